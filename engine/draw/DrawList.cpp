@@ -1,0 +1,83 @@
+#include "engine/draw/DrawList.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/Toggle.h"
+
+namespace engine {
+namespace {
+
+const Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+
+Color faded(Color c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
+
+bool isDrawn(const Node& node) { return node.activeSelf() && !node.destroyPending(); }
+
+void hitWalk(const Node& node, Vec2 p, const Rect& clip, const Node*& hit) {
+  if (!isDrawn(node)) return;
+  const Rect rect = node.canvasRect();
+  for (std::size_t i = 0; i < node.componentCount(); ++i) {
+    const auto* g = dynamic_cast<const Graphic*>(&node.componentAt(i));
+    if (g != nullptr && g->enabled() && g->raycastTarget && clip.contains(p) && rect.contains(p)) {
+      hit = &node;
+    }
+  }
+  const Rect inner = node.component<ScrollView>() != nullptr ? clip.intersect(rect) : clip;
+  for (std::size_t i = 0; i < node.childCount(); ++i) hitWalk(node.child(i), p, inner, hit);
+}
+
+}  // namespace
+
+void DrawList::build(const World& world) {
+  commands_.clear();
+  for (std::size_t i = 0; i < world.rootCount(); ++i) add(world.root(i), 1.0f, kCanvas);
+}
+
+void DrawList::add(const Node& node, float opacity, const Rect& clip) {
+  if (!isDrawn(node)) return;
+  const float alpha = opacity * node.opacity();
+  const Rect rect = node.canvasRect();
+  for (std::size_t i = 0; i < node.componentCount(); ++i) {
+    const Component& c = node.componentAt(i);
+    if (!c.enabled()) continue;
+    if (const auto* image = dynamic_cast<const Image*>(&c)) {
+      if (image->sprite) {
+        commands_.emplace_back(SpriteQuad{rect, image->sprite, faded(image->color, alpha),
+                                          image->cornerRadius, image->preserveAspect});
+      } else {
+        commands_.emplace_back(FillRect{rect, faded(image->color, alpha), image->cornerRadius});
+      }
+    } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
+      if (!text->text.empty()) {
+        commands_.emplace_back(TextRun{rect, text->text, text->fontSize, text->bold,
+                                       faded(text->color, alpha), text->hAlign, text->vAlign,
+                                       text->wrap});
+      }
+    }
+  }
+  const bool clips = node.component<ScrollView>() != nullptr;
+  const Rect inner = clips ? clip.intersect(rect) : clip;
+  if (clips) commands_.emplace_back(PushClip{inner});
+  for (std::size_t i = 0; i < node.childCount(); ++i) add(node.child(i), alpha, inner);
+  if (clips) commands_.emplace_back(PopClip{});
+}
+
+Node* hitTest(const World& world, Vec2 canvasPoint) {
+  const Node* hit = nullptr;
+  for (std::size_t i = 0; i < world.rootCount(); ++i) hitWalk(world.root(i), canvasPoint, kCanvas, hit);
+  for (const Node* n = hit; n != nullptr; n = n->parent()) {
+    if (const auto* b = n->component<Button>(); b != nullptr && b->enabled()) {
+      return b->interactable ? const_cast<Node*>(n) : nullptr;
+    }
+    if (const auto* t = n->component<Toggle>(); t != nullptr && t->enabled()) {
+      return t->interactable ? const_cast<Node*>(n) : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace engine

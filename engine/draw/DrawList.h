@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/resources/Resources.h"
+#include "engine/widgets/Text.h"
+
+namespace engine {
+
+class Node;
+class World;
+
+struct FillRect {
+  Rect rect;
+  Color color;
+  float cornerRadius = 0;
+};
+struct SpriteQuad {
+  Rect rect;
+  SpritePtr sprite;
+  Color color;
+  float cornerRadius = 0;
+  bool preserveAspect = false;
+};
+struct TextRun {
+  Rect rect;
+  std::string text;
+  float fontSize = 0;
+  bool bold = false;
+  Color color;
+  HAlign hAlign = HAlign::Center;
+  VAlign vAlign = VAlign::Middle;
+  bool wrap = true;
+};
+struct PushClip {
+  Rect rect;  // already intersected with the enclosing clip
+};
+struct PopClip {};
+
+using DrawCommand = std::variant<FillRect, SpriteQuad, TextRun, PushClip, PopClip>;
+
+// What one frame would draw, in tree order and canvas coordinates. Backends
+// only rasterise it; tests read it.
+class DrawList {
+ public:
+  void build(const World& world);
+  const std::vector<DrawCommand>& commands() const { return commands_; }
+
+ private:
+  void add(const Node& node, float opacity, const Rect& clip);
+  std::vector<DrawCommand> commands_;
+};
+
+// The node whose button or toggle takes a tap at `canvasPoint`: the topmost
+// raycast target under the point (inside every clip), then its nearest
+// ancestor-or-self with an enabled control. Null if that control is not
+// interactable or there is none.
+Node* hitTest(const World& world, Vec2 canvasPoint);
+
+}  // namespace engine

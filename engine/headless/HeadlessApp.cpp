@@ -1,0 +1,69 @@
+#include "engine/headless/HeadlessApp.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+
+namespace engine::headless {
+
+HeadlessApp::HeadlessApp(HeadlessConfig config)
+    : log_(std::make_shared<std::vector<LogLine>>()) {
+  auto audio = std::make_unique<RecordingAudio>();
+  auto links = std::make_unique<RecordingLinks>();
+  auto ads = std::make_unique<ads::FakeAdSdk>();
+  audio_ = audio.get();
+  links_ = links.get();
+  ads_ = ads.get();
+  Backends backends{std::make_unique<FolderAssetSource>(config.assetRoot), std::move(audio),
+                    std::move(links), std::move(ads)};
+  services_ = std::make_unique<Services>(
+      ServicesConfig{config.dataDirectory, config.applicationIdentifier, config.seed},
+      std::move(backends));
+  services_->log().addSink([lines = log_](LogLevel level, std::string_view message) {
+    lines->push_back({level, std::string(message)});
+  });
+  if (config.echoLog) services_->log().addSink(stderrSink());
+  world_ = std::make_unique<World>(*services_);
+}
+
+HeadlessApp::~HeadlessApp() = default;
+
+void HeadlessApp::runFrames(int n, double dt) {
+  const Clock::Micros delta = Clock::fromSeconds(dt);
+  for (int i = 0; i < n && !services_->quitRequested(); ++i) world_->frame(delta);
+}
+
+void HeadlessApp::runFor(double seconds, double dt) {
+  const Clock::Micros end = services_->clock().now() + Clock::fromSeconds(seconds);
+  const Clock::Micros delta = Clock::fromSeconds(dt);
+  while (services_->clock().now() < end && !services_->quitRequested()) world_->frame(delta);
+}
+
+bool HeadlessApp::tap(std::string_view path, double dt) {
+  Node* node = world_->find(path);
+  if (node == nullptr) {
+    services_->log().warning("tap: no node at " + std::string(path));
+    runFrames(1, dt);
+    return false;
+  }
+  return tap(*node, dt);
+}
+
+bool HeadlessApp::tap(Node& node, double dt) {
+  world_->queueTap(node);
+  world_->frame(Clock::fromSeconds(dt));
+  return world_->tapsDelivered() > 0;
+}
+
+void HeadlessApp::pressBack(double dt) {
+  services_->input().queueBackKey();
+  world_->frame(Clock::fromSeconds(dt));
+}
+
+bool HeadlessApp::logged(LogLevel level, std::string_view message) const {
+  return std::any_of(log_->begin(), log_->end(), [&](const LogLine& line) {
+    return line.level == level && line.message == message;
+  });
+}
+
+}  // namespace engine::headless

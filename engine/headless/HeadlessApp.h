@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/headless/FakeAdSdk.h"
+#include "engine/headless/RecordingAudio.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/World.h"
+
+namespace engine::headless {
+
+struct HeadlessConfig {
+  std::string dataDirectory;
+  std::string assetRoot = "assets";
+  std::string applicationIdentifier = "org.wordslice.game";
+  std::uint64_t seed = 1;
+  bool echoLog = false;  // also write log lines to standard error
+};
+
+struct LogLine {
+  LogLevel level;
+  std::string message;
+};
+
+// The engine without a window: a virtual clock, scripted input, recorded
+// sound, links, ads and log. Tests and tools drive it frame by frame.
+class HeadlessApp {
+ public:
+  static constexpr double kDefaultFrameSeconds = 1.0 / 60.0;
+
+  explicit HeadlessApp(HeadlessConfig config);
+  ~HeadlessApp();
+
+  Services& services() { return *services_; }
+  World& world() { return *world_; }
+  RecordingAudio& audio() { return *audio_; }
+  RecordingLinks& links() { return *links_; }
+  ads::FakeAdSdk& ads() { return *ads_; }
+
+  // Runs n frames of dt seconds each; stops early once the game asked to quit.
+  void runFrames(int n, double dt = kDefaultFrameSeconds);
+  // Runs frames of dt until at least `seconds` have passed.
+  void runFor(double seconds, double dt = kDefaultFrameSeconds);
+
+  // Taps the control of the node at `path` ("Canvas/Menu/Play") and runs one
+  // frame. True if the tap reached an active, interactable control.
+  bool tap(std::string_view path, double dt = kDefaultFrameSeconds);
+  bool tap(Node& node, double dt = kDefaultFrameSeconds);
+  // The back key goes down in the next frame; runs that frame.
+  void pressBack(double dt = kDefaultFrameSeconds);
+
+  Node* find(std::string_view path) const { return world_->find(path); }
+  const std::vector<LogLine>& log() const { return *log_; }
+  bool logged(LogLevel level, std::string_view message) const;
+  void clearLog() { log_->clear(); }
+
+ private:
+  std::shared_ptr<std::vector<LogLine>> log_;
+  RecordingAudio* audio_;
+  RecordingLinks* links_;
+  ads::FakeAdSdk* ads_;
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace engine::headless

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Node;
+
+// Input of one frame. Backends queue what happened since the last frame; the
+// frame loop turns the queue into this frame's state.
+class Input {
+ public:
+  // The back key is Escape (key code 27); a phone's back key maps to it.
+  static constexpr int kBackKeyCode = 27;
+
+  void queueBackKey() { backQueued_ = true; }
+  void queueTap(Vec2 canvasPoint) { taps_.push_back(canvasPoint); }
+
+  // True during the frame in which the back key went down.
+  bool backKeyDown() const { return backDown_; }
+
+  // Called by the frame loop at the start of each frame.
+  std::vector<Vec2> beginFrame();
+
+ private:
+  bool backQueued_ = false;
+  bool backDown_ = false;
+  std::vector<Vec2> taps_;
+};
+
+}  // namespace engine

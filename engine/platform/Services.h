@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/platform/AdSdk.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+struct ServicesConfig {
+  std::string dataDirectory;          // the private data directory, no trailing '/'
+  std::string applicationIdentifier;  // e.g. the store's package name
+  std::uint64_t seed = 0;
+};
+
+struct Backends {
+  std::unique_ptr<AssetSource> assets;
+  std::unique_ptr<AudioOutput> audio;
+  std::unique_ptr<LinkOpener> links;
+  std::unique_ptr<ads::AdSdk> ads;
+};
+
+// The platform services of one run. Exactly one exists at a time; game code
+// that is not a component (a static save routine, say) reaches it through
+// services().
+class Services {
+ public:
+  Services(ServicesConfig config, Backends backends);
+  ~Services();
+  Services(const Services&) = delete;
+  Services& operator=(const Services&) = delete;
+
+  static Services& current();
+  static bool exists();
+
+  const std::string& dataDirectory() const { return config_.dataDirectory; }
+  const std::string& applicationIdentifier() const { return config_.applicationIdentifier; }
+  bool fileExists(const std::string& path) const;
+
+  Log& log() { return log_; }
+  Random& random() { return random_; }
+  Clock& clock() { return clock_; }
+  Input& input() { return input_; }
+  Resources& resources() { return resources_; }
+  AudioOutput& audio() { return *audio_; }
+  ads::AdSdk& ads() { return *ads_; }
+
+  void openLink(const std::string& url) { links_->open(url); }
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  AudioSourceId newAudioSourceId() { return ++lastAudioSource_; }
+
+ private:
+  ServicesConfig config_;
+  Log log_;
+  Random random_;
+  Clock clock_;
+  Input input_;
+  Resources resources_;
+  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<LinkOpener> links_;
+  std::unique_ptr<ads::AdSdk> ads_;
+  bool quitRequested_ = false;
+  AudioSourceId lastAudioSource_ = 0;
+};
+
+inline Services& services() { return Services::current(); }
+
+}  // namespace engine

@@ -1,0 +1,274 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include "engine/draw/DrawList.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Toggle.h"
+
+namespace engine {
+namespace {
+
+// The components of the active, living part of a subtree, pre-order.
+void collectActiveIn(Node& node, std::vector<Component*>& out) {
+  if (node.destroyPending() || !node.activeSelf()) return;
+  for (std::size_t i = 0; i < node.componentCount(); ++i) out.push_back(&node.componentAt(i));
+  for (std::size_t i = 0; i < node.childCount(); ++i) collectActiveIn(node.child(i), out);
+}
+
+// Every component of a subtree, pre-order, whatever the nodes' state.
+void collectAll(Node& node, std::vector<Component*>& out) {
+  for (std::size_t i = 0; i < node.componentCount(); ++i) out.push_back(&node.componentAt(i));
+  for (std::size_t i = 0; i < node.childCount(); ++i) collectAll(node.child(i), out);
+}
+
+Node* findByNameIn(Node& node, std::string_view name) {
+  if (node.name() == name) return &node;
+  for (std::size_t i = 0; i < node.childCount(); ++i) {
+    if (Node* found = findByNameIn(node.child(i), name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+World::World(Services& services) : services_(services), drawList_(std::make_unique<DrawList>()) {}
+
+World::~World() {
+  std::vector<Component*> all;
+  for (auto& root : roots_) collectAll(*root, all);
+  for (Component* c : all) {
+    if (c->awoken_) c->onDestroy();
+  }
+  roots_.clear();
+}
+
+// ---------------------------------------------------------------- nodes
+
+Node& World::createRoot(std::string name) {
+  roots_.push_back(std::make_unique<Node>(*this, std::move(name)));
+  return *roots_.back();
+}
+
+Node* World::find(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  for (const auto& root : roots_) {
+    if (root->name() != first || root->destroyPending()) continue;
+    if (slash == std::string_view::npos) return root.get();
+    if (Node* found = root->find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+Node* World::findByName(std::string_view name) const {
+  for (const auto& root : roots_) {
+    if (Node* found = findByNameIn(*root, name)) return found;
+  }
+  return nullptr;
+}
+
+Node& World::instantiate(const Template& tmpl, Node& parent) {
+  ++constructing_;
+  Node& created = tmpl(parent);
+  --constructing_;
+  if (!constructing() && created.activeInHierarchy()) awakenSubtree(created);
+  return created;
+}
+
+void World::keepAcrossScenes(Node& node) {
+  if (node.parent() != nullptr) {
+    const Vec3 placed = node.worldPosition();
+    roots_.push_back(node.detach());
+    node.setWorldPosition(placed);
+  }
+  if (std::find(survivors_.begin(), survivors_.end(), &node) == survivors_.end()) {
+    survivors_.emplace_back(node);
+  }
+}
+
+void World::awakenComponent(Component& component) {
+  if (component.awoken_) return;
+  component.awoken_ = true;
+  component.awake();
+}
+
+void World::awakenSubtree(Node& node) {
+  std::vector<Component*> found;
+  collectActiveIn(node, found);
+  for (Component* c : found) {
+    if (!c->awoken_ && !c->node().destroyPending() && c->node().activeInHierarchy()) {
+      awakenComponent(*c);
+    }
+  }
+}
+
+void World::queueDestroy(Node& node) { destroyQueue_.emplace_back(node); }
+
+// ---------------------------------------------------------------- scenes
+
+void World::addScene(int buildIndex, std::string name, SceneBuilder builder) {
+  scenes_.push_back({buildIndex, std::move(name), std::move(builder)});
+}
+
+void World::loadScene(int buildIndex) {
+  const bool known = std::any_of(scenes_.begin(), scenes_.end(),
+                                 [&](const Scene& s) { return s.buildIndex == buildIndex; });
+  if (!known) {
+    services_.log().error("no scene with build index " + std::to_string(buildIndex));
+    return;
+  }
+  pendingScene_ = buildIndex;
+}
+
+void World::loadScene(std::string_view name) {
+  const bool known =
+      std::any_of(scenes_.begin(), scenes_.end(), [&](const Scene& s) { return s.name == name; });
+  if (!known) {
+    services_.log().error("no scene named " + std::string(name));
+    return;
+  }
+  pendingScene_ = std::string(name);
+}
+
+void World::loadPendingScene() {
+  if (!pendingScene_) return;
+  const SceneRequest request = *pendingScene_;
+  pendingScene_.reset();
+  const auto scene = std::find_if(scenes_.begin(), scenes_.end(), [&](const Scene& s) {
+    if (const int* index = std::get_if<int>(&request)) return s.buildIndex == *index;
+    return s.name == std::get<std::string>(request);
+  });
+
+  std::vector<Handle<Node>> leaving;
+  for (auto& root : roots_) {
+    const bool survives =
+        std::find(survivors_.begin(), survivors_.end(), root.get()) != survivors_.end();
+    if (!survives) leaving.emplace_back(*root);
+  }
+  for (Handle<Node>& node : leaving) {
+    if (node) node->destroy();
+  }
+  destroyQueued();
+
+  activeIndex_ = scene->buildIndex;
+  activeName_ = scene->name;
+  ++constructing_;
+  scene->builder(*this);
+  --constructing_;
+  std::vector<Handle<Node>> roots;
+  for (auto& root : roots_) roots.emplace_back(*root);
+  for (Handle<Node>& root : roots) {
+    if (root && root->activeSelf()) awakenSubtree(*root);
+  }
+  startPending();
+}
+
+// ---------------------------------------------------------------- frames
+
+void World::collectActive(std::vector<Component*>& out) const {
+  out.clear();
+  for (const auto& root : roots_) collectActiveIn(*root, out);
+}
+
+void World::frame(Clock::Micros delta) {
+  services_.clock().advance(delta);
+  dispatchInput();
+  startPending();
+
+  collectActive(walk_);
+  for (Component* c : walk_) {
+    if (c->started_ && c->isActiveAndEnabled()) c->update();
+  }
+
+  services_.ads().update(services_.clock().time());
+  scheduler_.resumeDue(services_.clock().now(), services_.clock().frameCount());
+
+  const float dt = services_.clock().deltaTime();
+  collectActive(walk_);
+  for (Component* c : walk_) {
+    if (c->isActiveAndEnabled()) c->advanceAnimation(dt);
+  }
+
+  collectActive(walk_);
+  for (Component* c : walk_) {
+    if (c->isActiveAndEnabled()) c->applyLayout();
+  }
+
+  if (drawListWanted_) buildDrawList();
+
+  destroyQueued();
+  loadPendingScene();
+}
+
+void World::startPending() {
+  std::vector<Component*> found;
+  collectActive(found);
+  for (Component* c : found) {
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    awakenComponent(*c);
+    c->started_ = true;
+    c->start();
+  }
+}
+
+void World::queueTap(Node& node) { tapQueue_.emplace_back(node); }
+
+void World::dispatchInput() {
+  tapsDelivered_ = 0;
+  const std::vector<Vec2> points = services_.input().beginFrame();
+  std::vector<Handle<Node>> nodes;
+  nodes.swap(tapQueue_);
+  for (Handle<Node>& node : nodes) {
+    if (node && deliverTap(*node)) ++tapsDelivered_;
+  }
+  for (Vec2 p : points) {
+    if (Node* target = controlAt(p); target != nullptr && deliverTap(*target)) ++tapsDelivered_;
+  }
+}
+
+bool World::deliverTap(Node& node) {
+  if (node.destroyPending() || !node.activeInHierarchy()) return false;
+  if (auto* button = node.component<Button>(); button != nullptr && button->enabled()) {
+    if (!button->interactable) return false;
+    button->onClick.invoke();
+    return true;
+  }
+  if (auto* toggle = node.component<Toggle>(); toggle != nullptr && toggle->enabled()) {
+    if (!toggle->interactable) return false;
+    toggle->tap();
+    return true;
+  }
+  return false;
+}
+
+void World::buildDrawList() { drawList_->build(*this); }
+
+Node* World::controlAt(Vec2 canvasPoint) const { return hitTest(*this, canvasPoint); }
+
+// ---------------------------------------------------------------- destruction
+
+void World::destroyQueued() {
+  while (!destroyQueue_.empty()) {
+    std::vector<Handle<Node>> batch;
+    batch.swap(destroyQueue_);
+    for (Handle<Node>& node : batch) {
+      if (node) destroyNow(*node);
+    }
+  }
+}
+
+void World::destroyNow(Node& node) {
+  std::vector<Component*> dying;
+  collectAll(node, dying);
+  Handle<Node> alive(node);
+  for (Component* c : dying) {
+    if (c->awoken_) c->onDestroy();
+  }
+  if (alive) alive->detach();  // the returned owner frees the subtree here
+}
+
+}  // namespace engine

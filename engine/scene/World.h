@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/platform/Clock.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+
+class Node;
+class Component;
+class Services;
+class DrawList;
+class World;
+
+// Builds the nodes of one scene with World::createRoot.
+using SceneBuilder = std::function<void(World&)>;
+
+// The running game world: the root nodes, the registered scenes, the delayed
+// routines and the frame loop. Nodes and components reach it through
+// node().world().
+//
+// One frame, in this order:
+//   1. input: the back key's state, taps dispatched to their controls
+//   2. start() of components that have not started and are active
+//   3. update() of every active component, in tree order
+//   4. delayed routines that are due, in the order they were started
+//   5. animations advance and fire their clip events
+//   6. layout
+//   7. the draw list, when a renderer asked for one
+//   8. end of frame: destroyed nodes go, then a requested scene loads
+// Every walk over the tree first takes a snapshot, so nodes created, moved or
+// destroyed during a phase never break it; new components join the next phase
+// that walks the tree again.
+class World {
+ public:
+  explicit World(Services& services);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Services& services() const { return services_; }
+
+  // --- nodes ---
+  Node& createRoot(std::string name);
+  std::size_t rootCount() const { return roots_.size(); }
+  Node& root(std::size_t index) const { return *roots_.at(index); }
+  // A node by a path whose first part names a root: "Canvas/Menu/Play".
+  Node* find(std::string_view path) const;
+  // The first node of that name anywhere, in tree order.
+  Node* findByName(std::string_view name) const;
+  // Builds a template under `parent` and wakes its components.
+  Node& instantiate(const Template& tmpl, Node& parent);
+  // Keeps a node (moved to the root level if needed) alive across scene loads.
+  void keepAcrossScenes(Node& node);
+
+  // --- scenes ---
+  void addScene(int buildIndex, std::string name, SceneBuilder builder);
+  // Requests a load; it takes effect at the end of the frame. Unknown scenes
+  // are logged and ignored.
+  void loadScene(int buildIndex);
+  void loadScene(std::string_view name);
+  int activeBuildIndex() const { return activeIndex_; }
+  const std::string& activeSceneName() const { return activeName_; }
+  bool sceneLoadPending() const { return pendingScene_.has_value(); }
+
+  // --- frames ---
+  void frame(Clock::Micros delta);
+  // A tap on a node's control, dispatched at the start of the next frame: it
+  // reaches the node's button or toggle only if the node is active in
+  // hierarchy and the control is interactable (see tapsDelivered).
+  void queueTap(Node& node);
+  // Hit test: the node whose control would take a tap at this canvas point.
+  Node* controlAt(Vec2 canvasPoint) const;
+  // Number of taps that reached a control in the last frame.
+  int tapsDelivered() const { return tapsDelivered_; }
+
+  // Ask for a draw list from every frame on (a renderer does).
+  void setDrawListWanted(bool wanted) { drawListWanted_ = wanted; }
+  const DrawList& drawList() const { return *drawList_; }
+  void buildDrawList();
+
+  Scheduler& scheduler() { return scheduler_; }
+
+  // --- used by Node and Component ---
+  bool constructing() const { return constructing_ > 0; }
+  void awakenSubtree(Node& node);
+  void awakenComponent(Component& component);
+  void queueDestroy(Node& node);
+  std::vector<std::unique_ptr<Node>>& roots() { return roots_; }
+
+ private:
+  struct Scene {
+    int buildIndex;
+    std::string name;
+    SceneBuilder builder;
+  };
+  using SceneRequest = std::variant<int, std::string>;
+
+  void dispatchInput();
+  bool deliverTap(Node& node);
+  void startPending();
+  void destroyQueued();
+  void destroyNow(Node& node);
+  void loadPendingScene();
+  void collectActive(std::vector<Component*>& out) const;
+
+  Services& services_;
+  Scheduler scheduler_;  // outlives the nodes, whose routines it holds
+  std::vector<std::unique_ptr<Node>> roots_;
+  std::vector<Handle<Node>> survivors_;
+  std::vector<Handle<Node>> destroyQueue_;
+  std::vector<Handle<Node>> tapQueue_;
+  std::vector<Scene> scenes_;
+  std::optional<SceneRequest> pendingScene_;
+  int activeIndex_ = -1;
+  std::string activeName_;
+  int constructing_ = 0;
+  int tapsDelivered_ = 0;
+  bool drawListWanted_ = false;
+  std::unique_ptr<DrawList> drawList_;
+  std::vector<Component*> walk_;  // reused snapshot storage
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The one text module: everything that counts, cuts, trims or changes case
+// works on Unicode code points. Strings are UTF-8; a byte sequence that is
+// not valid UTF-8 reads as U+FFFD.
+namespace engine::text {
+
+std::u32string decode(std::string_view utf8);
+std::string encode(std::u32string_view codePoints);
+
+// Simple case mapping, one code point to one: "ß" stays "ß".
+std::string upper(std::string_view s);
+std::string lower(std::string_view s);
+
+bool isWhiteSpace(char32_t c);
+// Removes Unicode white space (blanks, tabs, line ends, no-break spaces, ...)
+// at both ends.
+std::string trim(std::string_view s);
+
+// Length in code points.
+std::size_t length(std::string_view s);
+// `count` code points from code point `start` on, cut short at the end.
+std::string slice(std::string_view s, std::size_t start, std::size_t count);
+
+// Exact, case-sensitive substring operations.
+bool contains(std::string_view s, std::string_view part);
+std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
+// Every piece between separators, empty pieces included.
+std::vector<std::string> split(std::string_view s, std::string_view separator);
+
+}  // namespace engine::text

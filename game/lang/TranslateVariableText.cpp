@@ -1,0 +1,1 @@
+#include "game/lang/TranslateVariableText.h"

@@ -1,0 +1,16 @@
+#include "tests/support/GameStatics.h"
+
+#include "game/lang/TranslateVariableText.h"
+#include "game/scenes/LangList.h"
+
+namespace testing_support {
+
+void resetGameStatics() {
+  using namespace wordslice;
+  LangList::translate = 0;
+  TranslateVariableText::LevelIndex = 0;
+  TranslateVariableText::adInitializerCounter = 0;
+  TranslateVariableText::adInitializer = false;
+}
+
+}  // namespace testing_support
