@@ -1,0 +1,105 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Handle.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace engine_test {
+namespace {
+
+using engine::Node;
+using Journal = std::vector<std::string>;
+
+TEST_F(EngineTest, AWholeSceneAwakesBeforeAnythingStartsAndStartsBeforeItsFirstUpdate) {
+  world().addScene(0, "probe", [&](engine::World& w) {
+    Node& root = w.createRoot("root");
+    root.addComponent<Probe>(journal, "a");
+    root.addChild("child").addComponent<Probe>(journal, "b");
+    Node& hidden = root.addChild("hidden");
+    hidden.setActive(false);
+    hidden.addComponent<Probe>(journal, "h");
+  });
+  world().loadScene(0);
+  frames(1);  // the load takes effect at the end of this frame
+  EXPECT_EQ(journal, (Journal{"a.awake", "b.awake", "a.start", "b.start"}));
+
+  journal.clear();
+  frames(1);
+  EXPECT_EQ(journal, (Journal{"a.update", "b.update"}));
+
+  journal.clear();
+  world().find("root/hidden")->setActive(true);  // wakes at once, starts next frame
+  EXPECT_EQ(journal, (Journal{"h.awake"}));
+  frames(1);
+  EXPECT_EQ(journal, (Journal{"h.awake", "h.start", "a.update", "b.update", "h.update"}));
+}
+
+TEST_F(EngineTest, ComponentsCreatedDuringAnUpdateStartInTheNextFrame) {
+  class Spawner : public engine::Component {
+   public:
+    explicit Spawner(Journal& j) : journal(j) {}
+    Journal& journal;
+
+   protected:
+    void update() override {
+      if (node().childCount() == 0) node().addChild("spawned").addComponent<Probe>(journal, "s");
+    }
+  };
+  world().createRoot("root").addComponent<Spawner>(journal);
+  frames(1);
+  EXPECT_EQ(journal, (Journal{"s.awake"}));
+  frames(1);
+  EXPECT_EQ(journal, (Journal{"s.awake", "s.start", "s.update"}));
+}
+
+TEST_F(EngineTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles) {
+  Node& root = world().createRoot("root");
+  Node& tile = root.addChild("tile");
+  auto& probe = tile.addComponent<Probe>(journal, "t");
+  engine::Handle<Node> tileHandle(tile);
+  engine::Handle<Probe> probeHandle(probe);
+  frames(1);
+
+  tile.destroy();
+  EXPECT_EQ(root.childCount(), 1u);  // still there until the frame ends
+  EXPECT_TRUE(tileHandle);
+  frames(1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "t.update"), 1)
+      << "no update once destruction is pending";
+  EXPECT_EQ(root.childCount(), 0u);
+  EXPECT_FALSE(tileHandle);
+  EXPECT_FALSE(probeHandle);
+  EXPECT_EQ(journal.back(), "t.destroy");
+}
+
+TEST_F(EngineTest, TreeChangesDuringAnUpdateDoNotBreakTheWalk) {
+  // In its first update the first component moves the last sibling to the
+  // front and destroys the one after itself.
+  class Shuffler : public engine::Component {
+   protected:
+    void update() override {
+      if (done_) return;
+      done_ = true;
+      Node& parent = *node().parent();
+      parent.child(parent.childCount() - 1).setSiblingIndex(0);
+      parent.child(2).destroy();
+    }
+
+   private:
+    bool done_ = false;
+  };
+  Node& root = world().createRoot("root");
+  root.addChild("s").addComponent<Shuffler>();
+  for (const char* n : {"p1", "p2", "p3"}) root.addChild(n).addComponent<Probe>(journal, n);
+  journal.clear();
+  frames(1);
+  EXPECT_EQ(journal, (Journal{"p1.start", "p2.start", "p3.start", "p2.update", "p3.update",
+                              "p1.destroy"}));
+  journal.clear();
+  frames(1);
+  EXPECT_EQ(journal, (Journal{"p3.update", "p2.update"}));  // the new order
+}
+
+}  // namespace
+}  // namespace engine_test
