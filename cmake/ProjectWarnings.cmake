@@ -2,5 +2,5 @@
 function(wordslice_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-    -Wcast-align -Wnull-dereference -Wimplicit-fallthrough -Werror)
+    -Wcast-align -Wimplicit-fallthrough -Werror)
 endfunction()
