@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wordslice::app {
+
+struct WindowSize {
+  int width = 540;
+  int height = 960;
+};
+
+// wordslice [--data-dir DIR] [--levels DIR] [--scene N|NAME] [--seed N]
+//           [--window WxH] [--screenshot FILE --frames N] [--autoplay]
+struct CommandLine {
+  std::string dataDir;      // empty: the per-user data directory
+  std::string levelsDir;    // empty: the bundled level pack
+  std::string scene;        // empty: the boot scene
+  std::optional<std::uint64_t> seed;
+  WindowSize window;
+  std::string screenshot;
+  std::optional<int> frames;
+  bool autoplay = false;
+  bool help = false;
+};
+
+struct ParseResult {
+  CommandLine options;
+  std::string error;  // empty when the command line is fine
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+const char* usage();
+
+}  // namespace wordslice::app

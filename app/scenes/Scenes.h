@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/Settings.h"
+
+namespace engine {
+class World;
+}
+
+namespace wordslice::app {
+
+// Build indexes of the game's scenes.
+enum SceneIndex : int { kBootScene = 0, kLanguageScene = 1, kTitleScene = 2, kMenuScene = 3, kGameScene = 4 };
+
+// Registers every scene of the game with its builder.
+void registerScenes(engine::World& world, const Settings& settings);
+
+void buildBootScene(engine::World& world);
+
+}  // namespace wordslice::app
