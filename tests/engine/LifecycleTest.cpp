@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace engine_test {
@@ -99,6 +102,43 @@ TEST_F(EngineTest, TreeChangesDuringAnUpdateDoNotBreakTheWalk) {
   journal.clear();
   frames(1);
   EXPECT_EQ(journal, (Journal{"p3.update", "p2.update"}));  // the new order
+}
+
+TEST_F(EngineTest, ATemplateKeepsItsPlacementAndWakesOnlyOnceItIsWhole) {
+  // The parent's awake looks for the child that the template adds after it.
+  class Parent : public engine::Component {
+   public:
+    bool sawChild = false;
+
+   protected:
+    void awake() override { sawChild = node().find("label") != nullptr; }
+  };
+  const engine::Template tile = [](Node& parent) -> Node& {
+    Node& root = parent.addChild("tile");
+    root.setLocalPosition({10, 20, 0});
+    root.addComponent<Parent>();
+    root.addChild("label");
+    return root;
+  };
+  Node& grid = world().createRoot("grid");
+  grid.setLocalPosition({500, 500, 0});
+  Node& made = world().instantiate(tile, grid);
+  EXPECT_EQ(made.parent(), &grid);
+  EXPECT_EQ(made.localPosition(), (engine::Vec3{10, 20, 0}));
+  EXPECT_TRUE(made.component<Parent>()->sawChild);
+}
+
+TEST_F(EngineTest, AListenerWithAnOwnerFallsSilentWhenTheOwnerGoes) {
+  engine::Event<int> event;
+  int heard = 0;
+  Node& owner = world().createRoot("owner");
+  event.add(owner, [&](int v) { heard += v; });
+  event.add([&](int v) { heard += 10 * v; });
+  event.invoke(1);
+  owner.destroy();
+  frames(1);
+  event.invoke(1);
+  EXPECT_EQ(heard, 21);
 }
 
 }  // namespace
