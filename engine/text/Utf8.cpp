@@ -48,7 +48,11 @@ std::string mapCase(std::string_view s, Map map) {
 
 }  // namespace
 
-std::string upper(std::string_view s) { return mapCase(s, utf8proc_toupper); }
+// utf8proc maps "ß" to the capital "ẞ", which Unicode's simple mapping does
+// not; keep it as it is, like the platforms' own upper-casing.
+std::string upper(std::string_view s) {
+  return mapCase(s, [](utf8proc_int32_t c) { return c == 0xDF ? c : utf8proc_toupper(c); });
+}
 
 std::string lower(std::string_view s) { return mapCase(s, utf8proc_tolower); }
 
