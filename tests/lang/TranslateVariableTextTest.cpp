@@ -1,0 +1,251 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/text/Utf8.h"
+#include "game/lang/TranslateVariableText.h"
+
+namespace {
+
+using wordslice::TranslateVariableText;
+using T = TranslateVariableText;
+
+enum Lang { En, Fr, Ru, Sp, Pt, Ge, It };
+
+// Every per-language text table, by name, so that checks over all of them
+// name the table that fails.
+const std::vector<std::pair<const char*, const T::Texts*>>& allTexts() {
+  static const std::vector<std::pair<const char*, const T::Texts*>> tables{
+      {"fileName", &T::fileName},
+      {"langKey", &T::langKey},
+      {"m_langKey", &T::m_langKey},
+      {"langKey2", &T::langKey2},
+      {"m_play", &T::m_play},
+      {"sizeTextNormal", &T::sizeTextNormal},
+      {"sizeTextSmall", &T::sizeTextSmall},
+      {"sizeTextBig", &T::sizeTextBig},
+      {"m_languageLabel", &T::m_languageLabel},
+      {"moreGametext", &T::moreGametext},
+      {"pleasewait", &T::pleasewait},
+      {"m_chooseLevel", &T::m_chooseLevel},
+      {"m_level", &T::m_level},
+      {"m_solved", &T::m_solved},
+      {"m_of", &T::m_of},
+      {"m_help", &T::m_help},
+      {"m_free", &T::m_free},
+      {"m_reset", &T::m_reset},
+      {"m_ok", &T::m_ok},
+      {"m_rules", &T::m_rules},
+      {"m_nxt", &T::m_nxt},
+      {"m_rate", &T::m_rate},
+      {"m_rate2", &T::m_rate2},
+      {"m_close2", &T::m_close2},
+      {"sizetile1", &T::sizetile1},
+      {"m_helpText", &T::m_helpText},
+      {"m_eraseWarning", &T::m_eraseWarning},
+      {"m_rateInvitationStart2", &T::m_rateInvitationStart2},
+  };
+  return tables;
+}
+
+const std::vector<std::pair<const char*, const T::CaptionSets*>>& allCaptionSets() {
+  static const std::vector<std::pair<const char*, const T::CaptionSets*>> sets{
+      {"m_bravoText", &T::m_bravoText},
+      {"m_hbBigText", &T::m_hbBigText},
+      {"m_hbSmallText", &T::m_hbSmallText},
+  };
+  return sets;
+}
+
+// A text as the screens get it: present, valid UTF-8, no stray blanks at the
+// ends, and line breaks as real line feeds rather than a leftover "\n" escape.
+void expectWellFormed(const std::string& text, const std::string& where) {
+  SCOPED_TRACE(where);
+  EXPECT_FALSE(text.empty());
+  EXPECT_EQ(engine::text::decode(text).find(U'\uFFFD'), std::u32string::npos) << text;
+  EXPECT_EQ(engine::text::trim(text), text);
+  EXPECT_EQ(text.find("\\n"), std::string::npos) << text;
+}
+
+TEST(TranslateVariableTextTest, EveryTextIsPresentAndWellFormed) {
+  for (const auto& [name, table] : allTexts()) {
+    ASSERT_EQ(table->size(), 7u) << name;
+    for (std::size_t i = 0; i < table->size(); ++i) {
+      expectWellFormed((*table)[i], std::string(name) + "[" + std::to_string(i) + "]");
+    }
+  }
+  for (const auto& [name, set] : allCaptionSets()) {
+    ASSERT_EQ(set->size(), 7u) << name;
+    for (std::size_t i = 0; i < set->size(); ++i) {
+      ASSERT_FALSE((*set)[i].empty()) << name << " row " << i;
+      for (std::size_t k = 0; k < (*set)[i].size(); ++k) {
+        expectWellFormed((*set)[i][k], std::string(name) + "[" + std::to_string(i) + "][" +
+                                           std::to_string(k) + "]");
+      }
+    }
+  }
+}
+
+// Level word lists carry these prefixes, so they are a content format; the
+// irregular ones (sp, ge, pt next to pr:) are the ones easy to "fix" by mistake.
+TEST(TranslateVariableTextTest, LanguageKeysKeepTheirIrregularValues) {
+  const T::Texts fileName{"en", "fr", "ru", "sp", "pt", "ge", "it"};
+  const T::Texts shortKey{"e:", "f:", "r:", "s:", "p:", "g:", "i:"};
+  const T::Texts longKey{"en:", "fr:", "ru:", "sp:", "pr:", "ge:", "it:"};
+  EXPECT_EQ(T::fileName, fileName);
+  EXPECT_EQ(T::langKey, shortKey);
+  EXPECT_EQ(T::m_langKey, shortKey);
+  EXPECT_EQ(T::langKey2, longKey);
+
+  EXPECT_EQ(T::fileName[Sp], "sp");
+  EXPECT_EQ(T::fileName[Ge], "ge");
+  EXPECT_EQ(T::fileName[Pt], "pt");
+  EXPECT_EQ(T::langKey2[Pt], "pr:");
+}
+
+TEST(TranslateVariableTextTest, TextsThatLookLikeSlipsAreIntended) {
+  EXPECT_EQ(T::m_solved[Fr], "mot");
+  // The Russian ok is written in Cyrillic; the others are Latin.
+  EXPECT_EQ(engine::text::decode(T::m_ok[Ru]), U"\u043E\u043A");
+  for (Lang lang : {En, Fr, Sp, Pt, Ge, It}) EXPECT_EQ(T::m_ok[lang], "ok") << lang;
+  EXPECT_EQ(T::m_rate, T::m_rate2);
+}
+
+TEST(TranslateVariableTextTest, PraiseRowsDifferInLength) {
+  std::vector<std::size_t> lengths;
+  for (const auto& row : T::m_bravoText) lengths.push_back(row.size());
+  EXPECT_EQ(lengths, (std::vector<std::size_t>{4, 4, 4, 5, 5, 5, 4}));
+  ASSERT_EQ(T::m_bravoText[Ge].size(), 5u);
+  EXPECT_EQ(T::m_bravoText[Ge][4], "Good job!");
+}
+
+TEST(TranslateVariableTextTest, HintCaptionsNameTheThreeButtons) {
+  for (std::size_t lang = 0; lang < 7; ++lang) {
+    SCOPED_TRACE(lang);
+    ASSERT_EQ(T::m_hbBigText[lang].size(), 3u);
+    ASSERT_EQ(T::m_hbSmallText[lang].size(), 3u);
+    // Both reveal buttons share their large caption; the shuffle has its own.
+    EXPECT_EQ(T::m_hbBigText[lang][0], T::m_hbBigText[lang][1]);
+    EXPECT_NE(T::m_hbBigText[lang][1], T::m_hbBigText[lang][2]);
+  }
+  EXPECT_EQ(T::m_hbBigText[Fr][0], "DÉVOILER");
+  EXPECT_EQ(T::m_hbSmallText[Ru][2], "все клетки");
+}
+
+std::size_t countOf(const std::string& s, char c) {
+  return static_cast<std::size_t>(std::count(s.begin(), s.end(), c));
+}
+
+TEST(TranslateVariableTextTest, LineBreaksAreSingleLineFeeds) {
+  struct Case {
+    const char* name;
+    const T::Texts* table;
+    std::vector<std::size_t> lineFeeds;  // per language
+  };
+  const Case cases[] = {
+      {"m_helpText", &T::m_helpText, {2, 2, 2, 2, 2, 2, 2}},
+      {"m_eraseWarning", &T::m_eraseWarning, {1, 1, 1, 0, 0, 0, 0}},
+      {"m_rateInvitationStart2", &T::m_rateInvitationStart2, {1, 1, 0, 0, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t lang = 0; lang < 7; ++lang) {
+      const std::string& text = (*c.table)[lang];
+      EXPECT_EQ(countOf(text, '\n'), c.lineFeeds[lang]) << c.name << "[" << lang << "]";
+      EXPECT_EQ(countOf(text, '\r'), 0u) << c.name << "[" << lang << "]";
+    }
+  }
+  EXPECT_EQ(T::m_eraseWarning[En], "All progress\nwill be erased!");
+  EXPECT_EQ(T::m_rateInvitationStart2[It],
+            "Se ti piace questo gioco,\nper favore dacci il tuo commento!");
+  EXPECT_NE(T::m_helpText[En].find(".\n\nTap"), std::string::npos);
+
+  // No table outside these three breaks lines.
+  for (const auto& [name, table] : allTexts()) {
+    if (table == &T::m_helpText || table == &T::m_eraseWarning ||
+        table == &T::m_rateInvitationStart2) {
+      continue;
+    }
+    for (const std::string& text : *table) EXPECT_EQ(countOf(text, '\n'), 0u) << name;
+  }
+}
+
+TEST(TranslateVariableTextTest, EconomyIsTheSameInEveryLevel) {
+  EXPECT_EQ(T::smallHint, 55);
+  EXPECT_EQ(T::bigHint, 155);
+
+  ASSERT_EQ(T::getCoinc.size(), 144u);
+  for (std::size_t level = 0; level < T::getCoinc.size(); ++level) {
+    EXPECT_EQ(T::getCoinc[level], 3) << "level " << level;
+  }
+  ASSERT_EQ(T::wordsInLevel.size(), 114u);
+  for (std::size_t level = 0; level < T::wordsInLevel.size(); ++level) {
+    EXPECT_EQ(T::wordsInLevel[level], 20) << "level " << level;
+  }
+}
+
+// A colour as the artists gave it: two-decimal components and the bytes they
+// come out as.
+struct PaletteEntry {
+  const char* rgb[3];
+  int bytes[3];
+};
+
+float nearestFloat(const char* decimal) { return std::strtof(decimal, nullptr); }
+
+long toByte(float component) { return std::lround(static_cast<double>(component) * 255.0); }
+
+void expectColour(const engine::Color& c, const char* const (&rgb)[3], const int (&bytes)[3],
+                  const std::string& where) {
+  SCOPED_TRACE(where);
+  EXPECT_EQ(c.r, nearestFloat(rgb[0]));
+  EXPECT_EQ(c.g, nearestFloat(rgb[1]));
+  EXPECT_EQ(c.b, nearestFloat(rgb[2]));
+  EXPECT_EQ(c.a, 1.0f);
+  EXPECT_EQ(toByte(c.r), bytes[0]);
+  EXPECT_EQ(toByte(c.g), bytes[1]);
+  EXPECT_EQ(toByte(c.b), bytes[2]);
+  EXPECT_EQ(toByte(c.a), 255);
+}
+
+TEST(TranslateVariableTextTest, TileColoursAreTheNearestFloats) {
+  const PaletteEntry expected[8] = {
+      {{"0.95", "0.82", "0"}, {242, 209, 0}},  {{"1", "0.32", "0"}, {255, 82, 0}},
+      {{"0.52", "0.25", "1"}, {133, 64, 255}}, {{"0.33", "0.76", "1"}, {84, 194, 255}},
+      {{"0", "0.8", "0.29"}, {0, 204, 74}},    {{"0.97", "0.63", "0.03"}, {247, 161, 8}},
+      {{"1", "0", "0.85"}, {255, 0, 217}},     {{"0.13", "0.37", "1"}, {33, 94, 255}},
+  };
+  ASSERT_EQ(T::color.size(), 8u);
+  for (std::size_t i = 0; i < 8; ++i) {
+    expectColour(T::color[i], expected[i].rgb, expected[i].bytes,
+                 "color[" + std::to_string(i) + "]");
+  }
+}
+
+TEST(TranslateVariableTextTest, BorderColoursAreTheNearestFloats) {
+  const PaletteEntry expected[8] = {
+      {{"0.91", "0.63", "0.04"}, {232, 161, 10}}, {{"0.78", "0.18", "0"}, {199, 46, 0}},
+      {{"0.29", "0.07", "0.69"}, {74, 18, 176}},  {{"0", "0.52", "0.83"}, {0, 133, 212}},
+      {{"0", "0.56", "0.2"}, {0, 143, 51}},       {{"0.82", "0.45", "0"}, {209, 115, 0}},
+      {{"0.75", "0", "0.65"}, {191, 0, 166}},     {{"0.02", "0.22", "0.74"}, {5, 56, 189}},
+  };
+  ASSERT_EQ(T::borderColor.size(), 8u);
+  for (std::size_t i = 0; i < 8; ++i) {
+    expectColour(T::borderColor[i], expected[i].rgb, expected[i].bytes,
+                 "borderColor[" + std::to_string(i) + "]");
+  }
+}
+
+TEST(TranslateVariableTextTest, GraysAreExactByteShades) {
+  expectColour(T::grayBorder, {"0.67058825", "0.67058825", "0.67058825"}, {171, 171, 171},
+               "grayBorder");
+  expectColour(T::colorText, {"0.32156864", "0.32156864", "0.32156864"}, {82, 82, 82}, "colorText");
+  EXPECT_EQ(T::grayBorder.r, 171 / 255.f);
+  EXPECT_EQ(T::colorText.r, 82 / 255.f);
+}
+
+}  // namespace
