@@ -188,10 +188,16 @@ class TranslateVariableText {
   };
 
   // --- caption sets ---
+  // The victory window and the hint panel fill these from the texts below
+  // each time they start; until then they hold no rows, and nothing else
+  // reads them.
+  static inline CaptionSets m_bravoText;
+  static inline CaptionSets m_hbBigText;
+  static inline CaptionSets m_hbSmallText;
 
   // Victory window praise; one entry of the row is picked at random. German
   // really ends with the English "Good job!".
-  static inline const CaptionSets m_bravoText{{
+  static inline const CaptionSets praiseTexts{{
       {"Excellent!", "Perfect!", "Well done!", "Good job!"},
       {"Excellent!", "Parfait!", "Félicitation!", "Bravo!"},
       {"Отлично!", "Замечательно!", "Успех!", "Браво!"},
@@ -202,7 +208,7 @@ class TranslateVariableText {
   }};
 
   // Hint panel, large captions: slice hint, word hint, shuffle.
-  static inline const CaptionSets m_hbBigText{{
+  static inline const CaptionSets hintButtonBigTexts{{
       {"REVEAL", "REVEAL", "SHUFFLE"},
       {"DÉVOILER", "DÉVOILER", "MÉLANGER"},
       {"ПОКАЗАТЬ", "ПОКАЗАТЬ", "ПЕРЕТАСОВАТЬ"},
@@ -213,7 +219,7 @@ class TranslateVariableText {
   }};
 
   // Hint panel, small captions: slice hint, word hint, shuffle.
-  static inline const CaptionSets m_hbSmallText{{
+  static inline const CaptionSets hintButtonSmallTexts{{
       {"one square", "one word", "all squares"},
       {"une tuile", "un mot", "toutes les tuiles"},
       {"одну клетку", "одно слово", "все клетки"},

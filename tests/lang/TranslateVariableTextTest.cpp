@@ -55,9 +55,9 @@ const std::vector<std::pair<const char*, const T::Texts*>>& allTexts() {
 
 const std::vector<std::pair<const char*, const T::CaptionSets*>>& allCaptionSets() {
   static const std::vector<std::pair<const char*, const T::CaptionSets*>> sets{
-      {"m_bravoText", &T::m_bravoText},
-      {"m_hbBigText", &T::m_hbBigText},
-      {"m_hbSmallText", &T::m_hbSmallText},
+      {"praiseTexts", &T::praiseTexts},
+      {"hintButtonBigTexts", &T::hintButtonBigTexts},
+      {"hintButtonSmallTexts", &T::hintButtonSmallTexts},
   };
   return sets;
 }
@@ -116,25 +116,31 @@ TEST(TranslateVariableTextTest, TextsThatLookLikeSlipsAreIntended) {
   EXPECT_EQ(T::m_rate, T::m_rate2);
 }
 
+TEST(TranslateVariableTextTest, CaptionSetsHoldNoRowsUntilTheirWindowsFillThem) {
+  for (const auto* set : {&T::m_bravoText, &T::m_hbBigText, &T::m_hbSmallText}) {
+    for (const auto& row : *set) EXPECT_TRUE(row.empty());
+  }
+}
+
 TEST(TranslateVariableTextTest, PraiseRowsDifferInLength) {
   std::vector<std::size_t> lengths;
-  for (const auto& row : T::m_bravoText) lengths.push_back(row.size());
+  for (const auto& row : T::praiseTexts) lengths.push_back(row.size());
   EXPECT_EQ(lengths, (std::vector<std::size_t>{4, 4, 4, 5, 5, 5, 4}));
-  ASSERT_EQ(T::m_bravoText[Ge].size(), 5u);
-  EXPECT_EQ(T::m_bravoText[Ge][4], "Good job!");
+  ASSERT_EQ(T::praiseTexts[Ge].size(), 5u);
+  EXPECT_EQ(T::praiseTexts[Ge][4], "Good job!");
 }
 
 TEST(TranslateVariableTextTest, HintCaptionsNameTheThreeButtons) {
   for (std::size_t lang = 0; lang < 7; ++lang) {
     SCOPED_TRACE(lang);
-    ASSERT_EQ(T::m_hbBigText[lang].size(), 3u);
-    ASSERT_EQ(T::m_hbSmallText[lang].size(), 3u);
+    ASSERT_EQ(T::hintButtonBigTexts[lang].size(), 3u);
+    ASSERT_EQ(T::hintButtonSmallTexts[lang].size(), 3u);
     // Both reveal buttons share their large caption; the shuffle has its own.
-    EXPECT_EQ(T::m_hbBigText[lang][0], T::m_hbBigText[lang][1]);
-    EXPECT_NE(T::m_hbBigText[lang][1], T::m_hbBigText[lang][2]);
+    EXPECT_EQ(T::hintButtonBigTexts[lang][0], T::hintButtonBigTexts[lang][1]);
+    EXPECT_NE(T::hintButtonBigTexts[lang][1], T::hintButtonBigTexts[lang][2]);
   }
-  EXPECT_EQ(T::m_hbBigText[Fr][0], "DÉVOILER");
-  EXPECT_EQ(T::m_hbSmallText[Ru][2], "все клетки");
+  EXPECT_EQ(T::hintButtonBigTexts[Fr][0], "DÉVOILER");
+  EXPECT_EQ(T::hintButtonSmallTexts[Ru][2], "все клетки");
 }
 
 std::size_t countOf(const std::string& s, char c) {

@@ -11,6 +11,9 @@ void resetGameStatics() {
   TranslateVariableText::LevelIndex = 0;
   TranslateVariableText::adInitializerCounter = 0;
   TranslateVariableText::adInitializer = false;
+  TranslateVariableText::m_bravoText = {};
+  TranslateVariableText::m_hbBigText = {};
+  TranslateVariableText::m_hbSmallText = {};
 }
 
 }  // namespace testing_support
