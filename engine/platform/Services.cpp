@@ -65,6 +65,11 @@ Services& Services::current() {
 
 bool Services::exists() { return currentServices != nullptr; }
 
+World& Services::world() const {
+  if (world_ == nullptr) throw std::logic_error("no world is running");
+  return *world_;
+}
+
 bool Services::fileExists(const std::string& path) const {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class World;
+
 struct ServicesConfig {
   std::string dataDirectory;          // the private data directory, no trailing '/'
   std::string applicationIdentifier;  // e.g. the store's package name
@@ -58,6 +60,11 @@ class Services {
 
   AudioSourceId newAudioSourceId() { return ++lastAudioSource_; }
 
+  // The running world, for game code that is not a component. A World
+  // registers itself here while it exists.
+  World& world() const;
+  void setWorld(World* world) { world_ = world; }
+
  private:
   ServicesConfig config_;
   Log log_;
@@ -68,6 +75,7 @@ class Services {
   std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<LinkOpener> links_;
   std::unique_ptr<ads::AdSdk> ads_;
+  World* world_ = nullptr;
   bool quitRequested_ = false;
   AudioSourceId lastAudioSource_ = 0;
 };

@@ -35,7 +35,9 @@ Node* findByNameIn(Node& node, std::string_view name) {
 
 }  // namespace
 
-World::World(Services& services) : services_(services), drawList_(std::make_unique<DrawList>()) {}
+World::World(Services& services) : services_(services), drawList_(std::make_unique<DrawList>()) {
+  services_.setWorld(this);
+}
 
 World::~World() {
   std::vector<Component*> all;
@@ -44,6 +46,7 @@ World::~World() {
     if (c->awoken_) c->onDestroy();
   }
   roots_.clear();
+  services_.setWorld(nullptr);
 }
 
 // ---------------------------------------------------------------- nodes
