@@ -1,0 +1,91 @@
+#include "game/persistence/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace wordslice {
+namespace {
+
+std::string reason(const char* step, const std::string& path) {
+  return std::string(step) + " " + path + ": " + std::strerror(errno);
+}
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool writeAll(FileOps& ops, int fd, std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const long n = ops.write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;  // no progress: treat it as a full disk
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AtomicFile::write(const std::string& path, std::span<const std::uint8_t> bytes, FileOps& ops,
+                       std::string& error) {
+  std::string temporary = path + kTemporaryInfix + "XXXXXX";
+  const int fd = ops.createTemporary(temporary);
+  if (fd < 0) {
+    error = reason("cannot create", temporary);
+    return false;
+  }
+  auto abandon = [&](const char* step, bool open) {
+    error = reason(step, temporary);
+    const int saved = errno;
+    if (open) ops.close(fd);
+    ops.remove(temporary);
+    errno = saved;
+    return false;
+  };
+  if (!writeAll(ops, fd, bytes)) return abandon("cannot write", true);
+  if (ops.sync(fd) != 0) return abandon("cannot flush", true);
+  // Linux closes the descriptor even when close reports an error.
+  if (ops.close(fd) != 0) return abandon("cannot close", false);
+  if (ops.rename(temporary, path) != 0) return abandon("cannot rename", false);
+
+  const std::string folder = folderOf(path);
+  const int dir = ops.openDirectory(folder);
+  if (dir < 0) {
+    error = reason("cannot open the folder", folder);
+    return false;
+  }
+  // Some file systems cannot sync a folder at all; that is no failure of ours.
+  const bool synced = ops.sync(dir) == 0 || errno == EINVAL;
+  if (!synced) error = reason("cannot flush the folder", folder);
+  if (ops.close(dir) != 0 && synced) {
+    error = reason("cannot close the folder", folder);
+    return false;
+  }
+  return synced;
+}
+
+void AtomicFile::removeLeftovers(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::string prefix = target.filename().string() + kTemporaryInfix;
+  std::error_code ec;
+  std::filesystem::directory_iterator it(target.parent_path().empty() ? "." : target.parent_path(),
+                                         ec);
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+      std::error_code ignored;
+      std::filesystem::remove(it->path(), ignored);
+    }
+  }
+}
+
+}  // namespace wordslice

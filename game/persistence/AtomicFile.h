@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "game/persistence/FileOps.h"
+
+namespace wordslice {
+
+// Replaces a file whole or not at all. The new content goes to a temporary
+// file beside it ("<name>.tmp.XXXXXX"), which is synced, closed and renamed
+// over the old file; then the folder is synced so that the rename lasts.
+// A crash or a full disk at any point leaves either the old file or the new
+// one, never a part of either.
+class AtomicFile {
+ public:
+  static constexpr const char* kTemporaryInfix = ".tmp.";
+
+  // False with a reason when the file could not be replaced; the temporary is
+  // gone then, and the old file is as it was unless the failure came after
+  // the rename (syncing the folder), when the new file is already in place.
+  static bool write(const std::string& path, std::span<const std::uint8_t> bytes, FileOps& ops,
+                    std::string& error);
+
+  // Removes the temporaries of `path` that an interrupted write left behind.
+  static void removeLeftovers(const std::string& path);
+};
+
+}  // namespace wordslice

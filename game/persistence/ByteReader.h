@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace wordslice::nrbf {
+
+// A cursor over untrusted bytes. Every read checks what is left first and
+// fails, moving nothing, when the bytes run out.
+class ByteReader {
+ public:
+  explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+  std::size_t offset() const { return offset_; }
+  std::size_t remaining() const { return bytes_.size() - offset_; }
+  bool atEnd() const { return offset_ == bytes_.size(); }
+
+  bool readByte(std::uint8_t& out);
+  bool readInt32(std::int32_t& out);
+  bool readInt64(std::int64_t& out);
+  bool skip(std::size_t count);
+  bool readBytes(std::size_t count, std::string_view& out);
+  // A LengthPrefixedString: a 7-bit encoded byte count of one to five bytes,
+  // then that many UTF-8 bytes.
+  bool readString(std::string_view& out);
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t offset_ = 0;
+};
+
+}  // namespace wordslice::nrbf

@@ -1,0 +1,38 @@
+#include "game/persistence/FileOps.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace wordslice {
+
+int SystemFileOps::createTemporary(std::string& pathTemplate) {
+  return ::mkostemp(pathTemplate.data(), O_CLOEXEC);
+}
+
+long SystemFileOps::write(int fd, const void* data, std::size_t size) {
+  return ::write(fd, data, size);
+}
+
+int SystemFileOps::sync(int fd) { return ::fsync(fd); }
+
+int SystemFileOps::close(int fd) { return ::close(fd); }
+
+int SystemFileOps::rename(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str());
+}
+
+int SystemFileOps::openDirectory(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+int SystemFileOps::remove(const std::string& path) { return ::unlink(path.c_str()); }
+
+FileOps& systemFileOps() {
+  static SystemFileOps ops;
+  return ops;
+}
+
+}  // namespace wordslice

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace wordslice {
+
+// The file operations a save goes through, each returning -1 with errno set
+// on failure as the system calls do. Tests put a failing one in their place.
+class FileOps {
+ public:
+  virtual ~FileOps() = default;
+
+  // Creates and opens a new file from a mkstemp template, which it completes.
+  virtual int createTemporary(std::string& pathTemplate) = 0;
+  virtual long write(int fd, const void* data, std::size_t size) = 0;
+  virtual int sync(int fd) = 0;
+  virtual int close(int fd) = 0;
+  virtual int rename(const std::string& from, const std::string& to) = 0;
+  virtual int openDirectory(const std::string& path) = 0;
+  virtual int remove(const std::string& path) = 0;
+};
+
+// The real file system.
+class SystemFileOps final : public FileOps {
+ public:
+  int createTemporary(std::string& pathTemplate) override;
+  long write(int fd, const void* data, std::size_t size) override;
+  int sync(int fd) override;
+  int close(int fd) override;
+  int rename(const std::string& from, const std::string& to) override;
+  int openDirectory(const std::string& path) override;
+  int remove(const std::string& path) override;
+};
+
+FileOps& systemFileOps();
+
+}  // namespace wordslice

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/persistence/NrbfFormat.h"
+
+namespace wordslice::nrbf {
+
+// A member or array entry as it appears in the stream.
+struct Value {
+  enum class Kind : std::uint8_t { Null, Primitive, Reference };
+  Kind kind = Kind::Null;
+  PrimitiveType type = PrimitiveType::Null;  // of a primitive
+  // A primitive's value (integers and Booleans), the id a reference names, or
+  // for a null in an array the number of entries it covers.
+  std::int64_t bits = 0;
+};
+
+// Class name and members of a class record, shared by the ClassWithId records
+// that refer to it. Texts are views into the stream's bytes.
+struct ClassLayout {
+  std::string_view name;
+  std::vector<std::string_view> members;
+  std::vector<BinaryType> types;  // empty for records without member types
+  std::vector<PrimitiveType> primitives;
+};
+
+struct Object {
+  enum class Kind : std::uint8_t { Class, PrimitiveArray, ElementArray, String };
+  Kind kind = Kind::Class;
+  std::int32_t id = 0;
+  PrimitiveType elementType = PrimitiveType::Null;  // of a primitive array
+  std::uint32_t layout = 0;                         // of a class
+  std::int32_t length = 0;                          // of an array
+  // Members and array entries live in ObjectGraph::values, the integers of an
+  // Int32 array in ObjectGraph::ints: `count` of them from `first`.
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+  std::string_view text;  // of a string
+};
+
+// Every object of a stream, found by id once parsing is done.
+struct ObjectGraph {
+  std::int32_t rootId = 0;
+  std::vector<ClassLayout> layouts;
+  std::vector<Object> objects;
+  std::vector<Value> values;
+  std::vector<std::int32_t> ints;
+  std::vector<std::pair<std::int32_t, std::uint32_t>> byId;  // sorted by id
+
+  const Object* find(std::int32_t id) const;
+};
+
+}  // namespace wordslice::nrbf

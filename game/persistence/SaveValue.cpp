@@ -1,0 +1,55 @@
+#include "game/persistence/SaveValue.h"
+
+#include <limits>
+
+#include "game/persistence/CoinArithmetic.h"
+#include "game/persistence/SavesValuesData.h"
+#include "game/persistence/SavesXMLLogic.h"
+#include "game/scenes/LangList.h"
+
+namespace wordslice {
+
+void SaveValue::LoadSave() {
+  if (std::optional<SavesValuesData> loaded = SavesXMLLogic::LoadSave()) {
+    std::move(*loaded).moveInto(*this);
+  }
+}
+
+void SaveValue::ValueSave() const { SavesXMLLogic::SavesValues(*this); }
+
+int SaveValue::balanceInFile() const {
+  if (std::optional<SavesValuesData> loaded = SavesXMLLogic::LoadSave()) return loaded->coins;
+  return coins;
+}
+
+std::string SaveValue::LoadSaveCoins() {
+  coins = balanceInFile();
+  return std::to_string(coins);
+}
+
+void SaveValue::PlusCoins(int val, bool added) {
+  const int balance = balanceInFile();
+  coins = added ? addCoins(balance, val) : subtractCoins(balance, val);
+}
+
+void SaveValue::ChangeCoins(int val) { coins = addCoins(balanceInFile(), val); }
+
+void SaveValue::Change_Coins(int val) { coins = subtractCoins(balanceInFile(), val); }
+
+void SaveValue::DeleteProgress() {
+  LoadSave();
+  const int language = LangList::translate;
+  // A language index out of range would write outside the per-language lists.
+  if (language < 0 || language >= kLanguages) return;
+  const auto lang = static_cast<std::size_t>(language);
+  int& completed = progress_ended_levels[lang];
+  if (completed < std::numeric_limits<int>::max()) ++completed;
+  indexTakeHintSmall[lang].clear();
+  indexSolvedWords[lang].clear();
+  indexTakeHint[lang].clear();
+  iTHS[lang].clear();
+  falseName[lang].clear();
+  ValueSave();
+}
+
+}  // namespace wordslice

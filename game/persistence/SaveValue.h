@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace wordslice {
+
+// The player's progress record. Each component that reads or changes progress
+// owns one (its `newsaves`), reloads it from the save file before use and
+// writes the whole record back right after a change: the file is the only
+// progress shared between components and scenes.
+class SaveValue {
+ public:
+  static constexpr int kLanguages = 7;
+  using IntLists = std::array<std::vector<int>, kLanguages>;
+  using StringLists = std::array<std::vector<std::string>, kLanguages>;
+
+  // Per language: completed levels, which is also the index of the level in play.
+  std::array<int, kLanguages> progress_ended_levels{};
+  // Per language, for the level in play: words with slice hints taken...
+  IntLists indexTakeHintSmall;
+  // ...words found, in the order found...
+  IntLists indexSolvedWords;
+  // ...words revealed whole by a hint...
+  IntLists indexTakeHint;
+  // ...how far the hints revealed each word of indexTakeHintSmall...
+  IntLists iTHS;
+  // ...and its decoy slices, so the board shows the same decoys every time.
+  StringLists falseName;
+  int languageCount = -1;  // the chosen language; -1 until one is chosen
+  int sizeTiles = 0;       // -1 small, 0 standard, 1 big
+  int coins = 180;
+  bool sound = true;
+  bool rate = false;  // the player has opened the rating page
+
+  // Replaces every field with the save file's values; keeps them all when
+  // the file holds no record.
+  void LoadSave();
+  void ValueSave() const;
+
+  // The coin operations start from the balance in the save file (the present
+  // value when the file holds no record) and saturate at the limits of int.
+  std::string LoadSaveCoins();
+  void PlusCoins(int val, bool added);
+  void ChangeCoins(int val);
+  void Change_Coins(int val);
+
+  // The current language's level is complete: one more level counted, the
+  // level's lists emptied, the record written.
+  void DeleteProgress();
+
+  friend bool operator==(const SaveValue&, const SaveValue&) = default;
+
+ private:
+  int balanceInFile() const;
+};
+
+}  // namespace wordslice
