@@ -1,13 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace wordslice::app {
 
 // Values of the build that are settings rather than constants in the code.
+// They come from settings.ini in the asset folder: "key = value" lines, with
+// '#' starting a remark.
 struct Settings {
-  // The store's package name of the game.
-  std::string applicationIdentifier = "org.wordslice.game";
+  std::string applicationIdentifier;  // application_id: the store's package name
+  std::string moreGamesLink;          // more_games_url: the maker's page in the store
 };
+
+// Reads the settings text; each line it cannot use adds a problem.
+Settings parseSettings(const std::string& text, std::vector<std::string>& problems);
 
 }  // namespace wordslice::app

@@ -30,8 +30,17 @@ void requestFirstScene(engine::World& world, const std::string& scene) {
   }
 }
 
+// The settings come before the services, which need the application's
+// identifier; their problems are logged once the log exists.
+Settings loadSettings(std::vector<std::string>& problems) {
+  const auto text = engine::FolderAssetSource(WORDSLICE_ASSET_DIR).read("settings.ini");
+  if (!text) problems.push_back("settings.ini is missing from the assets");
+  return parseSettings(text.value_or(""), problems);
+}
+
 int run(const CommandLine& options) {
-  const Settings settings;
+  std::vector<std::string> settingsProblems;
+  const Settings settings = loadSettings(settingsProblems);
   const std::string dataDir = options.dataDir.empty() ? defaultDataDirectory() : options.dataDir;
   if (dataDir.empty() || !ensureDirectory(dataDir)) {
     std::fprintf(stderr, "wordslice: cannot use the data directory '%s'\n", dataDir.c_str());
@@ -39,12 +48,18 @@ int run(const CommandLine& options) {
   }
   const std::string levels = options.levelsDir.empty() ? WORDSLICE_ASSET_DIR "/levels" : options.levelsDir;
 
+  // Level folders come from the level pack; sounds, fonts and settings from
+  // the game's own assets.
+  std::vector<std::unique_ptr<engine::AssetSource>> layers;
+  layers.push_back(std::make_unique<engine::FolderAssetSource>(levels));
+  layers.push_back(std::make_unique<engine::FolderAssetSource>(WORDSLICE_ASSET_DIR));
   engine::Backends backends;
-  backends.assets = std::make_unique<engine::FolderAssetSource>(levels);
+  backends.assets = std::make_unique<engine::LayeredAssetSource>(std::move(layers));
   engine::Services services(
       {dataDir, settings.applicationIdentifier, options.seed.value_or(std::random_device{}())},
       std::move(backends));
   services.log().addSink(engine::stderrSink());
+  for (const std::string& problem : settingsProblems) services.log().error(problem);
 
   engine::World world(services);
   registerScenes(world, settings);

@@ -4,8 +4,12 @@
 
 namespace wordslice::app {
 
-void registerScenes(engine::World& world, const Settings& /*settings*/) {
+void registerScenes(engine::World& world, const Settings& settings) {
   world.addScene(kBootScene, "boot", buildBootScene);
+  world.addScene(kLanguageScene, "language", buildLanguageScene);
+  world.addScene(kTitleScene, "title", buildTitleScene);
+  world.addScene(kMenuScene, "menu",
+                 [settings](engine::World& w) { buildMenuScene(w, settings); });
 }
 
 }  // namespace wordslice::app

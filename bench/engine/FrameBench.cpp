@@ -36,7 +36,7 @@ engine::ClipLibraryPtr pulseLibrary() {
 
 void BM_HeadlessFrame(benchmark::State& state) {
   const std::string dir = std::filesystem::temp_directory_path().string();
-  engine::headless::HeadlessApp app({.dataDirectory = dir, .assetRoot = dir});
+  engine::headless::HeadlessApp app({.dataDirectory = dir, .assetRoots = {dir}});
   engine::World& world = app.world();
   engine::Node& canvas = world.createRoot("Canvas");
   const auto library = pulseLibrary();

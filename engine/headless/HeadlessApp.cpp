@@ -14,7 +14,11 @@ HeadlessApp::HeadlessApp(HeadlessConfig config)
   audio_ = audio.get();
   links_ = links.get();
   ads_ = ads.get();
-  Backends backends{std::make_unique<FolderAssetSource>(config.assetRoot), std::move(audio),
+  std::vector<std::unique_ptr<AssetSource>> layers;
+  for (const std::string& root : config.assetRoots) {
+    layers.push_back(std::make_unique<FolderAssetSource>(root));
+  }
+  Backends backends{std::make_unique<LayeredAssetSource>(std::move(layers)), std::move(audio),
                     std::move(links), std::move(ads)};
   services_ = std::make_unique<Services>(
       ServicesConfig{config.dataDirectory, config.applicationIdentifier, config.seed},

@@ -13,8 +13,9 @@
 namespace engine::headless {
 
 struct HeadlessConfig {
-  std::string dataDirectory;
-  std::string assetRoot = "assets";
+  std::string dataDirectory{};
+  // Asset folders, searched in this order (a level pack, then the game's assets).
+  std::vector<std::string> assetRoots{};
   std::string applicationIdentifier = "org.wordslice.game";
   std::uint64_t seed = 1;
   bool echoLog = false;  // also write log lines to standard error

@@ -56,6 +56,37 @@ std::optional<std::string> FolderAssetSource::read(const std::string& path) cons
   return content;
 }
 
+namespace {
+
+std::vector<std::string> unionOf(const std::vector<std::unique_ptr<AssetSource>>& layers,
+                                 std::vector<std::string> (AssetSource::*listing)(const std::string&) const,
+                                 const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& layer : layers) {
+    for (std::string& name : ((*layer).*listing)(folder)) {
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> LayeredAssetSource::list(const std::string& folder) const {
+  return unionOf(layers_, &AssetSource::list, folder);
+}
+
+std::vector<std::string> LayeredAssetSource::folders(const std::string& folder) const {
+  return unionOf(layers_, &AssetSource::folders, folder);
+}
+
+std::optional<std::string> LayeredAssetSource::read(const std::string& path) const {
+  for (const auto& layer : layers_) {
+    if (auto content = layer->read(path)) return content;
+  }
+  return std::nullopt;
+}
+
 Resources::Resources(std::unique_ptr<AssetSource> source) : source_(std::move(source)) {}
 
 std::vector<std::string> Resources::sortedFiles(const std::string& folder) const {

@@ -32,6 +32,20 @@ class FolderAssetSource final : public AssetSource {
   std::string root_;
 };
 
+// Several sources seen as one: a path is read from the first source that has
+// it, and a folder lists what all of them hold there (each name once).
+class LayeredAssetSource final : public AssetSource {
+ public:
+  explicit LayeredAssetSource(std::vector<std::unique_ptr<AssetSource>> layers)
+      : layers_(std::move(layers)) {}
+  std::vector<std::string> list(const std::string& folder) const override;
+  std::vector<std::string> folders(const std::string& folder) const override;
+  std::optional<std::string> read(const std::string& path) const override;
+
+ private:
+  std::vector<std::unique_ptr<AssetSource>> layers_;
+};
+
 // A picture; the backend that draws it loads the pixels from `path`.
 struct Sprite {
   std::string path;

@@ -2,20 +2,42 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "game/persistence/SaveValue.h"
 
 namespace wordslice {
 
-// The language scene's controller. Its static `translate` is the language
-// index of the whole game (0 English ... 6 Italian).
+// The language scene: creates the save file on the first run, then goes on
+// with the stored language or offers the seven language buttons. Its static
+// `translate` is the language index of the whole game (0 English ... 6 Italian).
 class LangList : public engine::Component {
  public:
-  static inline int translate = 0;
+  // The scene loaded once the language is known.
+  static constexpr int kNextScene = 2;
 
+  engine::Handle<engine::Node> LangContent;
+  engine::Template LangPrefs;
+  engine::Handle<engine::Node> WindowLang;
+  SaveValue newsaves;
+  static inline int translate = 0;
   // The language names on the language buttons, in language index order.
   std::array<std::string, 7> langTranslate{"English",   "Français", "Русский", "Español",
                                            "Português", "Deutsch",  "Italiano"};
+  std::vector<engine::Handle<engine::Node>> langList;
+
+ protected:
+  void start() override;
+
+ private:
+  void InstantiateLanguageList(int indexbut);
+  engine::Routine LangListTimer();
+  void ChooseLanguage(int k);
 };
 
 }  // namespace wordslice

@@ -19,7 +19,7 @@ class EngineTest : public ::testing::Test {
 
   testing_support::TempDir dir;
   std::vector<std::string> journal;  // outlives the world, whose last words it may hear
-  engine::headless::HeadlessApp app{{.dataDirectory = dir.path(), .assetRoot = dir.path()}};
+  engine::headless::HeadlessApp app{{.dataDirectory = dir.path(), .assetRoots = {dir.path()}}};
 
   engine::World& world() { return app.world(); }
   void frames(int n) { app.runFrames(n, kFrame); }

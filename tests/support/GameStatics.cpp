@@ -1,13 +1,17 @@
 #include "tests/support/GameStatics.h"
 
 #include "game/lang/TranslateVariableText.h"
+#include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
+#include "game/scenes/PlayScene.h"
 
 namespace testing_support {
 
 void resetGameStatics() {
   using namespace wordslice;
   LangList::translate = 0;
+  PlayScene::sizeTiles = 0;
+  Click::souStatus = false;
   TranslateVariableText::LevelIndex = 0;
   TranslateVariableText::adInitializerCounter = 0;
   TranslateVariableText::adInitializer = false;

@@ -1,0 +1,75 @@
+#include "app/scenes/Clips.h"
+
+#include <memory>
+
+namespace wordslice::app {
+namespace {
+
+using engine::Clip;
+using engine::Ease;
+using engine::Keyframe;
+using engine::Track;
+using engine::TrackProperty;
+
+Track track(std::string target, TrackProperty property, std::vector<Keyframe> keys) {
+  return Track{std::move(target), property, std::move(keys)};
+}
+
+// A window appears: the shade fades in, the card pops up from a little smaller.
+Clip windowPop(std::string name) {
+  return Clip{std::move(name), 0.32f, false,
+              {track("", TrackProperty::Opacity, {{0, {0}, Ease::OutQuad}, {0.18f, {1}}}),
+               track("Dialog", TrackProperty::Scale,
+                     {{0, {0.82f, 0.82f}, Ease::OutBack}, {0.32f, {1, 1}}})},
+              {}};
+}
+
+// A window goes: fade and shrink, then it is hidden.
+Clip windowClose() {
+  return Clip{"WindowClose", 0.2f, false,
+              {track("", TrackProperty::Opacity, {{0, {1}, Ease::InQuad}, {0.2f, {0}}}),
+               track("Dialog", TrackProperty::Scale, {{0, {1, 1}, Ease::InQuad}, {0.2f, {0.9f, 0.9f}}}),
+               track("", TrackProperty::Active, {{0, {1}}, {0.2f, {0}}})},
+              {}};
+}
+
+}  // namespace
+
+engine::ClipLibraryPtr gameClips() {
+  static const engine::ClipLibraryPtr library = [] {
+    auto lib = std::make_shared<engine::ClipLibrary>();
+    // A language button waits out of sight until its turn...
+    lib->add(Clip{"LanguagePrefs_start", 0, false,
+                  {track("", TrackProperty::Opacity, {{0, {0}}}),
+                   track("", TrackProperty::Position, {{0, {0, 80}}}),
+                   track("", TrackProperty::Scale, {{0, {0.9f, 0.9f}}})},
+                  {}});
+    // ...then rises into place.
+    lib->add(Clip{"LanguagePrefs_time", 0.36f, false,
+                  {track("", TrackProperty::Opacity, {{0, {0}, Ease::OutQuad}, {0.22f, {1}}}),
+                   track("", TrackProperty::Position, {{0, {0, 80}, Ease::OutCubic}, {0.36f, {0, 0}}}),
+                   track("", TrackProperty::Scale, {{0, {0.9f, 0.9f}, Ease::OutBack}, {0.36f, {1, 1}}})},
+                  {}});
+    lib->add(windowPop("ratewindow_anim"));
+    lib->add(windowPop("reglamentwindow_anim"));
+    lib->add(windowPop("problempurchase_anim"));
+    lib->add(windowClose());
+    // The reset control pops in once it is offered, and shrinks away once used.
+    lib->add(Clip{"ResetButtonStart", 0.3f, false,
+                  {track("", TrackProperty::Scale, {{0, {0, 0}, Ease::OutBack}, {0.3f, {1, 1}}})},
+                  {}});
+    lib->add(Clip{"ResetButtonStop", 0.25f, false,
+                  {track("", TrackProperty::Scale, {{0, {1, 1}, Ease::InQuad}, {0.25f, {0, 0}}}),
+                   track("", TrackProperty::Active, {{0, {1}}, {0.25f, {0}}})},
+                  {}});
+    // The title: the name drops in and settles.
+    lib->add(Clip{"TitleIntro", 0.6f, false,
+                  {track("", TrackProperty::Opacity, {{0, {0}, Ease::OutQuad}, {0.3f, {1}}}),
+                   track("", TrackProperty::Scale, {{0, {0.6f, 0.6f}, Ease::OutBack}, {0.6f, {1, 1}}})},
+                  {}});
+    return lib;
+  }();
+  return library;
+}
+
+}  // namespace wordslice::app

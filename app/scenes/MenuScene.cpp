@@ -1,0 +1,146 @@
+#include "app/scenes/SceneKit.h"
+#include "app/scenes/Scenes.h"
+#include "app/scenes/Style.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Toggle.h"
+#include "game/scenes/AndroidBackButton.h"
+#include "game/scenes/ButtonSoundLogic.h"
+#include "game/scenes/Click.h"
+#include "game/scenes/ExitWindows.h"
+#include "game/scenes/LoadScene.h"
+#include "game/scenes/MoreGames.h"
+#include "game/scenes/PlayScene.h"
+#include "game/scenes/ResetProgress.h"
+
+namespace wordslice::app {
+namespace {
+
+using engine::Node;
+using engine::Vec3;
+
+// One tile-size choice: a card that shows a highlight while chosen, with a
+// sample tile of that size and the size's name.
+engine::Toggle& sizeChoice(Node& parent, const std::string& name, float x, float tile,
+                           engine::Handle<engine::Text>& caption) {
+  Node& card = kit::panel(parent, name, {x, 0, 0}, {300, 300}, style::kUnchosen, style::kRadius);
+  Node& chosen = kit::panel(card, "Chosen", {}, {300, 300}, style::kChosen, style::kRadius);
+  chosen.component<engine::Image>()->raycastTarget = false;
+  Node& sample = kit::panel(card, "Sample", {0, -30, 0}, {tile, tile}, style::kWhite, tile / 6);
+  sample.component<engine::Image>()->raycastTarget = false;
+  kit::label(sample, "Slice", "AB", {}, {tile, tile}, tile * 0.45f, style::kInk, true);
+  caption = kit::label(card, "Caption", "", {0, 105, 0}, {290, 70}, style::kSmallSize, style::kInk, true);
+  auto& toggle = card.addComponent<engine::Toggle>();
+  toggle.allowSwitchOff = false;
+  toggle.checkmark = chosen;
+  return toggle;
+}
+
+// The sound switch: a round control with a note, struck through while off.
+void soundSwitch(Node& root, ButtonSoundLogic*& logic) {
+  Node& control = kit::panel(root, "Sound", {-380, 800, 0}, {150, 150}, style::kCard, 75);
+  Node& on = kit::node(control, "On", {}, {150, 150});
+  kit::label(on, "Note", "♪", {}, {150, 150}, 90, style::kGood, true);
+  Node& off = kit::node(control, "Off", {}, {150, 150});
+  kit::label(off, "Note", "♪", {}, {150, 150}, 90, style::kSoftInk, true);
+  kit::panel(off, "Strike", {}, {110, 10}, style::kWarning, 5).component<engine::Image>()->raycastTarget =
+      false;
+  logic = &control.addComponent<ButtonSoundLogic>();
+  logic->iftrue = on;
+  logic->ifalse = off;
+  control.addComponent<engine::Button>().onClick.add([logic] { logic->IftrueOrfalse(); });
+}
+
+// The reset control, offered after the first completed level, and its
+// confirmation window.
+void resetControls(Node& root, ResetProgress& reset) {
+  Node& control = kit::button(root, "Reset", {380, 800, 0}, {300, 120}, style::kWarning,
+                              [&reset] { reset.Show(); });
+  kit::buttonLabel(control).fontSize = style::kSmallSize;
+  kit::animated(control);
+  control.setActive(false);
+  reset.ResetButton = control;
+  reset.textReset = kit::buttonLabel(control);
+
+  Node& window = kit::window(root, "ResetWindow", {880, 700});
+  Node& card = *window.find("Dialog");
+  auto& closer = window.addComponent<ExitWindows>();
+  closer.game = window;
+  reset.ResetWindow = window;
+  reset.uppanel = kit::label(card, "Title", "", {0, -250, 0}, {800, 110}, style::kHeadingSize,
+                             style::kWarning, true);
+  reset.reglament = kit::label(card, "Warning", "", {0, -40, 0}, {780, 260}, style::kBodySize, style::kInk);
+  Node& ok = kit::button(card, "Ok", {0, 230, 0}, {420, 130}, style::kWarning, [&reset, &closer] {
+    reset.ClearProgress();
+    closer.ExitAnim("WindowClose");
+  });
+  reset.ok = kit::buttonLabel(ok);
+  Node& close = kit::button(card, "Close", {370, -280, 0}, {100, 100}, style::kUnchosen,
+                            [&closer] { closer.ExitAnim("WindowClose"); });
+  kit::buttonLabel(close).text = "×";
+  kit::buttonLabel(close).color = style::kInk;
+}
+
+}  // namespace
+
+void buildMenuScene(engine::World& world, const Settings& settings) {
+  Node& root = world.createRoot("Canvas");
+  root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
+  kit::panel(root, "Background", {}, root.size(), style::kBackground);
+  root.addComponent<AndroidBackButton>();
+  auto& click = root.addComponent<Click>();
+  auto& loader = root.addComponent<LoadScene>();
+  auto& menu = root.addComponent<PlayScene>();
+
+  kit::label(root, "Title", "WORDSLICE", {0, -760, 0}, {1000, 160}, style::kTitleSize, style::kPlay, true);
+
+  Node& play = kit::button(root, "Play", {0, -470, 0}, {640, 190}, style::kPlay, [&click, &loader] {
+    click.ClickSou2();
+    loader.Loadingnext(kGameScene);
+  });
+  kit::buttonLabel(play).fontSize = 84;
+  menu.playtext = kit::buttonLabel(play);
+
+  Node& language = kit::button(root, "Language", {0, -250, 0}, {520, 130}, style::kAccent,
+                               [&click, &loader] {
+                                 click.ClickSou2();
+                                 loader.LoadingLangScene(kLanguageScene);
+                               });
+  menu.langtext = kit::buttonLabel(language);
+
+  menu.chooseSize = kit::label(root, "ChooseSize", "", {0, -40, 0}, {1000, 90}, style::kBodySize,
+                               style::kInk, true);
+  Node& sizes = kit::node(root, "Sizes", {0, 190, 0}, {1000, 300});
+  auto bind = [&click, &menu](engine::Toggle& toggle, void (PlayScene::*choose)()) {
+    toggle.onValueChanged.add([&click, &menu, choose](bool on) {
+      if (!on) return;
+      click.ClickSou2();
+      (menu.*choose)();
+    });
+  };
+  auto& small = sizeChoice(sizes, "Small", -330, 70, menu.smallTile);
+  auto& normal = sizeChoice(sizes, "Normal", 0, 110, menu.normalTile);
+  auto& big = sizeChoice(sizes, "Big", 330, 150, menu.bigTile);
+  bind(small, &PlayScene::SetToogleSmall);
+  bind(normal, &PlayScene::SetToogleNormal);
+  bind(big, &PlayScene::SetToogleBig);
+  menu.smallTileToogle = small;
+  menu.normalTileToogle = normal;
+  menu.bigTileToogle = big;
+
+  auto& more = root.addComponent<MoreGames>();
+  more.developerPage = settings.moreGamesLink;
+  Node& moreControl = kit::button(root, "MoreGames", {0, 520, 0}, {640, 120}, style::kGood,
+                                  [&more] { more.OpenUrl(); });
+  kit::buttonLabel(moreControl).fontSize = style::kBodySize;
+  more.moregame = kit::buttonLabel(moreControl);
+
+  ButtonSoundLogic* sound = nullptr;
+  soundSwitch(root, sound);
+
+  auto& reset = root.addComponent<ResetProgress>();
+  reset.value = 1;
+  resetControls(root, reset);
+}
+
+}  // namespace wordslice::app

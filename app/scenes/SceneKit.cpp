@@ -1,0 +1,64 @@
+#include "app/scenes/SceneKit.h"
+
+#include "app/scenes/Clips.h"
+#include "app/scenes/Style.h"
+#include "engine/widgets/Button.h"
+
+namespace wordslice::app::kit {
+
+engine::Node& node(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size) {
+  engine::Node& n = parent.addChild(std::move(name));
+  n.setLocalPosition(at);
+  n.setSize(size);
+  return n;
+}
+
+engine::Node& panel(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size,
+                    engine::Color color, float radius) {
+  engine::Node& n = node(parent, std::move(name), at, size);
+  auto& image = n.addComponent<engine::Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  return n;
+}
+
+engine::Text& label(engine::Node& parent, std::string name, std::string text, engine::Vec3 at,
+                    engine::Vec2 size, float fontSize, engine::Color color, bool bold) {
+  engine::Node& n = node(parent, std::move(name), at, size);
+  auto& t = n.addComponent<engine::Text>();
+  t.text = std::move(text);
+  t.fontSize = fontSize;
+  t.color = color;
+  t.bold = bold;
+  return t;
+}
+
+engine::Node& button(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size,
+                     engine::Color fill, std::function<void()> onClick) {
+  engine::Node& n = panel(parent, std::move(name), at, size, fill, std::min(size.y / 2, style::kPillRadius));
+  auto& b = n.addComponent<engine::Button>();
+  if (onClick) b.onClick.add(std::move(onClick));
+  label(n, "Label", "", {}, size, style::kButtonSize, style::kWhite, true);
+  return n;
+}
+
+engine::Text& buttonLabel(engine::Node& button) {
+  return *button.find("Label")->component<engine::Text>();
+}
+
+engine::Animation& animated(engine::Node& n) {
+  auto& anim = n.addComponent<engine::Animation>();
+  anim.library = gameClips();
+  return anim;
+}
+
+engine::Node& window(engine::Node& parent, std::string name, engine::Vec2 cardSize) {
+  engine::Node& w = panel(parent, std::move(name), {}, {engine::kCanvasWidth, engine::kCanvasHeight},
+                          style::kShade);
+  panel(w, "Dialog", {}, cardSize, style::kCard, style::kRadius);
+  animated(w);
+  w.setActive(false);
+  return w;
+}
+
+}  // namespace wordslice::app::kit

@@ -1,0 +1,40 @@
+#include <array>
+
+#include "app/scenes/SceneKit.h"
+#include "app/scenes/Scenes.h"
+#include "app/scenes/Style.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/scenes/AndroidBackButton.h"
+#include "game/scenes/Click.h"
+#include "game/scenes/LoadScene.h"
+#include "game/scenes/SplashScreen.h"
+
+namespace wordslice::app {
+
+// The game's name as a row of tiles, for a moment or until a tap.
+void buildTitleScene(engine::World& world) {
+  engine::Node& root = world.createRoot("Canvas");
+  root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
+  root.addComponent<AndroidBackButton>();
+  root.addComponent<Click>();
+  auto& loader = root.addComponent<LoadScene>();
+  root.addComponent<SplashScreen>().nextScene = kMenuScene;
+
+  engine::Node& background = kit::panel(root, "Background", {}, root.size(), style::kBackground);
+  background.addComponent<engine::Button>().onClick.add([&loader] { loader.Loadingnext(kMenuScene); });
+
+  engine::Node& logo = kit::node(root, "Logo", {0, -120, 0}, {1000, 260});
+  const std::array<const char*, 5> slices{"WO", "RD", "SL", "IC", "E"};
+  for (std::size_t i = 0; i < slices.size(); ++i) {
+    const float x = (static_cast<float>(i) - 2.0f) * 190;
+    engine::Node& tile = kit::panel(logo, "Tile", {x, 0, 0}, {170, 170},
+                                    TranslateVariableText::color[i % 8], 28);
+    tile.component<engine::Image>()->raycastTarget = false;
+    kit::label(tile, "Slice", slices[i], {}, {170, 170}, 84, style::kWhite, true);
+  }
+  kit::animated(logo).play("TitleIntro");
+}
+
+}  // namespace wordslice::app

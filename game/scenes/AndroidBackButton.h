@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace wordslice {
+
+// The device's back key: one scene back, or quit from the main menu.
+class AndroidBackButton : public engine::Component {
+ public:
+  // The build index where the back key quits the game.
+  static constexpr int kQuitScene = 3;
+
+ protected:
+  void start() override;
+  void update() override;
+
+ private:
+  int numScene = 0;
+};
+
+}  // namespace wordslice

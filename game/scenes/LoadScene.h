@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/persistence/SaveValue.h"
+
+namespace wordslice {
+
+// Controls that change scenes.
+class LoadScene : public engine::Component {
+ public:
+  SaveValue newsaves;
+
+  void Loadingnext(int i);
+  void AdLoadingnext(int i);
+  // Forgets the stored language, then loads scene i (the language choice).
+  void LoadingLangScene(int i);
+};
+
+}  // namespace wordslice

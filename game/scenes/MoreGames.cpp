@@ -1,0 +1,23 @@
+#include "game/scenes/MoreGames.h"
+
+#include "engine/platform/Services.h"
+#include "game/common/SceneTools.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/scenes/LangList.h"
+
+namespace wordslice {
+
+void MoreGames::start() {
+  setCaption(moregame,
+             TranslateVariableText::moreGametext[static_cast<std::size_t>(LangList::translate)]);
+}
+
+void MoreGames::OpenUrl() {
+  if (developerPage.empty()) {
+    services().log().warning("no developer page is set");
+    return;
+  }
+  services().openLink(developerPage);
+}
+
+}  // namespace wordslice

@@ -1,0 +1,57 @@
+#include "game/scenes/PlayScene.h"
+
+#include "engine/text/Utf8.h"
+#include "game/common/SceneTools.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/scenes/LangList.h"
+
+namespace wordslice {
+namespace {
+
+void setToggle(const engine::Handle<engine::Toggle>& toggle, bool on) {
+  // Without telling the listeners: they are these very size choices.
+  if (engine::Toggle* t = toggle.get()) t->setIsOnWithoutNotify(on);
+}
+
+}  // namespace
+
+void PlayScene::awake() {
+  newsaves.LoadSave();
+  sizeTiles = newsaves.sizeTiles;
+  switch (sizeTiles) {
+    case 0: SetToggles(false, true, false); break;
+    case 1: SetToggles(false, false, true); break;
+    default: SetToggles(true, false, false); break;
+  }
+}
+
+void PlayScene::start() {
+  using T = TranslateVariableText;
+  const auto lang = static_cast<std::size_t>(LangList::translate);
+  setCaption(langtext, engine::text::lower(T::m_languageLabel[lang]));
+  setCaption(chooseSize, engine::text::upper(T::sizetile1[lang]));
+  setCaption(normalTile, T::sizeTextNormal[lang]);
+  setCaption(smallTile, T::sizeTextSmall[lang]);
+  setCaption(bigTile, T::sizeTextBig[lang]);
+  setCaption(playtext, T::m_play[lang]);
+}
+
+void PlayScene::SetToogleNormal() { SetSizeToogle(0, false, true, false); }
+void PlayScene::SetToogleBig() { SetSizeToogle(1, false, false, true); }
+void PlayScene::SetToogleSmall() { SetSizeToogle(-1, true, false, false); }
+
+void PlayScene::SetSizeToogle(int size, bool small, bool normal, bool big) {
+  newsaves.LoadSave();
+  newsaves.sizeTiles = size;
+  newsaves.ValueSave();
+  sizeTiles = size;
+  SetToggles(small, normal, big);
+}
+
+void PlayScene::SetToggles(bool small, bool normal, bool big) {
+  setToggle(normalTileToogle, normal);
+  setToggle(smallTileToogle, small);
+  setToggle(bigTileToogle, big);
+}
+
+}  // namespace wordslice

@@ -1,0 +1,26 @@
+#include "game/scenes/PleaseWaitAnim.h"
+
+#include "game/common/SceneTools.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/persistence/SavesXMLLogic.h"
+#include "game/scenes/LangList.h"
+
+namespace wordslice {
+
+// The text follows the language stored in the save file. With no language
+// stored, or no readable record, it follows the game's language instead of
+// reading outside the table.
+void PleaseWaitAnim::start() {
+  const auto& texts = TranslateVariableText::pleasewait;
+  int lang = LangList::translate;
+  if (const auto stored = SavesXMLLogic::LoadSave()) {
+    if (stored->languageCount >= 0 && stored->languageCount < static_cast<int>(texts.size())) {
+      lang = stored->languageCount;
+    }
+  }
+  setCaption(pleasewaittext, texts[static_cast<std::size_t>(lang)]);
+}
+
+void PleaseWaitAnim::ShowPleaseWait() { setActive(objectwait, true); }
+
+}  // namespace wordslice

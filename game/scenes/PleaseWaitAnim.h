@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+
+namespace wordslice {
+
+// The please-wait panel's text.
+class PleaseWaitAnim : public engine::Component {
+ public:
+  engine::Handle<engine::Node> objectwait;
+  engine::Handle<engine::Text> pleasewaittext;
+
+  void ShowPleaseWait();
+
+ protected:
+  void start() override;
+};
+
+}  // namespace wordslice

@@ -1,0 +1,31 @@
+#include "game/scenes/RateWindow.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/platform/Services.h"
+#include "engine/text/Utf8.h"
+#include "game/common/SceneTools.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/scenes/LangList.h"
+
+namespace wordslice {
+
+void RateWindow::start() {
+  using T = TranslateVariableText;
+  const auto lang = static_cast<std::size_t>(LangList::translate);
+  setCaption(uppanel, T::m_rate[lang]);
+  setCaption(reglament, T::m_rateInvitationStart2[lang]);
+  setCaption(rate, engine::text::upper(T::m_rate2[lang]));
+  setCaption(glose, engine::text::upper(T::m_close2[lang]));
+  if (engine::Node* window = iwindow.get()) {
+    if (auto* anim = window->component<engine::Animation>()) anim->play("ratewindow_anim");
+  }
+}
+
+void RateWindow::OpenUrl() {
+  newsaves.LoadSave();
+  newsaves.rate = true;
+  newsaves.ValueSave();
+  services().openLink("market://details?id=" + services().applicationIdentifier());
+}
+
+}  // namespace wordslice

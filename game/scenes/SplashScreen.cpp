@@ -1,0 +1,12 @@
+#include "game/scenes/SplashScreen.h"
+
+#include "engine/scene/World.h"
+
+namespace wordslice {
+
+engine::Routine SplashScreen::GoOn() {
+  co_await engine::seconds(seconds);
+  if (!world().sceneLoadPending()) world().loadScene(nextScene);
+}
+
+}  // namespace wordslice

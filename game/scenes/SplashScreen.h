@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+namespace wordslice {
+
+// The title: shows the game's name for a moment, then goes on (a tap on the
+// screen goes on at once, through a LoadScene control).
+class SplashScreen : public engine::Component {
+ public:
+  int nextScene = 3;
+  float seconds = 1.6f;
+
+ protected:
+  void start() override { startRoutine(GoOn()); }
+
+ private:
+  engine::Routine GoOn();
+};
+
+}  // namespace wordslice

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace wordslice {
+
+// A component with no fields and no operations of its own.
+class ThanksForGame : public engine::Component {};
+
+}  // namespace wordslice

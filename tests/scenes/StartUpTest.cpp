@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "app/scenes/Scenes.h"
+#include "engine/anim/Animation.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Text.h"
+#include "game/persistence/SaveValue.h"
+#include "game/persistence/SavesXMLLogic.h"
+#include "game/scenes/LangList.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace wordslice;
+using testing_support::GameHarness;
+namespace scene = wordslice::app;
+
+SaveValue stored() {
+  SaveValue record;
+  record.LoadSave();
+  return record;
+}
+
+std::string labelOf(engine::Node* node) {
+  auto* text = node != nullptr ? node->componentInChildren<engine::Text>() : nullptr;
+  return text != nullptr ? text->text : "<no label>";
+}
+
+TEST(StartUpTest, TheFirstRunCreatesTheSaveAndOffersSevenLanguagesOneAfterAnother) {
+  GameHarness game;
+  game.load(scene::kBootScene);
+  ASSERT_TRUE(game.runUntilScene(scene::kLanguageScene));
+
+  const auto record = SavesXMLLogic::LoadSave();
+  ASSERT_TRUE(record.has_value());
+  EXPECT_TRUE(record->sound);
+  EXPECT_EQ(record->coins, 180);
+  EXPECT_EQ(record->languageCount, -1);
+
+  engine::Node* window = game.find("Canvas/WindowLang");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->activeInHierarchy());
+  engine::Node* content = window->find("LangContent");
+  ASSERT_EQ(content->childCount(), 7u);
+  const std::vector<std::string> names{"English", "Français", "Русский", "Español",
+                                       "Português", "Deutsch", "Italiano"};
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(labelOf(&content->child(i)), names[i]);
+
+  // The entrance clips start 0.1 s apart, the first one frame plus 0.1 s in.
+  std::vector<double> startedAt(7, -1);
+  const double sceneStart = game.app().services().clock().time();
+  for (int frame = 0; frame < 120; ++frame) {
+    game.app().runFrames(1, 0.01);
+    for (std::size_t i = 0; i < 7; ++i) {
+      auto* anim = content->child(i).component<engine::Animation>();
+      if (startedAt[i] < 0 && anim->playing() == "LanguagePrefs_time") {
+        startedAt[i] = game.app().services().clock().time() - sceneStart;
+      }
+    }
+  }
+  EXPECT_NEAR(startedAt[0], 0.11, 1e-9);
+  for (std::size_t i = 1; i < 7; ++i) EXPECT_NEAR(startedAt[i] - startedAt[i - 1], 0.1, 1e-9) << i;
+}
+
+TEST(StartUpTest, ChoosingFrenchStoresItAndTheNextStartGoesStraightOnInFrench) {
+  const testing_support::TempDir data;  // outlives both runs of the game
+  {
+    GameHarness game(data.path());
+    game.load(scene::kBootScene);
+    ASSERT_TRUE(game.runUntilScene(scene::kLanguageScene));
+    ASSERT_TRUE(game.app().tap(game.find("Canvas/WindowLang/LangContent")->child(1)));
+    EXPECT_EQ(LangList::translate, 1);
+    EXPECT_EQ(stored().languageCount, 1);
+    ASSERT_TRUE(game.runUntilScene(scene::kTitleScene, 0.1));
+    ASSERT_TRUE(game.runUntilScene(scene::kMenuScene));
+    EXPECT_EQ(labelOf(game.find("Canvas/Play")), "JOUER");
+  }
+  GameHarness again(data.path());
+  LangList::translate = 0;
+  again.load(scene::kBootScene);
+  ASSERT_TRUE(again.runUntilScene(scene::kLanguageScene));
+  EXPECT_FALSE(again.find("Canvas/WindowLang")->activeSelf());
+  ASSERT_TRUE(again.runUntilScene(scene::kTitleScene, 0.1)) << "on at once";
+  EXPECT_EQ(LangList::translate, 1);
+
+  // The menu's language control forgets the language and shows the window again.
+  ASSERT_TRUE(again.runUntilScene(scene::kMenuScene));
+  ASSERT_TRUE(again.tap("Canvas/Language"));
+  ASSERT_TRUE(again.runUntilScene(scene::kLanguageScene, 0.1));
+  EXPECT_EQ(stored().languageCount, -1);
+  again.app().runFrames(1);
+  EXPECT_TRUE(again.find("Canvas/WindowLang")->activeSelf());
+}
+
+TEST(StartUpTest, TheTitleGoesOnToTheMenuByItselfOrAtATap) {
+  GameHarness game;
+  game.load(scene::kTitleScene);
+  game.app().runFor(1.0);
+  EXPECT_EQ(game.world().activeBuildIndex(), scene::kTitleScene);
+  EXPECT_TRUE(game.runUntilScene(scene::kMenuScene, 1.0));
+
+  game.load(scene::kTitleScene);
+  ASSERT_TRUE(game.tap("Canvas/Background"));
+  EXPECT_TRUE(game.runUntilScene(scene::kMenuScene, 0.05));
+}
+
+TEST(StartUpTest, TheBackKeyGoesOneSceneBackAndQuitsFromTheMenu) {
+  GameHarness game;
+  game.load(scene::kBootScene);
+  ASSERT_TRUE(game.runUntilScene(scene::kLanguageScene));
+  game.tap("Canvas/WindowLang/LangContent/LanguagePrefs");  // English
+  ASSERT_TRUE(game.runUntilScene(scene::kTitleScene, 0.1));
+
+  game.app().pressBack();
+  EXPECT_TRUE(game.runUntilScene(scene::kLanguageScene, 0.05)) << "from the title to the languages";
+  ASSERT_TRUE(game.runUntilScene(scene::kMenuScene));
+  game.app().pressBack();
+  EXPECT_TRUE(game.app().services().quitRequested());
+}
+
+}  // namespace

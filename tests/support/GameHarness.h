@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "app/Settings.h"
+#include "engine/headless/HeadlessApp.h"
+#include "tests/support/TempDir.h"
+
+namespace testing_support {
+
+// The real game, headless: its scenes from the scene data, the game's assets,
+// a small fixture level pack and a fresh data directory (or a given one, to
+// start the game again on the same save).
+class GameHarness {
+ public:
+  static constexpr double kFrame = 1.0 / 60;
+
+  explicit GameHarness(const std::string& dataDirectory = {});
+  ~GameHarness();
+
+  engine::headless::HeadlessApp& app() { return app_; }
+  engine::World& world() { return app_.world(); }
+  const std::string& dataDirectory() const { return dataDirectory_; }
+  const wordslice::app::Settings& settings() const { return settings_; }
+
+  // Loads a scene by build index and runs the frame that loads it.
+  void load(int buildIndex);
+  // Runs frames until the scene of that index is active (at most `seconds`).
+  bool runUntilScene(int buildIndex, double seconds = 5);
+  engine::Node* find(const std::string& path) { return app_.find(path); }
+  bool tap(const std::string& path) { return app_.tap(path); }
+
+ private:
+  TempDir dir_;
+  std::string dataDirectory_;
+  wordslice::app::Settings settings_;
+  engine::headless::HeadlessApp app_;
+};
+
+// The folder of the fixture level pack used by the tests.
+std::string fixtureLevels();
+// The game's own asset folder.
+std::string gameAssets();
+
+}  // namespace testing_support
