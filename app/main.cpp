@@ -10,6 +10,7 @@
 #include "app/scenes/Scenes.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
+#include "game/persistence/SavesXMLLogic.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ int run(const CommandLine& options) {
       std::move(backends));
   services.log().addSink(engine::stderrSink());
   for (const std::string& problem : settingsProblems) services.log().error(problem);
+  wordslice::SavesXMLLogic::CleanUpInterruptedSaves();
 
   engine::World world(services);
   registerScenes(world, settings);
