@@ -1,12 +1,12 @@
 #include "game/persistence/BoundedFileRead.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace wordslice {
 namespace {
@@ -23,8 +23,8 @@ FileReadResult failure(FileReadResult::Status status, std::string reason) {
 FileReadResult readFileBounded(const std::string& path, std::size_t limit) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    const auto status = errno == ENOENT ? FileReadResult::Status::Missing
-                                        : FileReadResult::Status::Failed;
+    const auto status =
+        errno == ENOENT ? FileReadResult::Status::Missing : FileReadResult::Status::Failed;
     return failure(status, "cannot open " + path + ": " + std::strerror(errno));
   }
   struct stat info {};

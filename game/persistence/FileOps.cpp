@@ -1,10 +1,10 @@
 #include "game/persistence/FileOps.h"
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
-
-#include <cstdio>
 
 namespace wordslice {
 

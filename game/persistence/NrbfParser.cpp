@@ -19,27 +19,30 @@ struct Frame {
   bool elements = false;  // array entries (runs of nulls allowed) rather than members
 };
 
-bool validPrimitive(std::uint8_t code) {
-  return code >= 1 && code <= 16 && code != 4;
-}
+bool validPrimitive(std::uint8_t code) { return code >= 1 && code <= 16 && code != 4; }
 
 // Size of a fixed-size primitive, 0 for the variable-size ones.
 std::size_t fixedSize(PrimitiveType t) {
   switch (t) {
     case PrimitiveType::Boolean:
     case PrimitiveType::Byte:
-    case PrimitiveType::SByte: return 1;
+    case PrimitiveType::SByte:
+      return 1;
     case PrimitiveType::Int16:
-    case PrimitiveType::UInt16: return 2;
+    case PrimitiveType::UInt16:
+      return 2;
     case PrimitiveType::Int32:
     case PrimitiveType::UInt32:
-    case PrimitiveType::Single: return 4;
+    case PrimitiveType::Single:
+      return 4;
     case PrimitiveType::Int64:
     case PrimitiveType::UInt64:
     case PrimitiveType::Double:
     case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime: return 8;
-    default: return 0;
+    case PrimitiveType::DateTime:
+      return 8;
+    default:
+      return 0;
   }
 }
 
@@ -218,7 +221,8 @@ class Parser {
     if (t == PrimitiveType::Int32 || t == PrimitiveType::UInt32) {
       std::int32_t i = 0;
       if (!int32(i)) return false;
-      v.bits = t == PrimitiveType::Int32 ? i : static_cast<std::int64_t>(static_cast<std::uint32_t>(i));
+      v.bits =
+          t == PrimitiveType::Int32 ? i : static_cast<std::int64_t>(static_cast<std::uint32_t>(i));
       return true;
     }
     if (t == PrimitiveType::Int64 || t == PrimitiveType::UInt64) {
@@ -261,12 +265,18 @@ class Parser {
         o.text = text;
         return true;
       }
-      case RecordType::ClassWithId: return classWithId(id);
-      case RecordType::SystemClassWithMembers: return classRecord(id, false, false);
-      case RecordType::ClassWithMembers: return classRecord(id, false, true);
-      case RecordType::SystemClassWithMembersAndTypes: return classRecord(id, true, false);
-      case RecordType::ClassWithMembersAndTypes: return classRecord(id, true, true);
-      case RecordType::BinaryArray: return binaryArray(id);
+      case RecordType::ClassWithId:
+        return classWithId(id);
+      case RecordType::SystemClassWithMembers:
+        return classRecord(id, false, false);
+      case RecordType::ClassWithMembers:
+        return classRecord(id, false, true);
+      case RecordType::SystemClassWithMembersAndTypes:
+        return classRecord(id, true, false);
+      case RecordType::ClassWithMembersAndTypes:
+        return classRecord(id, true, true);
+      case RecordType::BinaryArray:
+        return binaryArray(id);
       case RecordType::ArraySinglePrimitive: {
         std::int32_t length = 0;
         std::uint8_t code = 0;
@@ -353,7 +363,8 @@ class Parser {
           usedLibraries_.push_back(libraryId);
           break;
         }
-        default: break;
+        default:
+          break;
       }
     }
     return true;
@@ -404,7 +415,8 @@ class Parser {
         if (!string(className) || !int32(libraryId)) return false;
         usedLibraries_.push_back(libraryId);
         break;
-      default: break;
+      default:
+        break;
     }
     if (type == BinaryType::Primitive) {
       return primitiveArray(id, length, static_cast<PrimitiveType>(primitiveCode));

@@ -35,8 +35,8 @@ class Resolver {
     const bool ok = intArray("progress_ended_levels", data.progress_ended_levels) &&
                     intLists("indexTakeHintSmall", data.indexTakeHintSmall) &&
                     intLists("indexSolvedWords", data.indexSolvedWords) &&
-                    intLists("indexTakeHint", data.indexTakeHint) &&
-                    intLists("iTHS", data.iTHS) && stringLists("falseName", data.falseName) &&
+                    intLists("indexTakeHint", data.indexTakeHint) && intLists("iTHS", data.iTHS) &&
+                    stringLists("falseName", data.falseName) &&
                     int32("languageCount", data.languageCount) &&
                     int32("sizeTiles", data.sizeTiles) && boolean("sound", data.sound) &&
                     boolean("rate", data.rate) && int32("coins", data.coins);
@@ -60,9 +60,12 @@ class Resolver {
 
   static std::string describe(const Object& o) {
     switch (o.kind) {
-      case Object::Kind::String: return "a string";
-      case Object::Kind::Class: return "an object of another class";
-      default: return "an array";
+      case Object::Kind::String:
+        return "a string";
+      case Object::Kind::Class:
+        return "an object of another class";
+      default:
+        return "an array";
     }
   }
 

@@ -64,9 +64,9 @@ class Encoder {
     w_.int32(kRootId);
     w_.string(kRootClass);
     w_.int32(11);
-    for (std::string_view name : {"progress_ended_levels", "indexTakeHintSmall", "indexSolvedWords",
-                                  "indexTakeHint", "iTHS", "falseName", "languageCount",
-                                  "sizeTiles", "sound", "rate", "coins"}) {
+    for (std::string_view name :
+         {"progress_ended_levels", "indexTakeHintSmall", "indexSolvedWords", "indexTakeHint",
+          "iTHS", "falseName", "languageCount", "sizeTiles", "sound", "rate", "coins"}) {
       w_.string(name);
     }
     w_.byte(code(BinaryType::PrimitiveArray));

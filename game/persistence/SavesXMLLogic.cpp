@@ -28,8 +28,10 @@ std::optional<SavesValuesData> SavesXMLLogic::LoadSave() {
   }
   SaveReadResult result = SaveFile::read(path);
   switch (result.status) {
-    case SaveReadResult::Status::Record: return std::move(result.record);
-    case SaveReadResult::Status::OtherClass: return std::nullopt;
+    case SaveReadResult::Status::Record:
+      return std::move(result.record);
+    case SaveReadResult::Status::OtherClass:
+      return std::nullopt;
     case SaveReadResult::Status::Missing:
     case SaveReadResult::Status::Damaged:
       services.log().error(kLoadFailed);

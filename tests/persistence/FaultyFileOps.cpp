@@ -1,0 +1,71 @@
+#include "tests/persistence/FaultyFileOps.h"
+
+#include <cerrno>
+
+namespace persistence_samples {
+
+bool FaultyFileOps::failsNow() {
+  ++calls_;
+  if (calls_ != failAt_) return false;
+  failed_ = true;
+  return true;
+}
+
+int FaultyFileOps::createTemporary(std::string& pathTemplate) {
+  if (failsNow()) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return real_.createTemporary(pathTemplate);
+}
+
+long FaultyFileOps::write(int fd, const void* data, std::size_t size) {
+  if (!failsNow()) return real_.write(fd, data, size);
+  if (mode_ == Mode::PartialWriteThenFull && size > 1) {
+    // Half goes through now; the disk is full for the rest.
+    const long n = real_.write(fd, data, size / 2);
+    failAt_ = calls_ + 1;
+    return n;
+  }
+  errno = ENOSPC;
+  return -1;
+}
+
+int FaultyFileOps::sync(int fd) {
+  if (failsNow()) {
+    errno = EIO;
+    return -1;
+  }
+  return real_.sync(fd);
+}
+
+int FaultyFileOps::close(int fd) {
+  const bool fail = failsNow();
+  const int result = real_.close(fd);  // the descriptor is gone either way
+  if (fail) {
+    errno = EIO;
+    return -1;
+  }
+  return result;
+}
+
+int FaultyFileOps::rename(const std::string& from, const std::string& to) {
+  if (failsNow()) {
+    errno = EXDEV;
+    return -1;
+  }
+  return real_.rename(from, to);
+}
+
+int FaultyFileOps::openDirectory(const std::string& path) {
+  if (failsNow()) {
+    errno = EMFILE;
+    return -1;
+  }
+  return real_.openDirectory(path);
+}
+
+// Cleaning up is never made to fail: the tests check that it happens.
+int FaultyFileOps::remove(const std::string& path) { return real_.remove(path); }
+
+}  // namespace persistence_samples

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "game/persistence/FileOps.h"
+
+namespace persistence_samples {
+
+// The real file system, except that the k-th operation (counting from 1)
+// fails once. A failing write can first take part of the data, as a disk
+// that fills up does.
+class FaultyFileOps final : public wordslice::FileOps {
+ public:
+  enum class Mode { Fail, PartialWriteThenFull };
+
+  FaultyFileOps(int failAt, Mode mode) : failAt_(failAt), mode_(mode) {}
+  FaultyFileOps() : FaultyFileOps(0, Mode::Fail) {}
+
+  int calls() const { return calls_; }
+  bool failed() const { return failed_; }
+
+  int createTemporary(std::string& pathTemplate) override;
+  long write(int fd, const void* data, std::size_t size) override;
+  int sync(int fd) override;
+  int close(int fd) override;
+  int rename(const std::string& from, const std::string& to) override;
+  int openDirectory(const std::string& path) override;
+  int remove(const std::string& path) override;
+
+ private:
+  bool failsNow();
+
+  int failAt_;
+  Mode mode_;
+  int calls_ = 0;
+  bool failed_ = false;
+  wordslice::SystemFileOps real_;
+};
+
+}  // namespace persistence_samples
