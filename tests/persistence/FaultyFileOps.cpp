@@ -4,15 +4,16 @@
 
 namespace persistence_samples {
 
-bool FaultyFileOps::failsNow() {
+bool FaultyFileOps::failsNow(const char* operation) {
   ++calls_;
+  trace_.emplace_back(operation);
   if (calls_ != failAt_) return false;
   failed_ = true;
   return true;
 }
 
 int FaultyFileOps::createTemporary(std::string& pathTemplate) {
-  if (failsNow()) {
+  if (failsNow("create")) {
     errno = ENOSPC;
     return -1;
   }
@@ -20,7 +21,7 @@ int FaultyFileOps::createTemporary(std::string& pathTemplate) {
 }
 
 long FaultyFileOps::write(int fd, const void* data, std::size_t size) {
-  if (!failsNow()) return real_.write(fd, data, size);
+  if (!failsNow("write")) return real_.write(fd, data, size);
   if (mode_ == Mode::PartialWriteThenFull && size > 1) {
     // Half goes through now; the disk is full for the rest.
     const long n = real_.write(fd, data, size / 2);
@@ -32,7 +33,7 @@ long FaultyFileOps::write(int fd, const void* data, std::size_t size) {
 }
 
 int FaultyFileOps::sync(int fd) {
-  if (failsNow()) {
+  if (failsNow("sync")) {
     errno = EIO;
     return -1;
   }
@@ -40,7 +41,7 @@ int FaultyFileOps::sync(int fd) {
 }
 
 int FaultyFileOps::close(int fd) {
-  const bool fail = failsNow();
+  const bool fail = failsNow("close");
   const int result = real_.close(fd);  // the descriptor is gone either way
   if (fail) {
     errno = EIO;
@@ -50,7 +51,7 @@ int FaultyFileOps::close(int fd) {
 }
 
 int FaultyFileOps::rename(const std::string& from, const std::string& to) {
-  if (failsNow()) {
+  if (failsNow("rename")) {
     errno = EXDEV;
     return -1;
   }
@@ -58,7 +59,7 @@ int FaultyFileOps::rename(const std::string& from, const std::string& to) {
 }
 
 int FaultyFileOps::openDirectory(const std::string& path) {
-  if (failsNow()) {
+  if (failsNow("open folder")) {
     errno = EMFILE;
     return -1;
   }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "game/persistence/FileOps.h"
 
@@ -18,6 +19,8 @@ class FaultyFileOps final : public wordslice::FileOps {
   FaultyFileOps() : FaultyFileOps(0, Mode::Fail) {}
 
   int calls() const { return calls_; }
+  // The operations in the order they were called: "create", "write", ...
+  const std::vector<std::string>& trace() const { return trace_; }
   bool failed() const { return failed_; }
 
   int createTemporary(std::string& pathTemplate) override;
@@ -29,12 +32,13 @@ class FaultyFileOps final : public wordslice::FileOps {
   int remove(const std::string& path) override;
 
  private:
-  bool failsNow();
+  bool failsNow(const char* operation);
 
   int failAt_;
   Mode mode_;
   int calls_ = 0;
   bool failed_ = false;
+  std::vector<std::string> trace_;
   wordslice::SystemFileOps real_;
 };
 

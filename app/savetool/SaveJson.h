@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/persistence/SavesValuesData.h"
+
+namespace wordslice::savetool {
+
+// The record as one JSON object keyed by field name, in the record's order.
+nlohmann::ordered_json toJson(const SavesValuesData& data);
+// The same, one field to a line.
+std::string formatJson(const SavesValuesData& data);
+
+// Takes exactly the eleven fields, each of its type and, for arrays, of seven
+// entries; anything else is an error.
+bool fromJson(const nlohmann::json& json, SavesValuesData& data, std::string& error);
+
+}  // namespace wordslice::savetool

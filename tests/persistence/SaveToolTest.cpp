@@ -1,0 +1,138 @@
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/savetool/SaveJson.h"
+#include "app/savetool/SaveTool.h"
+#include "game/persistence/SaveFile.h"
+#include "tests/persistence/SampleRecords.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using wordslice::SaveFile;
+using wordslice::SavesValuesData;
+
+struct ToolRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+ToolRun tool(const std::string& command, const std::string& path, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = wordslice::savetool::run({command, path}, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+class SaveToolTest : public ::testing::Test {
+ protected:
+  testing_support::TempDir dir;
+  const std::string path = dir.file("sv.gm");
+};
+
+TEST_F(SaveToolTest, WriteThenDumpGivesTheRecordBack) {
+  const SavesValuesData record(persistence_samples::midGame());
+  const std::string json = wordslice::savetool::toJson(record).dump();
+  ASSERT_EQ(tool("write", path, json).code, 0);
+
+  const auto read = SaveFile::read(path);
+  ASSERT_TRUE(read.record) << read.reason;
+  EXPECT_EQ(*read.record, record);
+
+  const ToolRun dump = tool("dump", path);
+  EXPECT_EQ(dump.code, 0);
+  EXPECT_EQ(nlohmann::json::parse(dump.out), nlohmann::json::parse(json));
+  EXPECT_EQ(tool("check", path).code, 0);
+}
+
+TEST_F(SaveToolTest, DumpNamesTheFieldsInTheRecordsOrder) {
+  ASSERT_EQ(tool("write", path,
+                 wordslice::savetool::toJson(SavesValuesData(persistence_samples::fresh())).dump())
+                .code,
+            0);
+  EXPECT_EQ(tool("dump", path).out,
+            "{\n"
+            "  \"progress_ended_levels\": [0,0,0,0,0,0,0],\n"
+            "  \"indexTakeHintSmall\": [[],[],[],[],[],[],[]],\n"
+            "  \"indexSolvedWords\": [[],[],[],[],[],[],[]],\n"
+            "  \"indexTakeHint\": [[],[],[],[],[],[],[]],\n"
+            "  \"iTHS\": [[],[],[],[],[],[],[]],\n"
+            "  \"falseName\": [[],[],[],[],[],[],[]],\n"
+            "  \"languageCount\": -1,\n"
+            "  \"sizeTiles\": 0,\n"
+            "  \"coins\": 180,\n"
+            "  \"sound\": true,\n"
+            "  \"rate\": false\n"
+            "}\n");
+}
+
+TEST_F(SaveToolTest, MissingOrDamagedFilesFailWithAReason) {
+  for (const char* command : {"dump", "check"}) {
+    SCOPED_TRACE(command);
+    const ToolRun missing = tool(command, dir.file("none.gm"));
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("none.gm"), std::string::npos) << missing.err;
+    std::ofstream(path, std::ios::binary) << std::string(40, '\x07');
+    const ToolRun damaged = tool(command, path);
+    EXPECT_EQ(damaged.code, 1);
+    EXPECT_NE(damaged.err.find("no stream header"), std::string::npos) << damaged.err;
+    EXPECT_EQ(damaged.out, "");
+  }
+}
+
+TEST_F(SaveToolTest, WriteRefusesJsonThatIsNotARecord) {
+  const std::string good =
+      wordslice::savetool::toJson(SavesValuesData(persistence_samples::midGame())).dump();
+  auto with = [&](const char* key, nlohmann::json value) {
+    nlohmann::json j = nlohmann::json::parse(good);
+    if (value.is_discarded()) {
+      j.erase(key);
+    } else {
+      j[key] = value;
+    }
+    return j.dump();
+  };
+  const nlohmann::json gone = nlohmann::json(nlohmann::json::value_t::discarded);
+  struct Case {
+    const char* name;
+    std::string input;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"not JSON", "{\"coins\": ", "not JSON"},
+      {"not an object", "[1, 2]", "one JSON object"},
+      {"a field missing", with("rate", gone), "rate: missing"},
+      {"an unknown field", with("gold", 5), "gold: not a field"},
+      {"a count out of range", with("coins", 4294967296LL), "coins: out of the range"},
+      {"a Boolean as a number", with("sound", 1), "sound: expected true or false"},
+      {"six levels", with("progress_ended_levels", {1, 2, 3, 4, 5, 6}), "expected 7 entries"},
+      {"a string among integers", with("iTHS", {{"a"}, {}, {}, {}, {}, {}, {}}),
+       "iTHS: expected an integer"},
+      {"a number among strings", with("falseName", {{1}, {}, {}, {}, {}, {}, {}}),
+       "falseName: expected a list of strings"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = tool("write", path, c.input);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_FALSE(std::ifstream(path).good());
+  }
+}
+
+TEST_F(SaveToolTest, WrongUsageShowsHowToUseIt) {
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(wordslice::savetool::run({"dump"}, in, out, err), 2);
+  EXPECT_EQ(wordslice::savetool::run({"erase", path}, in, out, err), 2);
+  EXPECT_NE(err.str().find("usage: wordslice-save dump FILE"), std::string::npos);
+}
+
+}  // namespace
