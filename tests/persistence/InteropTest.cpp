@@ -1,0 +1,112 @@
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "app/savetool/SaveJson.h"
+#include "game/persistence/FileOps.h"
+#include "game/persistence/SaveFile.h"
+#include "tests/persistence/SampleRecords.h"
+#include "tests/persistence/Subprocess.h"
+#include "tests/support/TempDir.h"
+
+// Save files go both ways between our reader and writer and the platform's
+// own binary formatter, run by mono from a small C# program.
+namespace {
+
+using persistence_samples::runProcess;
+using wordslice::SaveFile;
+using wordslice::SavesValuesData;
+using wordslice::SaveValue;
+
+struct Sample {
+  const char* name;  // as the C# program calls it
+  SaveValue (*record)();
+};
+const Sample kSamples[] = {{"fresh", persistence_samples::fresh},
+                           {"midGame", persistence_samples::midGame},
+                           {"emptied", persistence_samples::emptied}};
+
+class InteropTest : public ::testing::Test {
+ protected:
+  // Compiles the C# program once into the build tree, again only when its
+  // source changes; parallel test processes each compile to a name of their
+  // own and rename.
+  static void SetUpTestSuite() {
+    namespace fs = std::filesystem;
+    const fs::path source = WORDSLICE_INTEROP_SOURCE;
+    const fs::path folder = WORDSLICE_INTEROP_BUILD_DIR;
+    program_ = (folder / "SaveInterop.exe").string();
+    std::error_code ec;
+    if (fs::exists(program_, ec) &&
+        fs::last_write_time(program_, ec) >= fs::last_write_time(source, ec)) {
+      return;
+    }
+    fs::create_directories(folder, ec);
+    const std::string own =
+        (folder / ("SaveInterop." + std::to_string(getpid()) + ".exe")).string();
+    const auto compiled =
+        runProcess({"mcs", "-codepage:utf8", "-warnaserror", "-out:" + own, source.string()});
+    if (compiled.exitCode != 0) {
+      compileError_ = "mcs failed (is mono-mcs installed? scripts/install-deps test):\n" +
+                      compiled.out + compiled.err;
+      return;
+    }
+    fs::rename(own, program_, ec);
+  }
+
+  void SetUp() override { ASSERT_EQ(compileError_, ""); }
+
+  static std::string program_;
+  static std::string compileError_;
+  testing_support::TempDir dir;
+};
+
+std::string InteropTest::program_;
+std::string InteropTest::compileError_;
+
+TEST_F(InteropTest, FormatterFilesReadBackEqual) {
+  for (const Sample& sample : kSamples) {
+    SCOPED_TRACE(sample.name);
+    const std::string file = dir.file(std::string(sample.name) + ".bin");
+    const auto written = runProcess({"mono", program_, "write", sample.name, file});
+    ASSERT_EQ(written.exitCode, 0) << written.err;
+    const auto read = SaveFile::read(file);
+    ASSERT_TRUE(read.record) << read.reason;
+    EXPECT_EQ(*read.record, SavesValuesData(sample.record()));
+  }
+}
+
+TEST_F(InteropTest, OurFilesReadBackEqualInTheFormatter) {
+  for (const Sample& sample : kSamples) {
+    SCOPED_TRACE(sample.name);
+    const SavesValuesData record(sample.record());
+    const std::string file = dir.file(std::string(sample.name) + ".gm");
+    std::string error;
+    ASSERT_TRUE(SaveFile::write(file, record, wordslice::systemFileOps(), error)) << error;
+    const auto dumped = runProcess({"mono", program_, "dump", file});
+    ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
+
+    nlohmann::json seen = nlohmann::json::parse(dumped.out);
+    const nlohmann::json capacity = seen["capacity"];
+    seen.erase("capacity");
+    EXPECT_EQ(seen, nlohmann::json(wordslice::savetool::toJson(record)));
+
+    // The lists come back with the capacity they were written with.
+    auto capacities = [](const auto& lists) {
+      std::vector<std::size_t> c;
+      for (const auto& list : lists) c.push_back(list.capacity());
+      return nlohmann::json(c);
+    };
+    EXPECT_EQ(capacity["indexTakeHintSmall"], capacities(record.indexTakeHintSmall));
+    EXPECT_EQ(capacity["indexSolvedWords"], capacities(record.indexSolvedWords));
+    EXPECT_EQ(capacity["indexTakeHint"], capacities(record.indexTakeHint));
+    EXPECT_EQ(capacity["iTHS"], capacities(record.iTHS));
+    EXPECT_EQ(capacity["falseName"], capacities(record.falseName));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// Saves two records in turn, forever, until it is killed. SaveCrashTest
+// kills it at random moments and checks what is left on disk.
+#include <unistd.h>
+
+#include "engine/headless/HeadlessApp.h"
+#include "game/persistence/SavesXMLLogic.h"
+#include "tests/persistence/SampleRecords.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  engine::headless::HeadlessApp app({.dataDirectory = argv[1]});
+  const wordslice::SaveValue first = persistence_samples::midGame();
+  const wordslice::SaveValue second = persistence_samples::later();
+  if (write(STDOUT_FILENO, "R", 1) != 1) return 1;
+  for (;;) {
+    wordslice::SavesXMLLogic::SavesValues(first);
+    wordslice::SavesXMLLogic::SavesValues(second);
+  }
+}

@@ -1,0 +1,195 @@
+// Reads and writes save files with the platform's own binary formatter, to
+// show that the game's reader and writer speak the same format.
+//
+//   mono SaveInterop.exe write CASE FILE   writes the record CASE (fresh,
+//                                          midGame, emptied) to FILE
+//   mono SaveInterop.exe dump FILE         prints the record in FILE as JSON,
+//                                          with the capacity of every list
+//
+// The records are those of tests/persistence/SampleRecords.cpp: change both
+// together.
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Runtime.Serialization;
+using System.Runtime.Serialization.Formatters.Binary;
+using System.Text;
+
+[Serializable]
+public class SavesValuesData {
+  public int[] progress_ended_levels = new int[7];
+  public List<int>[] indexTakeHintSmall = NewIntLists();
+  public List<int>[] indexSolvedWords = NewIntLists();
+  public List<int>[] indexTakeHint = NewIntLists();
+  public List<int>[] iTHS = NewIntLists();
+  public List<string>[] falseName = NewStringLists();
+  public int languageCount = -1;
+  public int sizeTiles = 0;
+  public bool sound = true;
+  public bool rate = false;
+  public int coins = 180;
+
+  static List<int>[] NewIntLists() {
+    var lists = new List<int>[7];
+    for (int i = 0; i < 7; i++) lists[i] = new List<int>();
+    return lists;
+  }
+
+  static List<string>[] NewStringLists() {
+    var lists = new List<string>[7];
+    for (int i = 0; i < 7; i++) lists[i] = new List<string>();
+    return lists;
+  }
+}
+
+// The game's files name their own library; the root class is found by name.
+sealed class ByClassName : SerializationBinder {
+  public override Type BindToType(string assemblyName, string typeName) {
+    return typeName == "SavesValuesData" ? typeof(SavesValuesData) : null;
+  }
+}
+
+public static class SaveInterop {
+  static SavesValuesData MidGame() {
+    var r = new SavesValuesData();
+    r.progress_ended_levels = new int[] {3, 0, 12, 1, 0, 0, 7};
+    r.indexSolvedWords[0].Add(1);
+    r.indexSolvedWords[2].AddRange(new int[] {4, 0, 17, 9});
+    r.indexTakeHintSmall[2].AddRange(new int[] {5, 11});
+    r.iTHS[2].AddRange(new int[] {2, 1});
+    r.indexTakeHint[2].Add(3);
+    // Equal literals are one string object: the formatter writes it once.
+    r.falseName[1].AddRange(new string[] {"ça", "é", "ça"});
+    r.falseName[2].AddRange(new string[] {"ма", "ко", "ма", "ть", "ЁЖ"});
+    r.falseName[3].Add("ça");
+    r.falseName[4].AddRange(new string[] {new string('ж', 70), "ão"});
+    r.languageCount = 2;
+    r.sizeTiles = -1;
+    r.coins = 245;
+    r.sound = false;
+    r.rate = true;
+    return r;
+  }
+
+  static SavesValuesData Emptied() {
+    var r = new SavesValuesData();
+    r.progress_ended_levels = new int[] {1, 1, 1, 1, 1, 1, 1};
+    r.indexSolvedWords[1].AddRange(new int[] {3, 1, 4, 1, 5, 9});
+    r.indexSolvedWords[1].Clear();
+    r.iTHS[0] = new List<int>(8);
+    r.iTHS[0].AddRange(new int[] {2, 7, 6, 6, 6});
+    r.iTHS[0].RemoveRange(2, 3);
+    r.falseName[5].AddRange(new string[] {"ab", "cd", "ef"});
+    r.falseName[5].Clear();
+    r.falseName[6] = new List<string>(4);
+    r.falseName[6].Add("zz");
+    r.languageCount = 5;
+    r.coins = 0;
+    return r;
+  }
+
+  static SavesValuesData Sample(string name) {
+    switch (name) {
+      case "fresh": return new SavesValuesData();
+      case "midGame": return MidGame();
+      case "emptied": return Emptied();
+      default: throw new ArgumentException("no record called " + name);
+    }
+  }
+
+  static void Str(StringBuilder o, string s) {
+    if (s == null) {
+      o.Append("null");
+      return;
+    }
+    o.Append('"');
+    foreach (char c in s) {
+      if (c == '"' || c == '\\') o.Append('\\').Append(c);
+      else if (c < 0x20 || c > 0x7E) o.AppendFormat("\\u{0:x4}", (int) c);
+      else o.Append(c);
+    }
+    o.Append('"');
+  }
+
+  static void Ints(StringBuilder o, IList<int> list) {
+    o.Append('[');
+    for (int i = 0; i < list.Count; i++) o.Append(i == 0 ? "" : ",").Append(list[i]);
+    o.Append(']');
+  }
+
+  static void Lists<T>(StringBuilder o, List<T>[] lists, Action<T> item) {
+    if (lists == null) {
+      o.Append("null");
+      return;
+    }
+    o.Append('[');
+    for (int l = 0; l < lists.Length; l++) {
+      o.Append(l == 0 ? "[" : ",[");
+      for (int i = 0; i < lists[l].Count; i++) {
+        if (i > 0) o.Append(',');
+        item(lists[l][i]);
+      }
+      o.Append(']');
+    }
+    o.Append(']');
+  }
+
+  static void Capacities<T>(StringBuilder o, string name, List<T>[] lists, bool last) {
+    Str(o, name);
+    o.Append(":[");
+    for (int l = 0; l < lists.Length; l++) o.Append(l == 0 ? "" : ",").Append(lists[l].Capacity);
+    o.Append(last ? "]" : "],");
+  }
+
+  static string Json(SavesValuesData r) {
+    var o = new StringBuilder();
+    o.Append("{\"progress_ended_levels\":");
+    Ints(o, r.progress_ended_levels);
+    o.Append(",\"indexTakeHintSmall\":");
+    Lists(o, r.indexTakeHintSmall, i => o.Append(i));
+    o.Append(",\"indexSolvedWords\":");
+    Lists(o, r.indexSolvedWords, i => o.Append(i));
+    o.Append(",\"indexTakeHint\":");
+    Lists(o, r.indexTakeHint, i => o.Append(i));
+    o.Append(",\"iTHS\":");
+    Lists(o, r.iTHS, i => o.Append(i));
+    o.Append(",\"falseName\":");
+    Lists(o, r.falseName, s => Str(o, s));
+    o.AppendFormat(",\"languageCount\":{0},\"sizeTiles\":{1},\"coins\":{2}", r.languageCount,
+                   r.sizeTiles, r.coins);
+    o.AppendFormat(",\"sound\":{0},\"rate\":{1}", r.sound ? "true" : "false",
+                   r.rate ? "true" : "false");
+    o.Append(",\"capacity\":{");
+    Capacities(o, "indexTakeHintSmall", r.indexTakeHintSmall, false);
+    Capacities(o, "indexSolvedWords", r.indexSolvedWords, false);
+    Capacities(o, "indexTakeHint", r.indexTakeHint, false);
+    Capacities(o, "iTHS", r.iTHS, false);
+    Capacities(o, "falseName", r.falseName, true);
+    o.Append("}}");
+    return o.ToString();
+  }
+
+  public static int Main(string[] args) {
+    try {
+      if (args.Length == 3 && args[0] == "write") {
+        using (var file = File.Create(args[2])) new BinaryFormatter().Serialize(file, Sample(args[1]));
+        return 0;
+      }
+      if (args.Length == 2 && args[0] == "dump") {
+        var formatter = new BinaryFormatter();
+        formatter.Binder = new ByClassName();
+        object root;
+        using (var file = File.OpenRead(args[1])) root = formatter.Deserialize(file);
+        var record = root as SavesValuesData;
+        if (record == null) throw new InvalidDataException("the root is a " + root.GetType());
+        Console.WriteLine(Json(record));
+        return 0;
+      }
+      Console.Error.WriteLine("usage: SaveInterop.exe write CASE FILE | dump FILE");
+      return 2;
+    } catch (Exception e) {
+      Console.Error.WriteLine(e);
+      return 1;
+    }
+  }
+}
