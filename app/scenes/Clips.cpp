@@ -33,6 +33,66 @@ Clip windowClose() {
               {}};
 }
 
+// The board: tiles appear, react to taps, leave when their word is found, and
+// the zoom window opens and closes.
+void addBoardClips(engine::ClipLibrary& lib) {
+  const auto appear = [](std::string name) {
+    return Clip{std::move(name), 0.32f, false,
+                {track("", TrackProperty::Scale, {{0, {0.2f, 0.2f}, Ease::OutBack}, {0.32f, {1, 1}}}),
+                 track("", TrackProperty::Opacity, {{0, {0}, Ease::OutQuad}, {0.16f, {1}}})},
+                {}};
+  };
+  // Found: a little jump, then the tile shrinks away and hides itself.
+  const auto solved = [](std::string name) {
+    return Clip{std::move(name), 0.42f, false,
+                {track("", TrackProperty::Scale,
+                       {{0, {1, 1}, Ease::OutQuad}, {0.12f, {1.18f, 1.18f}, Ease::InQuad}, {0.42f, {0, 0}}}),
+                 track("", TrackProperty::Opacity, {{0.12f, {1}, Ease::InQuad}, {0.42f, {0}}})},
+                {{0.42f, "EndAnimation"}}};
+  };
+  const auto wiggle = [](std::string name) {
+    return Clip{std::move(name), 0.3f, false,
+                {track("", TrackProperty::Scale,
+                       {{0, {1, 1}, Ease::InOutQuad}, {0.12f, {0.8f, 0.8f}, Ease::OutBack}, {0.3f, {1, 1}}})},
+                {}};
+  };
+  const auto press = [](std::string name) {
+    return Clip{std::move(name), 0.16f, false,
+                {track("", TrackProperty::Scale,
+                       {{0, {1, 1}, Ease::OutQuad}, {0.06f, {0.88f, 0.88f}, Ease::OutBack}, {0.16f, {1, 1}}})},
+                {}};
+  };
+  lib.add(appear("TextTileAppear"));
+  lib.add(solved("TextTileSolved"));
+  lib.add(wiggle("TextTileShuffle"));
+  lib.add(appear("ImageTileAppear"));
+  lib.add(solved("ImageTileSolved"));
+  lib.add(wiggle("ImageTileShuffle"));
+  lib.add(press("TextTile1"));
+  lib.add(press("ImageTile1"));
+  // The photo welcomes its picture back from the zoom.
+  lib.add(Clip{"ImageTile5", 0.3f, false,
+               {track("", TrackProperty::Scale,
+                      {{0, {1.12f, 1.12f}, Ease::OutBack}, {0.3f, {1, 1}}})},
+               {}});
+  // The level is over: the tiles left on the board fade out.
+  lib.add(Clip{"TextTile4", 0.5f, false,
+               {track("", TrackProperty::Scale, {{0, {1, 1}, Ease::InQuad}, {0.5f, {0.3f, 0.3f}}}),
+                track("", TrackProperty::Opacity, {{0, {1}, Ease::InQuad}, {0.5f, {0}}})},
+               {}});
+  // The zoom: the shade fades in while the picture grows on its way out...
+  lib.add(Clip{"BigImageWindowStart", 0.6f, false,
+               {track("", TrackProperty::Opacity, {{0, {0}, Ease::OutQuad}, {0.2f, {1}}}),
+                track("Picture", TrackProperty::Scale, {{0, {0.25f, 0.25f}, Ease::OutCubic}, {0.6f, {1, 1}}})},
+               {}});
+  // ...and shrinks on its way back, after which the window hides.
+  lib.add(Clip{"BigImageWindowEnd", 0.6f, false,
+               {track("Picture", TrackProperty::Scale, {{0, {1, 1}, Ease::InQuad}, {0.6f, {0.25f, 0.25f}}}),
+                track("", TrackProperty::Opacity, {{0.2f, {1}, Ease::InQuad}, {0.6f, {0}}}),
+                track("", TrackProperty::Active, {{0, {1}}, {0.6f, {0}}})},
+               {}});
+}
+
 }  // namespace
 
 engine::ClipLibraryPtr gameClips() {
@@ -67,6 +127,7 @@ engine::ClipLibraryPtr gameClips() {
                   {track("", TrackProperty::Opacity, {{0, {0}, Ease::OutQuad}, {0.3f, {1}}}),
                    track("", TrackProperty::Scale, {{0, {0.6f, 0.6f}, Ease::OutBack}, {0.6f, {1, 1}}})},
                   {}});
+    addBoardClips(*lib);
     return lib;
   }();
   return library;

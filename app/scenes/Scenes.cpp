@@ -10,6 +10,7 @@ void registerScenes(engine::World& world, const Settings& settings) {
   world.addScene(kTitleScene, "title", buildTitleScene);
   world.addScene(kMenuScene, "menu",
                  [settings](engine::World& w) { buildMenuScene(w, settings); });
+  world.addScene(kGameScene, "game", buildGameScene);
 }
 
 }  // namespace wordslice::app

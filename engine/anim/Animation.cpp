@@ -15,6 +15,7 @@ void Animation::play(const std::string& name) {
     services().log().warning("animation clip not found: " + name + " on " + node().name());
     return;
   }
+  if (clip_ == clip) return;  // asked again while it plays: let it go on
   clip_ = clip;
   time_ = 0;
   nextEvent_ = 0;

@@ -14,8 +14,9 @@ class Animation : public Component {
  public:
   ClipLibraryPtr library;
 
-  // Starts `name` from its beginning (again, if it is playing). An unknown
-  // name logs a warning and changes nothing.
+  // Starts `name` from its beginning. A clip that is already playing goes on
+  // where it is (stop() first to restart it). An unknown name logs a warning
+  // and changes nothing.
   void play(const std::string& name);
   // Stops where it is; the pose stays.
   void stop();

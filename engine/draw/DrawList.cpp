@@ -47,15 +47,17 @@ void DrawList::add(const Node& node, float opacity, const Rect& clip) {
     if (const auto* image = dynamic_cast<const Image*>(&c)) {
       if (image->sprite) {
         commands_.emplace_back(SpriteQuad{rect, image->sprite, faded(image->color, alpha),
-                                          image->cornerRadius, image->preserveAspect});
+                                          image->cornerRadius, image->preserveAspect,
+                                          image->borderWidth, faded(image->borderColor, alpha)});
       } else {
-        commands_.emplace_back(FillRect{rect, faded(image->color, alpha), image->cornerRadius});
+        commands_.emplace_back(FillRect{rect, faded(image->color, alpha), image->cornerRadius,
+                                        image->borderWidth, faded(image->borderColor, alpha)});
       }
     } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
       if (!text->text.empty()) {
         commands_.emplace_back(TextRun{rect, text->text, text->fontSize, text->bold,
                                        faded(text->color, alpha), text->hAlign, text->vAlign,
-                                       text->wrap});
+                                       text->wrap, node.worldScale()});
       }
     }
   }

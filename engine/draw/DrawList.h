@@ -17,6 +17,8 @@ struct FillRect {
   Rect rect;
   Color color;
   float cornerRadius = 0;
+  float borderWidth = 0;
+  Color borderColor{0, 0, 0, 0};
 };
 struct SpriteQuad {
   Rect rect;
@@ -24,6 +26,8 @@ struct SpriteQuad {
   Color color;
   float cornerRadius = 0;
   bool preserveAspect = false;
+  float borderWidth = 0;
+  Color borderColor{0, 0, 0, 0};
 };
 struct TextRun {
   Rect rect;
@@ -34,6 +38,9 @@ struct TextRun {
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
   bool wrap = true;
+  // The node's accumulated scale: the text is laid out at fontSize in the
+  // unscaled rectangle, then drawn scaled (a label in a popping window).
+  Vec2 scale{1, 1};
 };
 struct PushClip {
   Rect rect;  // already intersected with the enclosing clip

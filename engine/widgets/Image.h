@@ -11,6 +11,9 @@ class Image : public Graphic {
   SpritePtr sprite;
   float cornerRadius = 0;  // in canvas pixels
   bool preserveAspect = false;
+  // An outline drawn just inside the rectangle, following the corners.
+  float borderWidth = 0;  // in canvas pixels; 0 draws none
+  Color borderColor{0, 0, 0, 1};
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/widgets/GridLayout.h"
+#include "engine/widgets/StackLayout.h"
 
 namespace engine {
 
@@ -25,7 +26,8 @@ Vec2 ScrollView::clamped(Vec2 o) const {
 void ScrollView::applyLayout() {
   Node* c = content.get();
   if (c == nullptr) return;
-  if (auto* grid = c->component<GridLayout>()) grid->arrange();  // its height first
+  if (auto* grid = c->component<GridLayout>()) grid->arrange();  // its extent first
+  if (auto* stack = c->component<StackLayout>()) stack->arrange();
   offset_ = clamped(offset_);
   const Vec2 view = node().size();
   const Vec2 extent = c->size();

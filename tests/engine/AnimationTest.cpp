@@ -52,6 +52,16 @@ TEST_F(AnimationTest, PlaysKeyframesAndFiresEachEventOnceAtItsTime) {
   EXPECT_EQ(tile.animationOffset().y, 0);
 }
 
+TEST_F(AnimationTest, PlayingTheClipThatPlaysLetsItGoOnAndStopRestarts) {
+  anim.play("slide");
+  frames(1);
+  anim.play("slide");
+  EXPECT_FLOAT_EQ(anim.time(), 0.1f);
+  anim.stop();
+  anim.play("slide");
+  EXPECT_FLOAT_EQ(anim.time(), 0);
+}
+
 TEST_F(AnimationTest, ALongFrameFiresEveryPassedEventInOrder) {
   anim.play("slide");
   app.runFrames(1, 1.0);

@@ -1,0 +1,66 @@
+#include "app/scenes/BoardTiles.h"
+
+#include "app/scenes/SceneKit.h"
+#include "app/scenes/Style.h"
+#include "engine/widgets/Button.h"
+#include "game/board/PrefabComponentTiles.h"
+#include "game/lang/TranslateVariableText.h"
+
+namespace wordslice::app {
+namespace {
+
+using engine::Node;
+using T = TranslateVariableText;
+
+float side(TileSize size, float small, float normal, float big) {
+  switch (size) {
+    case TileSize::Small: return small;
+    case TileSize::Normal: return normal;
+    case TileSize::Big: return big;
+  }
+  return normal;
+}
+
+// What every tile has: the component, a clip player and a button on its root,
+// a border and a face.
+PrefabComponentTiles& tileBase(Node& tile, float s, float inset, std::array<std::string, 3> clips) {
+  auto& component = tile.addComponent<PrefabComponentTiles>();
+  kit::animated(tile);
+  tile.addComponent<engine::Button>();
+  Node& border = kit::panel(tile, "Border", {}, {s - 4, s - 4}, T::grayBorder, s * 0.2f);
+  Node& face = kit::panel(tile, "Face", {}, {s - inset, s - inset}, style::kWhite, s * 0.16f);
+  component.mainPrefab = tile;
+  component.imBorder = border.component<engine::Image>();
+  component.image = face.component<engine::Image>();
+  component.animListName = std::move(clips);
+  return component;
+}
+
+}  // namespace
+
+engine::Template textTileTemplate(TileSize size) {
+  const float s = side(size, 90, 160, 240);
+  return [s](Node& parent) -> Node& {
+    Node& tile = kit::node(parent, "TextTile", {}, {s, s});
+    auto& component = tileBase(tile, s, s * 0.12f, {"TextTileAppear", "TextTileSolved", "TextTileShuffle"});
+    engine::Text& label = kit::label(tile, "Label", "", {}, {s, s}, s * 0.42f, T::colorText, true);
+    component.tileText = label;
+    return tile;
+  };
+}
+
+engine::Template photoTileTemplate(TileSize size) {
+  const float s = side(size, 170, 220, 260);
+  return [s](Node& parent) -> Node& {
+    Node& tile = kit::node(parent, "PhotoTile", {}, {s, s});
+    tileBase(tile, s, s * 0.1f, {"ImageTileAppear", "ImageTileSolved", "ImageTileShuffle"});
+    const float badge = s * 0.32f;
+    Node& inside = kit::panel(tile, "ImageInside", {s / 2 - badge * 0.55f, s / 2 - badge * 0.55f, 0},
+                              {badge, badge}, style::kInk, badge / 2);
+    inside.component<engine::Image>()->raycastTarget = false;
+    kit::label(inside, "countWords", "", {}, {badge, badge}, badge * 0.55f, style::kWhite, true);
+    return tile;
+  };
+}
+
+}  // namespace wordslice::app

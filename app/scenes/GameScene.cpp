@@ -1,0 +1,215 @@
+#include "app/scenes/BoardTiles.h"
+#include "app/scenes/SceneKit.h"
+#include "app/scenes/Scenes.h"
+#include "app/scenes/Style.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/GridLayout.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/StackLayout.h"
+#include "game/ads/AdsManager.h"
+#include "game/board/MAINCreatorTiles.h"
+#include "game/hints/GetHints.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/level/CreateImageTile.h"
+#include "game/level/CreateTextTile.h"
+#include "game/level/ImageSizeAnim.h"
+#include "game/scenes/AndroidBackButton.h"
+#include "game/scenes/Click.h"
+#include "game/scenes/ExitWindows.h"
+#include "game/scenes/LoadScene.h"
+#include "game/scenes/PleaseWaitAnim.h"
+#include "game/scenes/RateWindow.h"
+#include "game/scenes/ReglamentWindow.h"
+#include "game/scenes/SoundClass.h"
+#include "game/scenes/TextVictory.h"
+#include "game/scenes/WindowsPrefab.h"
+
+namespace wordslice::app {
+namespace {
+
+using engine::Node;
+using engine::Vec3;
+
+// The top bar: the way back, the level's title and progress, the coins.
+void topBar(Node& board, MAINCreatorTiles& main, LoadScene& loader) {
+  Node& bar = kit::panel(board, "TopBar", {0, -885, 0}, {1080, 150}, style::kCard);
+  Node& back = kit::button(bar, "Back", {-455, 0, 0}, {120, 110}, style::kAccent,
+                           [&loader] { loader.Loadingnext(kMenuScene); });
+  kit::buttonLabel(back).text = "‹";
+  kit::buttonLabel(back).fontSize = 90;
+  main.LevelName = kit::label(bar, "LevelName", "", {0, -22, 0}, {600, 70}, style::kBodySize,
+                              style::kInk, true);
+  main.lineProgress = kit::label(bar, "Progress", "", {0, 36, 0}, {600, 50}, style::kSmallSize,
+                                 style::kSoftInk);
+  Node& coins = kit::panel(bar, "Coins", {385, 0, 0}, {250, 100}, style::kBackground, 50);
+  kit::panel(coins, "Coin", {-80, 0, 0}, {64, 64}, TranslateVariableText::color[0], 32);
+  main.CoinsCount = kit::label(coins, "Count", "", {30, 0, 0}, {150, 90}, style::kBodySize,
+                               style::kInk, true);
+}
+
+// A scroll view with its content, which a layout of the caller arranges.
+Node& scroller(Node& parent, const std::string& name, Vec3 at, engine::Vec2 view, bool horizontal) {
+  Node& viewport = kit::node(parent, name, at, view);
+  auto& scroll = viewport.addComponent<engine::ScrollView>();
+  scroll.horizontal = horizontal;
+  scroll.vertical = !horizontal;
+  Node& content = kit::node(viewport, "Content", {}, view);
+  scroll.content = content;
+  return content;
+}
+
+// The zoom window: a shade that ends the zoom when tapped, the travelling
+// picture and the place it travels to.
+void zoomWindow(Node& board, WindowsPrefab& windows, CreateImageTile& photos, ImageSizeAnim& ender) {
+  Node& zoom = kit::panel(board, "ZoomWindow", {}, {engine::kCanvasWidth, engine::kCanvasHeight},
+                          style::kShade);
+  auto& anim = kit::animated(zoom);
+  zoom.addComponent<engine::Button>().onClick.add([&ender, &anim] {
+    ender.ImageEndAnim();
+    anim.play("BigImageWindowEnd");
+  });
+  Node& target = kit::panel(zoom, "Target", {0, -60, 0}, {820, 820}, {1, 1, 1, 0});
+  target.component<engine::Image>()->raycastTarget = false;
+  Node& picture = kit::panel(zoom, "Picture", {0, -60, 0}, {820, 820}, style::kCard, 48);
+  picture.component<engine::Image>()->raycastTarget = false;
+  Node& photo = kit::panel(picture, "Photo", {}, {760, 760}, style::kWhite, 36);
+  photo.component<engine::Image>()->raycastTarget = false;
+  photo.component<engine::Image>()->preserveAspect = true;
+  zoom.setActive(false);
+  windows.BIGImageWindow = zoom;
+  photos.BIGImageWindow = picture.component<engine::Image>();
+  photos.BIGImageWindowSprite = photo.component<engine::Image>();
+  photos.podImage = target.component<engine::Image>();
+}
+
+// A dialog with a heading, a text and a row of buttons; the window closes
+// itself with its closing clip.
+struct Dialog {
+  Node& window;
+  Node& card;
+  ExitWindows& closer;
+};
+Dialog dialog(Node& board, const std::string& name, engine::Vec2 size) {
+  Node& window = kit::window(board, name, size);
+  auto& closer = window.addComponent<ExitWindows>();
+  closer.game = window;
+  return {window, *window.find("Dialog"), closer};
+}
+
+void rulesWindow(Node& board, WindowsPrefab& windows) {
+  Dialog d = dialog(board, "RulesWindow", {900, 980});
+  auto& rules = d.window.addComponent<ReglamentWindow>();
+  rules.uppanel = kit::label(d.card, "Title", "", {0, -380, 0}, {820, 110}, style::kHeadingSize,
+                             style::kChosen, true);
+  rules.reglament = kit::label(d.card, "Text", "", {0, -40, 0}, {800, 520}, style::kBodySize, style::kInk);
+  Node& ok = kit::button(d.card, "Ok", {0, 350, 0}, {400, 130}, style::kGood,
+                         [&closer = d.closer] { closer.ExitAnim("WindowClose"); });
+  rules.ok = kit::buttonLabel(ok);
+  windows.reglamentwindow = d.window;
+}
+
+void rateWindow(Node& board, WindowsPrefab& windows) {
+  Dialog d = dialog(board, "RateWindow", {900, 860});
+  auto& rate = d.window.addComponent<RateWindow>();
+  rate.iwindow = d.window;
+  rate.uppanel = kit::label(d.card, "Title", "", {0, -320, 0}, {820, 110}, style::kHeadingSize,
+                            style::kPlay, true);
+  rate.reglament = kit::label(d.card, "Text", "", {0, -80, 0}, {800, 300}, style::kBodySize, style::kInk);
+  Node& open = kit::button(d.card, "Rate", {0, 170, 0}, {520, 130}, style::kPlay,
+                           [&rate, &closer = d.closer] {
+                             rate.OpenUrl();
+                             closer.ExitAnim("WindowClose");
+                           });
+  rate.rate = kit::buttonLabel(open);
+  Node& close = kit::button(d.card, "Close", {0, 320, 0}, {520, 110}, style::kUnchosen,
+                            [&closer = d.closer] { closer.ExitAnim("WindowClose"); });
+  kit::buttonLabel(close).color = style::kInk;
+  rate.glose = kit::buttonLabel(close);
+  windows.RateWindow = d.window;
+}
+
+Node& victoryWindow(Node& board, WindowsPrefab& windows) {
+  Dialog d = dialog(board, "VictoryWindow", {900, 760});
+  auto& texts = d.window.addComponent<TextVictory>();
+  texts.victorytext = kit::label(d.card, "Praise", "", {0, -150, 0}, {820, 160}, 96, style::kGood, true);
+  Node& next = kit::button(d.card, "Next", {0, 200, 0}, {520, 140}, style::kPlay, nullptr);
+  texts.nexttext = kit::buttonLabel(next);
+  windows.winVictory = d.window;
+  return next;
+}
+
+void pleaseWait(Node& board, MAINCreatorTiles& main) {
+  Node& panel = kit::panel(board, "PleaseWait", {0, 75, 0}, {1080, 1770}, style::kBackground);
+  auto& wait = panel.addComponent<PleaseWaitAnim>();
+  wait.objectwait = panel;
+  wait.pleasewaittext = kit::label(panel, "Text", "", {}, {900, 120}, style::kHeadingSize, style::kSoftInk);
+  panel.setActive(false);
+  main.PleaseWaitPanel = panel;
+}
+
+}  // namespace
+
+void buildGameScene(engine::World& world) {
+  Node& root = world.createRoot("Canvas");
+  root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
+  kit::panel(root, "Background", {}, root.size(), style::kBackground);
+  root.addComponent<AndroidBackButton>();
+  root.addComponent<Click>();
+  auto& loader = root.addComponent<LoadScene>();
+  auto& ads = root.addChild("Ads").addComponent<AdsManager>();
+
+  Node& board = kit::node(root, "Board", {}, root.size());
+  auto& main = board.addComponent<MAINCreatorTiles>();
+  auto& letters = board.addComponent<CreateTextTile>();
+  auto& photos = board.addComponent<CreateImageTile>();
+  auto& hints = board.addComponent<GetHints>();
+  auto& windows = board.addComponent<WindowsPrefab>();
+  auto& sound = board.addComponent<SoundClass>();
+  auto& ender = board.addComponent<ImageSizeAnim>();
+  main.adsManager = ads;
+
+  topBar(board, main, loader);
+
+  Node& photoRow = scroller(board, "Photos", {0, -665, 0}, {1080, 270}, true);
+  auto& row = photoRow.addComponent<engine::StackLayout>();
+  row.horizontal = true;
+  row.fitLength = true;
+  row.spacing = 16;
+  row.padding = 24;
+  photos.ParentImageTransform = photoRow;
+  photos.TileImage = photoTileTemplate(TileSize::Normal);
+  photos.TileImageSmall = photoTileTemplate(TileSize::Small);
+  photos.TileImageBIG = photoTileTemplate(TileSize::Big);
+
+  Node& field = kit::panel(board, "WordField", {0, -470, 0}, {960, 110}, style::kCard, 55);
+  letters.field = kit::label(field, "Text", "", {}, {900, 110}, 72, style::kInk, true);
+  hints.hintText = kit::label(board, "HintText", "", {0, -385, 0}, {960, 60}, style::kSmallSize,
+                              style::kInk, true);
+
+  Node& grid = scroller(board, "Tiles", {0, 110, 0}, {1080, 900}, false);
+  grid.setName("scroll");
+  auto& layout = grid.addComponent<engine::GridLayout>();
+  layout.spacing = {0, 0};
+  layout.padding = 12;
+  main.scroll = grid;
+  hints.transformChild = grid;
+  letters.ParentTextTransform = grid;
+  letters.TileText = textTileTemplate(TileSize::Normal);
+  letters.TileTextSmall = textTileTemplate(TileSize::Small);
+  letters.TileTextBIG = textTileTemplate(TileSize::Big);
+
+  engine::Node& complete = board.addChild("LevelComplete");
+  auto& completeSound = complete.addComponent<engine::AudioSource>();
+  completeSound.clip = kCompleteSound;
+  sound.soundS.add([&completeSound] { completeSound.play(); });
+
+  pleaseWait(board, main);
+  zoomWindow(board, windows, photos, ender);
+  rulesWindow(board, windows);
+  rateWindow(board, windows);
+  victoryWindow(board, windows);
+}
+
+}  // namespace wordslice::app

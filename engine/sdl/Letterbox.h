@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine::sdl {
+
+// Where the 1080 x 1920 canvas sits on an output of some pixel size: scaled
+// to fit whole and centred, with bars on the sides that are left over.
+struct Letterbox {
+  int outputWidth = static_cast<int>(kCanvasWidth);
+  int outputHeight = static_cast<int>(kCanvasHeight);
+  float scale = 1;
+  float offsetX = 0;
+  float offsetY = 0;
+
+  static Letterbox fit(int outputWidth, int outputHeight);
+
+  Vec2 toCanvas(Vec2 output) const { return {(output.x - offsetX) / scale, (output.y - offsetY) / scale}; }
+  Vec2 toOutput(Vec2 canvas) const { return {canvas.x * scale + offsetX, canvas.y * scale + offsetY}; }
+  Rect toOutput(const Rect& canvas) const {
+    return {canvas.x * scale + offsetX, canvas.y * scale + offsetY, canvas.w * scale, canvas.h * scale};
+  }
+  // The canvas on the output, in whole pixels.
+  Rect canvasArea() const;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,231 @@
+#include "game/board/MAINCreatorTiles.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/platform/Services.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/GridLayout.h"
+#include "engine/widgets/Image.h"
+#include "game/ads/AdsManager.h"
+#include "game/board/PrefabComponentTiles.h"
+#include "game/common/SceneTools.h"
+#include "game/hints/GetHints.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/level/CreateImageTile.h"
+#include "game/level/CreateTextTile.h"
+#include "game/levels/LevelBulding.h"
+#include "game/scenes/LangList.h"
+#include "game/scenes/PlayScene.h"
+#include "game/scenes/SoundClass.h"
+#include "game/scenes/WindowsPrefab.h"
+
+namespace wordslice {
+namespace {
+
+using T = TranslateVariableText;
+
+std::size_t language() { return static_cast<std::size_t>(LangList::translate); }
+
+// A level's entry of a per-level table; levels past the table have none.
+template <std::size_t N>
+int levelEntry(const std::array<int, N>& table, int level, int none) {
+  return level >= 0 && static_cast<std::size_t>(level) < N ? table[static_cast<std::size_t>(level)]
+                                                            : none;
+}
+
+PrefabComponentTiles* tileComponent(const engine::Handle<engine::Node>& tile) {
+  engine::Node* n = tile.get();
+  return n != nullptr ? n->componentInChildren<PrefabComponentTiles>() : nullptr;
+}
+
+}  // namespace
+
+void MAINCreatorTiles::start() {
+  get = node().component<GetHints>();
+  sou = node().component<SoundClass>();
+  createText = node().component<CreateTextTile>();
+  createImage = node().component<CreateImageTile>();
+  windowsPrefab = node().component<WindowsPrefab>();
+}
+
+void MAINCreatorTiles::onDestroy() {
+  if (AdsManager* ads = adsManager.get()) ads->HideBannerAd();
+}
+
+// --------------------------------------------------------------- opening
+
+void MAINCreatorTiles::StartLevel() {
+  if (activeLevelIndex != T::LevelIndex) {
+    activeLevelIndex = T::LevelIndex;
+    StartCreate();
+    if (LevelBulding::indexT == 0 && windowsPrefab != nullptr) {
+      windowsPrefab->ShowWindow(windowsPrefab->reglamentwindow.get(), "reglamentwindow_anim");
+    }
+  }
+  if (TilesContainer.empty()) {
+    // Nothing to play: the panel stays, tinted red.
+    engine::Node* panel = PleaseWaitPanel.get();
+    if (auto* image = panel != nullptr ? panel->componentInChildren<engine::Image>() : nullptr) {
+      image->color = {1, 0, 0, 1};
+    }
+  } else {
+    startRoutine(PleaseWaitHide());
+  }
+  if (AdsManager* ads = adsManager.get()) ads->ShowBannerAd();
+}
+
+engine::Routine MAINCreatorTiles::PleaseWaitHide() {
+  co_await engine::seconds(0.3f);
+  setActive(PleaseWaitPanel, false);
+}
+
+void MAINCreatorTiles::StartCreate() {
+  engine::Node* grid = scroll.get();
+  if (auto* layout = grid != nullptr ? grid->componentInChildren<engine::GridLayout>() : nullptr) {
+    switch (PlayScene::sizeTiles) {
+      case 1: layout->cellSize = 240, layout->columns = 4; break;
+      case 0: layout->cellSize = 160, layout->columns = 6; break;
+      default: layout->cellSize = 90, layout->columns = 10; break;
+    }
+  }
+  newsaves.LoadSave();
+  const auto& solved = newsaves.indexSolvedWords[language()];
+  AC = static_cast<int>(solved.size());
+  TilesContainer.clear();
+  colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
+  if (createText != nullptr) createText->TEXTCreator();
+  if (createImage != nullptr) createImage->IMAGECreator();
+
+  // Words found in an earlier visit: their tiles hidden, their entries replaced.
+  for (int s : solved) {
+    for (const auto& tile : TilesContainer) {
+      if (auto* c = tileComponent(tile); c != nullptr && c->indexbutton == s) tile->setActive(false);
+    }
+    if (createText != nullptr && s >= 0 && static_cast<std::size_t>(s) < createText->Lname.size()) {
+      createText->Lname[static_cast<std::size_t>(s)] = kPlaceholder;
+    }
+  }
+  ContentShuffle();
+  StartAnimationTile();
+  LINEProgress();
+  setCaption(CoinsCount, newsaves.LoadSaveCoins());
+  setCaption(LevelName, T::m_level[language()] + " " + std::to_string(T::LevelIndex + 1));
+}
+
+// The child at each position in turn moves to a random position short of the
+// last one; a child reaches the last position only by shifting.
+void MAINCreatorTiles::ContentShuffle() {
+  engine::Node* grid = scroll.get();
+  if (grid == nullptr) return;
+  const int n = static_cast<int>(grid->childCount());
+  for (int p = 0; p < n; ++p) {
+    engine::Node& child = grid->child(static_cast<std::size_t>(p));
+    const int r = services().random().range(0, n - 1);
+    child.setSiblingIndex(static_cast<std::size_t>(r));
+  }
+}
+
+void MAINCreatorTiles::StartAnimationTile() {
+  for (const auto& tile : TilesContainer) {
+    PrefabComponentTiles* c = tileComponent(tile);
+    engine::Animation* anim = firstAnimation(tile.get());
+    if (c != nullptr && anim != nullptr) anim->play(c->animListName[0]);
+  }
+}
+
+void MAINCreatorTiles::LINEProgress() {
+  const std::size_t words = createText != nullptr ? createText->Lname.size() : 0;
+  setCaption(lineProgress, T::m_solved[language()] + " " + std::to_string(AC) + " " +
+                               T::m_of[language()] + " " + std::to_string(words));
+}
+
+// --------------------------------------------------------------- every frame
+
+void MAINCreatorTiles::update() {
+  if (get != nullptr && get->buyHint) {
+    setCaption(CoinsCount, newsaves.LoadSaveCoins());
+    get->buyHint = false;
+  }
+  if (createImage != nullptr) {
+    if (createImage->imageClickStart) createImage->ImageMoveStart();
+    if (createImage->imageClickEnd) createImage->ImageMoveEnd();
+  }
+  if (createText == nullptr || createText->field.empty()) return;
+  // Solving empties the field, so only an empty entry can match after a match.
+  for (std::size_t i = 0; i < createText->Lname.size(); ++i) {
+    if (createText->Lname[i] == createText->field->text) SolveWord(i);
+  }
+}
+
+void MAINCreatorTiles::SolveWord(std::size_t i) {
+  const std::size_t lang = language();
+  // A word that a hint is helping with is credited to its own photo.
+  const int c = createImage != nullptr && createImage->usedHint ? createImage->returnIndexButton
+                                                                : static_cast<int>(i);
+  colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
+  newsaves.LoadSave();
+  newsaves.ChangeCoins(levelEntry(T::getCoinc, LevelBulding::indexT, 0));
+  newsaves.indexSolvedWords[lang].push_back(c);
+  ++AC;
+  LINEProgress();
+  startRoutine(ShowInterstialAd());
+  newsaves.ValueSave();
+  setCaption(CoinsCount, newsaves.LoadSaveCoins());
+
+  for (const auto& tile : TilesContainer) {
+    PrefabComponentTiles* tc = tileComponent(tile);
+    prefabComponent = tc;
+    if (tc == nullptr) continue;
+    if (tc->indexbutton == c) {
+      if (auto* button = tile->componentInChildren<engine::Button>()) button->interactable = false;
+      if (engine::Animation* anim = firstAnimation(tile.get())) anim->play(tc->animListName[1]);
+    }
+    if (engine::Text* label = tc->tileText.get()) label->color = T::colorText;
+    if (engine::Image* border = tc->imBorder.get()) border->color = T::grayBorder;
+    if (engine::Image* face = tc->image.get()) face->color = {1, 1, 1, 1};
+    tc->clickButton = false;
+  }
+  if (c >= 0 && static_cast<std::size_t>(c) < createText->Lname.size()) {
+    createText->Lname[static_cast<std::size_t>(c)] = kPlaceholder;
+  }
+  if (createImage != nullptr) createImage->usedHint = false;
+  createText->Tpreslice.clear();
+  setCaption(createText->field, "");
+  CreateImageTile::imIndex = -1;
+  if (get != nullptr) {
+    setCaption(get->hintText, "");
+    get->smalwhatWord = -1;
+    get->manySlice = 0;
+  }
+  newsaves.LoadSave();
+  const int wordCount = levelEntry(T::wordsInLevel, LevelBulding::indexT, -1);
+  if (static_cast<int>(newsaves.indexSolvedWords[lang].size()) == wordCount) CompleteLevel();
+}
+
+void MAINCreatorTiles::CompleteLevel() {
+  if (newsaves.sound && sou != nullptr) sou->soundS.invoke();
+  if (windowsPrefab != nullptr) {
+    if (!newsaves.rate) windowsPrefab->ShowWindow(windowsPrefab->RateWindow.get(), "ratewindow_anim");
+    windowsPrefab->ShowWindow(windowsPrefab->winVictory.get(), "");
+  }
+  newsaves.DeleteProgress();
+  startRoutine(EndFalseBlockAnim());
+}
+
+engine::Routine MAINCreatorTiles::ShowInterstialAd() {
+  co_await engine::seconds(1);
+  if (AC == 8 || AC == 16) {
+    if (AdsManager* ads = adsManager.get()) ads->ShowInterstialAd();
+  }
+}
+
+engine::Routine MAINCreatorTiles::EndFalseBlockAnim() {
+  co_await engine::seconds(1);
+  engine::Node* grid = scroll.get();
+  if (grid == nullptr) co_return;
+  for (std::size_t i = 0; i < grid->childCount(); ++i) {
+    engine::Node& child = grid->child(i);
+    if (child.activeInHierarchy()) playFirst(&child, "TextTile4");
+  }
+}
+
+}  // namespace wordslice

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "game/persistence/SaveValue.h"
+
+namespace wordslice {
+
+class AdsManager;
+class CreateImageTile;
+class CreateTextTile;
+class GetHints;
+class PrefabComponentTiles;
+class SoundClass;
+class WindowsPrefab;
+
+// The board controller: builds a level's board, recognises found words every
+// frame, and finishes the level.
+class MAINCreatorTiles : public engine::Component {
+ public:
+  // Stands in for a found word in Lname: lower-case Cyrillic, so that the
+  // upper-case word field never equals it.
+  static constexpr const char* kPlaceholder = "ррбрр";
+
+  int AC = 0;  // found words of the level in play
+  GetHints* get = nullptr;
+  SoundClass* sou = nullptr;
+  CreateTextTile* createText = nullptr;
+  CreateImageTile* createImage = nullptr;
+  WindowsPrefab* windowsPrefab = nullptr;
+  engine::Handle<PrefabComponentTiles> prefabComponent;
+  engine::Handle<AdsManager> adsManager;
+  SaveValue newsaves;
+  // Every tile of the board in creation order: letter tiles word by word,
+  // decoys, photos. Shuffling changes only the order on screen.
+  std::vector<engine::Handle<engine::Node>> TilesContainer;
+  static inline int colorIndex = 0;
+  int activeLevelIndex = -1;
+  engine::Handle<engine::Node> PleaseWaitPanel;
+  engine::Handle<engine::Text> lineProgress;
+  engine::Handle<engine::Text> LevelName;
+  engine::Handle<engine::Text> CoinsCount;
+  engine::Handle<engine::Node> scroll;
+
+  // Opens the level of TranslateVariableText::LevelIndex; builds it unless it
+  // is the board already built.
+  void StartLevel();
+  // Mixes the on-screen order of the letter tiles.
+  void ContentShuffle();
+
+ protected:
+  void start() override;
+  void update() override;
+  void onDestroy() override;
+
+ private:
+  void StartCreate();
+  void StartAnimationTile();
+  void LINEProgress();
+  void SolveWord(std::size_t i);
+  void CompleteLevel();
+  engine::Routine PleaseWaitHide();
+  engine::Routine ShowInterstialAd();
+  engine::Routine EndFalseBlockAnim();
+};
+
+}  // namespace wordslice

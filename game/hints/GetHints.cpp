@@ -1,0 +1,7 @@
+#include "game/hints/GetHints.h"
+
+namespace wordslice {
+
+void GetHints::BuySmallHint(int /*solved*/, bool /*notBuy*/) {}
+
+}  // namespace wordslice

@@ -1,0 +1,194 @@
+#include "game/level/CreateImageTile.h"
+
+#include <cmath>
+
+#include "engine/anim/Animation.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/World.h"
+#include "engine/text/Utf8.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "game/board/MAINCreatorTiles.h"
+#include "game/board/PrefabComponentTiles.h"
+#include "game/common/SceneTools.h"
+#include "game/hints/GetHints.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/level/CreateTextTile.h"
+#include "game/levels/LevelBulding.h"
+#include "game/scenes/Click.h"
+#include "game/scenes/LangList.h"
+#include "game/scenes/PlayScene.h"
+#include "game/scenes/WindowsPrefab.h"
+
+namespace wordslice {
+namespace {
+
+// The square of 1e-5 in single precision: closer than this is arrived.
+constexpr float kArrived = 9.99999944e-11f;
+
+float squaredDistance(engine::Vec3 a, engine::Vec3 b) {
+  const engine::Vec3 d = a - b;
+  return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+engine::Node* nodeOf(const engine::Handle<engine::Image>& image) {
+  engine::Image* i = image.get();
+  return i != nullptr ? &i->node() : nullptr;
+}
+
+}  // namespace
+
+void CreateImageTile::start() {
+  creatorTiles = node().component<MAINCreatorTiles>();
+  if (PlayScene::sizeTiles == -1) {
+    TileImage = TileImageSmall;
+  } else if (PlayScene::sizeTiles == 1) {
+    TileImage = TileImageBIG;
+  }
+}
+
+void CreateImageTile::IMAGECreator() {
+  ReadSprite();
+  // A photo without a word gets no tile.
+  textTile = node().component<CreateTextTile>();
+  const std::size_t words = textTile != nullptr ? textTile->Lname.size() : 0;
+  for (std::size_t ind = 0; ind < Limage.size() && ind < words; ++ind) {
+    ImageInstantiate(static_cast<int>(ind), Limage[ind]);
+  }
+}
+
+void CreateImageTile::ReadSprite() {
+  Limage = services().resources().spritesIn("level_" + std::to_string(LevelBulding::indexT) + "/image");
+}
+
+void CreateImageTile::ImageInstantiate(int ind, const engine::SpritePtr& im) {
+  engine::Node* parent = ParentImageTransform.get();
+  if (parent == nullptr || !TileImage || creatorTiles == nullptr) return;
+  engine::Node& tile = world().instantiate(TileImage, *parent);
+  textTile = node().component<CreateTextTile>();
+  if (engine::Node* count = tile.find("ImageInside/countWords")) {
+    if (auto* label = count->component<engine::Text>()) {
+      label->text = std::to_string(engine::text::length(textTile->Lname[static_cast<std::size_t>(ind)]));
+    }
+  }
+  auto* tileComponent = tile.componentInChildren<PrefabComponentTiles>();
+  if (tileComponent != nullptr) {
+    tileComponent->indexbutton = ind;
+    if (engine::Image* face = tileComponent->image.get()) face->sprite = im;
+  }
+  if (auto* button = tile.componentInChildren<engine::Button>()) {
+    button->onClick.add(*this, [this, handle = engine::Handle<engine::Node>(tile),
+                                component = engine::Handle<PrefabComponentTiles>(tileComponent), ind] {
+      ImageClick(handle, component, ind);
+    });
+  }
+  creatorTiles->TilesContainer.emplace_back(tile);
+  oneColorforImTile.emplace_back(tile);
+}
+
+void CreateImageTile::ImageClick(const engine::Handle<engine::Node>& tile,
+                                 const engine::Handle<PrefabComponentTiles>& tileComponent, int w) {
+  engine::Node* t = tile.get();
+  PrefabComponentTiles* photo = tileComponent.get();
+  if (t == nullptr || photo == nullptr) return;
+  const auto lang = static_cast<std::size_t>(LangList::translate);
+
+  if (auto* anim = t->component<engine::Animation>()) anim->play("ImageTile1");
+  Click::ClickSou();
+  imIndex = w;
+  if (engine::Image* shown = BIGImageWindowSprite.get()) {
+    engine::Image* face = photo->image.get();
+    shown->sprite = face != nullptr ? face->sprite : nullptr;
+  }
+  if (engine::Node* window = nodeOf(BIGImageWindow)) window->setWorldPosition(t->worldPosition());
+  newsaves.LoadSave();
+  getHint = node().component<GetHints>();
+  windowsPrefab = node().component<WindowsPrefab>();
+  if (windowsPrefab != nullptr) {
+    windowsPrefab->ShowWindow(windowsPrefab->BIGImageWindow.get(), "BigImageWindowStart");
+  }
+  if (getHint != nullptr) {
+    getHint->smalwhatWord = -1;
+    getHint->manySlice = 0;
+    setCaption(getHint->hintText, "");
+  }
+  for (const auto& each : creatorTiles->TilesContainer) {
+    if (each.empty()) continue;
+    if (auto* c = each->componentInChildren<PrefabComponentTiles>()) {
+      if (engine::Image* border = c->imBorder.get()) border->color = TranslateVariableText::grayBorder;
+    }
+  }
+  bool hasHintRecord = false;
+  const std::vector<int> hinted = newsaves.indexTakeHintSmall[lang];  // the restore may save anew
+  for (int entry : hinted) {
+    if (entry != w) continue;
+    hasHintRecord = true;
+    if (getHint != nullptr) getHint->BuySmallHint(w, true);
+  }
+  const engine::Color level =
+      TranslateVariableText::borderColor[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)];
+  for (std::size_t k = 0; k < oneColorforImTile.size(); ++k) {
+    if (oneColorforImTile[k].empty()) continue;
+    if (auto* c = oneColorforImTile[k]->componentInChildren<PrefabComponentTiles>()) {
+      if (engine::Image* border = c->imBorder.get()) {
+        border->color = static_cast<int>(k) == w ? level : TranslateVariableText::grayBorder;
+      }
+    }
+  }
+  imageClickStart = true;
+  obj = tile;
+  position = t->worldPosition();
+  if (hasHintRecord) {
+    usedHint = true;
+    returnIndexButton = w;
+  } else {
+    usedHint = false;
+  }
+}
+
+engine::Vec3 CreateImageTile::MotionStep(engine::Vec3 c, engine::Vec3 t, float frameSeconds) {
+  const float s = 10.0f * frameSeconds;
+  const engine::Vec3 d = t - c;
+  const float q = d.x * d.x + d.y * d.y + d.z * d.z;
+  if (q == 0.0f) return t;
+  if (s >= 0.0f && q <= s * s) return t;
+  const float length = std::sqrt(q);
+  return {c.x + s * (d.x / length), c.y + s * (d.y / length), c.z + s * (d.z / length)};
+}
+
+void CreateImageTile::ImageMoveStart() {
+  engine::Node* window = nodeOf(BIGImageWindow);
+  engine::Node* target = nodeOf(podImage);
+  if (window == nullptr || target == nullptr) {
+    imageClickStart = false;
+    return;
+  }
+  window->setActive(true);
+  const float dt = services().clock().deltaTime();
+  window->setWorldPosition(MotionStep(window->worldPosition(), target->worldPosition(), dt));
+  if (squaredDistance(window->worldPosition(), target->worldPosition()) < kArrived) {
+    imageClickStart = false;
+  }
+}
+
+void CreateImageTile::ImageMoveEnd() {
+  engine::Node* window = nodeOf(BIGImageWindow);
+  if (window == nullptr) {
+    imageClickEnd = false;
+    return;
+  }
+  const float dt = services().clock().deltaTime();
+  window->setWorldPosition(MotionStep(window->worldPosition(), position, dt));
+  if (engine::Node* tile = obj.get()) {
+    if (auto* anim = tile->component<engine::Animation>()) anim->play("ImageTile5");
+  }
+  if (squaredDistance(window->worldPosition(), position) < kArrived) imageClickEnd = false;
+}
+
+void CreateImageTile::ClearCreateImage() {
+  imIndex = -1;
+  Limage.clear();
+  oneColorforImTile.clear();
+}
+
+}  // namespace wordslice

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/Image.h"
+#include "game/persistence/SaveValue.h"
+
+namespace wordslice {
+
+class MAINCreatorTiles;
+class WindowsPrefab;
+class CreateTextTile;
+class GetHints;
+class PrefabComponentTiles;
+
+// The row of photos, one per word with its letter count, and the zoom window
+// that a tap on a photo opens.
+class CreateImageTile : public engine::Component {
+ public:
+  // The word number of the selected photo; -1 when none is.
+  static inline int imIndex = -1;
+
+  engine::Handle<engine::Node> ParentImageTransform;
+  engine::Template TileImage;  // in use; the normal size unless the tile size says otherwise
+  engine::Template TileImageBIG;
+  engine::Template TileImageSmall;
+  engine::Handle<engine::Image> BIGImageWindow;        // the travelling picture
+  engine::Handle<engine::Image> BIGImageWindowSprite;  // the photo inside it
+  engine::Handle<engine::Image> podImage;              // marks the enlarged place
+  bool usedHint = false;
+  int returnIndexButton = 0;
+  engine::Handle<engine::Node> obj;  // the photo tapped last
+  bool imageClickStart = false;      // gliding out to podImage
+  bool imageClickEnd = false;        // gliding back to the photo
+
+  void IMAGECreator();
+  void ImageMoveStart();
+  void ImageMoveEnd();
+  void ClearCreateImage();
+
+  // One step of a glide at 10 world units per second, in single precision.
+  static engine::Vec3 MotionStep(engine::Vec3 current, engine::Vec3 target, float frameSeconds);
+
+ protected:
+  void start() override;
+
+ private:
+  void ReadSprite();
+  void ImageInstantiate(int ind, const engine::SpritePtr& im);
+  void ImageClick(const engine::Handle<engine::Node>& tile,
+                  const engine::Handle<PrefabComponentTiles>& tileComponent, int w);
+
+  MAINCreatorTiles* creatorTiles = nullptr;
+  WindowsPrefab* windowsPrefab = nullptr;
+  CreateTextTile* textTile = nullptr;
+  SaveValue newsaves;
+  std::vector<engine::SpritePtr> Limage;
+  std::vector<engine::Handle<engine::Node>> oneColorforImTile;
+  GetHints* getHint = nullptr;
+  engine::Vec3 position;
+};
+
+}  // namespace wordslice

@@ -1,0 +1,166 @@
+#include "game/level/CreateTextTile.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animation.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/World.h"
+#include "engine/text/Utf8.h"
+#include "engine/widgets/Button.h"
+#include "game/board/MAINCreatorTiles.h"
+#include "game/board/PrefabComponentTiles.h"
+#include "game/level/DecoyDraw.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/persistence/SaveValue.h"
+#include "game/persistence/SavesXMLLogic.h"
+#include "game/scenes/Click.h"
+#include "game/scenes/LangList.h"
+#include "game/scenes/PlayScene.h"
+
+namespace wordslice {
+namespace {
+
+namespace text = engine::text;
+
+// A word list is cut at line feeds, unless that gives six pieces or fewer:
+// then at carriage returns.
+std::vector<std::string> linesOf(const std::string& content) {
+  std::vector<std::string> lines = text::split(content, "\n");
+  if (lines.size() <= 6) lines = text::split(content, "\r");
+  return lines;
+}
+
+// Removes every occurrence of the key, trims, and drops every full stop.
+std::string wordWithout(const std::string& line, const std::string& key) {
+  std::string word = text::trim(text::replaceAll(line, key, ""));
+  if (text::contains(word, ".")) word = text::trim(text::replaceAll(word, ".", ""));
+  return word;
+}
+
+}  // namespace
+
+void CreateTextTile::start() {
+  creatorTiles = node().component<MAINCreatorTiles>();
+  if (PlayScene::sizeTiles == -1) {
+    TileText = TileTextSmall;
+  } else if (PlayScene::sizeTiles == 1) {
+    TileText = TileTextBIG;
+  }
+}
+
+void CreateTextTile::ReadText(const std::string& langkey) {
+  const std::string& longKey =
+      TranslateVariableText::langKey2[static_cast<std::size_t>(LangList::translate)];
+  const std::string folder =
+      "level_" + std::to_string(TranslateVariableText::LevelIndex) + "/text/";
+  for (const engine::TextAsset& asset : services().resources().textsIn(folder)) {
+    for (std::string line : linesOf(asset.text)) {
+      // A short key counts only as the line's first two characters, so that
+      // "e:" inside "ge:" does not pass for English.
+      if (text::contains(line, langkey) && text::slice(line, 1, 1) == ":") {
+        line = wordWithout(line, langkey);
+        Lname.push_back(text::upper(line));
+      }
+      if (text::contains(line, longKey)) {
+        line = wordWithout(line, longKey);
+        Lname.push_back(text::upper(line));
+      }
+    }
+  }
+}
+
+void CreateTextTile::TEXTCreator() {
+  ReadText(TranslateVariableText::langKey[static_cast<std::size_t>(LangList::translate)]);
+  for (std::size_t i = 0; i < Lname.size(); ++i) {
+    Preslice(Lname[i], static_cast<int>(i), false);
+  }
+  FalseText();
+}
+
+std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int startindex,
+                                                  bool oneslice) {
+  std::vector<std::string> slices;
+  const std::size_t n = text::length(str);
+  const std::size_t step = oneslice ? 1 : 2;
+  // An odd length ends in a slice of one letter.
+  const std::size_t last = oneslice || IsEven(n) ? n : n - 1;
+  for (std::size_t start = 0; start < n; start += step) {
+    const std::size_t count = (!oneslice && start == last) ? 1 : step;
+    const std::string slice = text::slice(str, start, count);
+    slices.push_back(slice);
+    TileInstantiate(startindex, slice);
+    falseNames.push_back(slice);
+  }
+  return slices;
+}
+
+void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {
+  engine::Node* parent = ParentTextTransform.get();
+  if (parent == nullptr || !TileText || creatorTiles == nullptr) return;
+  engine::Node& tile = world().instantiate(TileText, *parent);
+  if (auto* label = tile.componentInChildren<engine::Text>()) label->text = text::upper(chartext);
+  auto* tileComponent = tile.componentInChildren<PrefabComponentTiles>();
+  if (tileComponent != nullptr) tileComponent->indexbutton = ind;
+  if (auto* button = tile.componentInChildren<engine::Button>()) {
+    button->onClick.add(*this, [this, handle = engine::Handle<engine::Node>(tile),
+                                component = engine::Handle<PrefabComponentTiles>(tileComponent),
+                                chartext] { TileClick(handle, component, chartext); });
+  }
+  creatorTiles->TilesContainer.emplace_back(tile);
+}
+
+void CreateTextTile::FalseText() {
+  SaveValue saved;
+  saved.LoadSave();
+  auto& decoys = saved.falseName[static_cast<std::size_t>(LangList::translate)];
+  // With no slice to draw from (no word in this language) no decoy is drawn.
+  if (decoys.empty() && !falseNames.empty()) {
+    decoys = drawDecoys(falseNames, services().random());
+    SavesXMLLogic::SavesValues(saved);
+  }
+  for (const std::string& decoy : decoys) TileInstantiate(PrefabComponentTiles::kDecoy, decoy);
+}
+
+void CreateTextTile::ClearCreateText() {
+  Tpreslice.clear();
+  Lname.clear();
+  falseNames.clear();
+}
+
+std::string CreateTextTile::Fieldtext() {
+  std::string joined;
+  for (const std::string& slice : Tpreslice) joined += slice;
+  if (engine::Text* label = field.get()) label->text = joined;
+  return joined;
+}
+
+void CreateTextTile::TileClick(const engine::Handle<engine::Node>& tile,
+                               const engine::Handle<PrefabComponentTiles>& tileComponent,
+                               const std::string& chartext) {
+  engine::Node* tileNode = tile.get();
+  PrefabComponentTiles* state = tileComponent.get();
+  if (tileNode == nullptr || state == nullptr) return;
+  if (auto* anim = tileNode->component<engine::Animation>()) anim->play("TextTile1");
+  Click::ClickSou();
+  auto* label = tileNode->componentInChildren<engine::Text>();
+  engine::Image* face = state->image.get();
+  const std::string slice = text::upper(chartext);
+  if (state->clickButton) {
+    if (label != nullptr) label->color = TranslateVariableText::colorText;
+    // The first equal slice goes, whichever tile added it.
+    const auto it = std::find(Tpreslice.begin(), Tpreslice.end(), slice);
+    if (it != Tpreslice.end()) Tpreslice.erase(it);
+    if (face != nullptr) face->color = {1, 1, 1, 1};
+    state->clickButton = false;
+  } else {
+    if (label != nullptr) label->color = {1, 1, 1, 1};
+    Tpreslice.push_back(slice);
+    if (face != nullptr) {
+      face->color = TranslateVariableText::color[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)];
+    }
+    state->clickButton = true;
+  }
+  Fieldtext();
+}
+
+}  // namespace wordslice

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/Text.h"
+
+namespace wordslice {
+
+class MAINCreatorTiles;
+class PrefabComponentTiles;
+
+// Reads the level's words, cuts them into two-letter tiles, adds the decoys,
+// and keeps the word field of the tiles the player selects.
+class CreateTextTile : public engine::Component {
+ public:
+  MAINCreatorTiles* creatorTiles = nullptr;
+  engine::Handle<engine::Node> ParentTextTransform;
+  engine::Template TileText;  // in use; the normal size unless the tile size says otherwise
+  engine::Template TileTextBIG;
+  engine::Template TileTextSmall;
+  engine::Handle<engine::Text> field;
+  std::vector<std::string> Tpreslice;  // selected slices, in selection order
+  std::vector<std::string> Lname;      // the level's words, upper case
+  std::vector<std::string> falseNames; // every slice cut in this build: the decoys' pool
+
+  // Appends the level's words in the current language to Lname.
+  void ReadText(const std::string& langkey);
+  // Builds the level's letter tiles and decoys.
+  void TEXTCreator();
+  void ClearCreateText();
+  // The word field: the selected slices joined in order.
+  std::string Fieldtext();
+
+ protected:
+  void start() override;
+
+ private:
+  std::vector<std::string> Preslice(const std::string& str, int startindex, bool oneslice);
+  static bool IsEven(std::size_t a) { return a % 2 == 0; }
+  void TileInstantiate(int ind, const std::string& chartext);
+  void FalseText();
+  void TileClick(const engine::Handle<engine::Node>& tile,
+                 const engine::Handle<PrefabComponentTiles>& tileComponent,
+                 const std::string& chartext);
+};
+
+}  // namespace wordslice
