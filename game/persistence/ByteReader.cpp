@@ -2,21 +2,6 @@
 
 namespace wordslice::nrbf {
 
-bool ByteReader::readByte(std::uint8_t& out) {
-  if (remaining() < 1) return false;
-  out = bytes_[offset_++];
-  return true;
-}
-
-bool ByteReader::readInt32(std::int32_t& out) {
-  if (remaining() < 4) return false;
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | bytes_[offset_ + static_cast<std::size_t>(i)];
-  offset_ += 4;
-  out = static_cast<std::int32_t>(v);
-  return true;
-}
-
 bool ByteReader::readInt64(std::int64_t& out) {
   if (remaining() < 8) return false;
   std::uint64_t v = 0;

@@ -17,8 +17,20 @@ class ByteReader {
   std::size_t remaining() const { return bytes_.size() - offset_; }
   bool atEnd() const { return offset_ == bytes_.size(); }
 
-  bool readByte(std::uint8_t& out);
-  bool readInt32(std::int32_t& out);
+  bool readByte(std::uint8_t& out) {
+    if (remaining() < 1) return false;
+    out = bytes_[offset_++];
+    return true;
+  }
+  bool readInt32(std::int32_t& out) {
+    if (remaining() < 4) return false;
+    const std::uint8_t* p = bytes_.data() + offset_;
+    out = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+        static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+    offset_ += 4;
+    return true;
+  }
   bool readInt64(std::int64_t& out);
   bool skip(std::size_t count);
   bool readBytes(std::size_t count, std::string_view& out);

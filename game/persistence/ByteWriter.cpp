@@ -2,14 +2,6 @@
 
 namespace wordslice::nrbf {
 
-void ByteWriter::int32(std::int32_t v) {
-  const auto u = static_cast<std::uint32_t>(v);
-  out_.push_back(static_cast<std::uint8_t>(u));
-  out_.push_back(static_cast<std::uint8_t>(u >> 8));
-  out_.push_back(static_cast<std::uint8_t>(u >> 16));
-  out_.push_back(static_cast<std::uint8_t>(u >> 24));
-}
-
 void ByteWriter::string(std::string_view s) {
   auto length = static_cast<std::uint32_t>(s.size());
   while (length >= 0x80) {

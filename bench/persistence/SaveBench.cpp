@@ -1,0 +1,86 @@
+// The save file's cost: encoding and decoding a mid-game record in memory,
+// and a whole save and load through the file system (the atomic replace with
+// its two fsyncs, then the read).
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include "engine/headless/HeadlessApp.h"
+#include "game/persistence/NrbfReader.h"
+#include "game/persistence/NrbfWriter.h"
+#include "game/persistence/SaveValue.h"
+#include "game/persistence/SavesValuesData.h"
+#include "game/persistence/SavesXMLLogic.h"
+
+namespace {
+
+using wordslice::SavesValuesData;
+using wordslice::SaveValue;
+using wordslice::nrbf::NrbfReader;
+using wordslice::nrbf::NrbfWriter;
+
+// A player well into the game: a level half done in the current language,
+// with hints and decoys, and levels under way in two others.
+SaveValue midGameRecord() {
+  SaveValue r;
+  r.progress_ended_levels = {14, 3, 27, 0, 5, 0, 1};
+  r.indexSolvedWords[2] = {4, 0, 17, 9, 12, 3, 19, 7, 11, 1, 15, 6};
+  r.indexTakeHintSmall[2] = {5, 13, 8};
+  r.iTHS[2] = {2, 1, 3};
+  r.indexTakeHint[2] = {8};
+  r.falseName[2] = {"ма", "ко", "ть", "ра", "ма", "ст", "ок", "ну"};
+  r.indexSolvedWords[0] = {2, 5, 1, 0};
+  r.falseName[0] = {"th", "er", "in", "ou", "an", "th"};
+  r.indexSolvedWords[4] = {7, 3};
+  r.falseName[4] = {"ão", "ça", "de", "lh", "ão"};
+  r.languageCount = 2;
+  r.coins = 1234;
+  return r;
+}
+
+void BM_EncodeDecode(benchmark::State& state) {
+  const SaveValue record = midGameRecord();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const auto encoded = NrbfWriter::encode(SavesValuesData(record));
+    auto decoded = NrbfReader::decode(encoded);
+    benchmark::DoNotOptimize(decoded.record);
+    bytes = encoded.size();
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EncodeDecode);
+
+void BM_Encode(benchmark::State& state) {
+  const SaveValue record = midGameRecord();
+  for (auto _ : state) benchmark::DoNotOptimize(NrbfWriter::encode(SavesValuesData(record)));
+}
+BENCHMARK(BM_Encode);
+
+void BM_Decode(benchmark::State& state) {
+  const auto encoded = NrbfWriter::encode(SavesValuesData(midGameRecord()));
+  for (auto _ : state) benchmark::DoNotOptimize(NrbfReader::decode(encoded).record);
+}
+BENCHMARK(BM_Decode);
+
+void BM_SaveAndLoad(benchmark::State& state) {
+  std::string folder = (std::filesystem::temp_directory_path() / "wordslice-bench-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  {
+    engine::headless::HeadlessApp app({.dataDirectory = folder});
+    const SaveValue record = midGameRecord();
+    for (auto _ : state) {
+      wordslice::SavesXMLLogic::SavesValues(record);
+      benchmark::DoNotOptimize(wordslice::SavesXMLLogic::LoadSave());
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveAndLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
