@@ -25,6 +25,7 @@ bool Node::activeInHierarchy() const {
 void Node::setActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  world_->treeChanged();
   if (active && !world_->constructing() && activeInHierarchy()) world_->awakenSubtree(*this);
 }
 
@@ -33,6 +34,7 @@ Node& Node::addChild(std::string name) {
   child->parent_ = this;
   Node& ref = *child;
   children_.push_back(std::move(child));
+  world_->treeChanged();
   return ref;
 }
 
@@ -59,6 +61,7 @@ bool Node::setParent(Node& newParent) {
   std::unique_ptr<Node> self = detach();
   self->parent_ = &newParent;
   newParent.children_.push_back(std::move(self));
+  world_->treeChanged();
   if (!wasActive && activeInHierarchy() && !world_->constructing()) world_->awakenSubtree(*this);
   return true;
 }
@@ -75,6 +78,7 @@ void Node::setSiblingIndex(std::size_t index) {
   auto& siblings = parent_ == nullptr ? world_->roots() : parent_->children_;
   const std::size_t from = siblingIndex();
   const std::size_t to = std::min(index, siblings.size() - 1);
+  if (from != to) world_->treeChanged();
   if (from < to) {
     std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(from),
                 siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1,
@@ -149,6 +153,7 @@ void Node::attach(std::unique_ptr<Component> component) {
   component->node_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  world_->treeChanged();
   if (!world_->constructing() && activeInHierarchy() && !destroyPending_) {
     world_->awakenComponent(ref);
   }
@@ -178,6 +183,7 @@ bool Node::fireClipEvent(std::string_view name) {
 void Node::destroy() {
   if (destroyPending_) return;
   markDestroyPending();
+  world_->treeChanged();
   world_->queueDestroy(*this);
 }
 

@@ -53,6 +53,7 @@ World::~World() {
 
 Node& World::createRoot(std::string name) {
   roots_.push_back(std::make_unique<Node>(*this, std::move(name)));
+  treeChanged();
   return *roots_.back();
 }
 
@@ -86,6 +87,7 @@ void World::keepAcrossScenes(Node& node) {
   if (node.parent() != nullptr) {
     const Vec3 placed = node.worldPosition();
     roots_.push_back(node.detach());
+    treeChanged();
     node.setWorldPosition(placed);
   }
   if (std::find(survivors_.begin(), survivors_.end(), &node) == survivors_.end()) {
@@ -96,6 +98,8 @@ void World::keepAcrossScenes(Node& node) {
 void World::awakenComponent(Component& component) {
   if (component.awoken_) return;
   component.awoken_ = true;
+  ++startsPending_;
+  treeChanged();  // a new member of the active tree
   component.awake();
 }
 
@@ -177,28 +181,43 @@ void World::collectActive(std::vector<Component*>& out) const {
   for (const auto& root : roots_) collectActiveIn(*root, out);
 }
 
+const std::vector<Component*>& World::activeComponents() {
+  if (walkVersion_ != treeVersion_) {
+    collectActive(walk_);
+    walkVersion_ = treeVersion_;
+  }
+  return walk_;
+}
+
+bool World::stillActive(const Component& c) const {
+  if (!c.enabled_) return false;
+  // While the tree keeps the shape of the snapshot, everything in it is active.
+  return walkVersion_ == treeVersion_ || c.isActiveAndEnabled();
+}
+
 void World::frame(Clock::Micros delta) {
   services_.clock().advance(delta);
   dispatchInput();
   startPending();
 
-  collectActive(walk_);
-  for (Component* c : walk_) {
-    if (c->started_ && c->isActiveAndEnabled()) c->update();
+  // Each phase keeps its own copy of the snapshot: a call may change the tree.
+  phase_ = activeComponents();
+  for (Component* c : phase_) {
+    if (c->started_ && stillActive(*c)) c->update();
   }
 
   services_.ads().update(services_.clock().time());
   scheduler_.resumeDue(services_.clock().now(), services_.clock().frameCount());
 
   const float dt = services_.clock().deltaTime();
-  collectActive(walk_);
-  for (Component* c : walk_) {
-    if (c->isActiveAndEnabled()) c->advanceAnimation(dt);
+  phase_ = activeComponents();
+  for (Component* c : phase_) {
+    if (stillActive(*c)) c->advanceAnimation(dt);
   }
 
-  collectActive(walk_);
-  for (Component* c : walk_) {
-    if (c->isActiveAndEnabled()) c->applyLayout();
+  phase_ = activeComponents();
+  for (Component* c : phase_) {
+    if (stillActive(*c)) c->applyLayout();
   }
 
   if (drawListWanted_) buildDrawList();
@@ -208,12 +227,12 @@ void World::frame(Clock::Micros delta) {
 }
 
 void World::startPending() {
-  std::vector<Component*> found;
-  collectActive(found);
+  if (startsPending_ == 0) return;
+  const std::vector<Component*> found = activeComponents();
   for (Component* c : found) {
-    if (c->started_ || !c->isActiveAndEnabled()) continue;
-    awakenComponent(*c);
+    if (c->started_ || !c->awoken_ || !stillActive(*c)) continue;
     c->started_ = true;
+    --startsPending_;
     c->start();
   }
 }
@@ -269,8 +288,10 @@ void World::destroyNow(Node& node) {
   collectAll(node, dying);
   Handle<Node> alive(node);
   for (Component* c : dying) {
+    if (c->awoken_ && !c->started_) --startsPending_;
     if (c->awoken_) c->onDestroy();
   }
+  treeChanged();
   if (alive) alive->detach();  // the returned owner frees the subtree here
 }
 

@@ -96,6 +96,9 @@ class World {
   void awakenSubtree(Node& node);
   void awakenComponent(Component& component);
   void queueDestroy(Node& node);
+  // Nodes call this whenever the tree changes shape: a node added, moved,
+  // activated, deactivated or doomed. The phases re-walk only after a change.
+  void treeChanged() { ++treeVersion_; }
   std::vector<std::unique_ptr<Node>>& roots() { return roots_; }
 
  private:
@@ -113,6 +116,10 @@ class World {
   void destroyNow(Node& node);
   void loadPendingScene();
   void collectActive(std::vector<Component*>& out) const;
+  // The components of the active tree, walked again only if it changed.
+  const std::vector<Component*>& activeComponents();
+  // Still to be called in this phase: enabled, and still in the active tree.
+  bool stillActive(const Component& c) const;
 
   Services& services_;
   Scheduler scheduler_;  // outlives the nodes, whose routines it holds
@@ -128,7 +135,11 @@ class World {
   int tapsDelivered_ = 0;
   bool drawListWanted_ = false;
   std::unique_ptr<DrawList> drawList_;
-  std::vector<Component*> walk_;  // reused snapshot storage
+  std::vector<Component*> walk_;  // the last snapshot of the active tree
+  std::vector<Component*> phase_;  // the snapshot a phase walks
+  std::uint64_t treeVersion_ = 1;
+  std::uint64_t walkVersion_ = 0;  // the tree version that walk_ shows
+  int startsPending_ = 0;          // woken, not yet started
 };
 
 }  // namespace engine

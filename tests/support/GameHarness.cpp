@@ -20,11 +20,11 @@ wordslice::app::Settings gameSettings() {
 std::string fixtureLevels() { return WORDSLICE_TEST_DATA_DIR "/levels"; }
 std::string gameAssets() { return WORDSLICE_ASSET_DIR; }
 
-GameHarness::GameHarness(const std::string& dataDirectory)
+GameHarness::GameHarness(const std::string& dataDirectory, const std::string& levels)
     : dataDirectory_(dataDirectory.empty() ? dir_.path() : dataDirectory),
       settings_(gameSettings()),
       app_({.dataDirectory = dataDirectory_,
-            .assetRoots = {fixtureLevels(), gameAssets()},
+            .assetRoots = {levels.empty() ? fixtureLevels() : levels, gameAssets()},
             .applicationIdentifier = settings_.applicationIdentifier}) {
   resetGameStatics();
   wordslice::app::registerScenes(app_.world(), settings_);

@@ -15,7 +15,8 @@ class GameHarness {
  public:
   static constexpr double kFrame = 1.0 / 60;
 
-  explicit GameHarness(const std::string& dataDirectory = {});
+  // An empty data directory means a fresh one; empty levels, the fixture pack.
+  explicit GameHarness(const std::string& dataDirectory = {}, const std::string& levels = {});
   ~GameHarness();
 
   engine::headless::HeadlessApp& app() { return app_; }
@@ -25,6 +26,7 @@ class GameHarness {
 
   // Loads a scene by build index and runs the frame that loads it.
   void load(int buildIndex);
+  void runFor(double seconds) { app_.runFor(seconds, kFrame); }
   // Runs frames until the scene of that index is active (at most `seconds`).
   bool runUntilScene(int buildIndex, double seconds = 5);
   engine::Node* find(const std::string& path) { return app_.find(path); }

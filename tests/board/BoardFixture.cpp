@@ -1,0 +1,99 @@
+#include "tests/board/BoardFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/scene/World.h"
+#include "engine/widgets/Text.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/levels/LevelBulding.h"
+#include "game/scenes/LangList.h"
+
+namespace board_test {
+
+using namespace wordslice;
+
+BoardTest::BoardTest(const std::string& data, const std::string& levels) { startGame(data, levels); }
+
+void BoardTest::startGame(const std::string& data, const std::string& levels) {
+  game.reset();
+  game = std::make_unique<testing_support::GameHarness>(data, levels);
+  SaveValue record;
+  record.LoadSave();  // keeps the defaults when there is no file yet
+  record.languageCount = LangList::translate;
+  record.ValueSave();
+}
+
+void BoardTest::enterGame() { game->load(app::kGameScene); }
+
+void BoardTest::openLevel(int level) {
+  TranslateVariableText::LevelIndex = level;
+  LevelBulding::indexT = level;
+  board().StartLevel();
+  game->app().runFrames(1);
+}
+
+MAINCreatorTiles& BoardTest::board() {
+  return *game->find("Canvas/Board")->component<MAINCreatorTiles>();
+}
+CreateTextTile& BoardTest::letters() { return *game->find("Canvas/Board")->component<CreateTextTile>(); }
+CreateImageTile& BoardTest::photos() { return *game->find("Canvas/Board")->component<CreateImageTile>(); }
+engine::Node& BoardTest::grid() { return *board().scroll; }
+
+std::vector<engine::Node*> BoardTest::tilesOf(int word) {
+  std::vector<engine::Node*> tiles;
+  for (const auto& tile : board().TilesContainer) {
+    auto* c = tile->componentInChildren<PrefabComponentTiles>();
+    if (c->indexbutton == word && tile->parent() == &grid()) tiles.push_back(tile.get());
+  }
+  return tiles;
+}
+
+engine::Node* BoardTest::photoOf(int word) {
+  for (const auto& tile : board().TilesContainer) {
+    auto* c = tile->componentInChildren<PrefabComponentTiles>();
+    if (c->indexbutton == word && tile->parent() != &grid()) return tile.get();
+  }
+  return nullptr;
+}
+
+std::string BoardTest::labelOf(engine::Node* tile) const {
+  return tile->componentInChildren<engine::Text>()->text;
+}
+
+void BoardTest::tapAll(const std::vector<engine::Node*>& tiles) {
+  for (engine::Node* tile : tiles) EXPECT_TRUE(game->app().tap(*tile)) << labelOf(tile);
+}
+
+std::string BoardTest::field() { return letters().field->text; }
+
+SaveValue BoardTest::stored() const {
+  SaveValue record;
+  record.LoadSave();
+  return record;
+}
+
+bool BoardTest::active(const std::string& path) {
+  engine::Node* n = game->find(path);
+  return n != nullptr && n->activeInHierarchy();
+}
+
+void writePack(const std::string& folder, const std::vector<std::string>& englishWords, int pictures) {
+  namespace fs = std::filesystem;
+  const fs::path level = fs::path(folder) / "level_0";
+  fs::create_directories(level / "text");
+  fs::create_directories(level / "image");
+  std::ofstream words(level / "text" / "words.txt", std::ios::binary);
+  words << "# a test level\n";
+  for (const std::string& w : englishWords) {
+    for (const char* key : {"e:", "f:", "r:", "s:", "p:", "g:", "i:"}) words << key << w << "\n";
+  }
+  const int count = pictures < 0 ? static_cast<int>(englishWords.size()) : pictures;
+  const auto from = fs::path(testing_support::fixtureLevels()) / "level_0" / "image" / "01.png";
+  for (int i = 0; i < count; ++i) {
+    const std::string name = (i < 9 ? "0" : "") + std::to_string(i + 1) + ".png";
+    fs::copy_file(from, level / "image" / name, fs::copy_options::overwrite_existing);
+  }
+}
+
+}  // namespace board_test

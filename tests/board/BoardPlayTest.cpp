@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include "app/scenes/Scenes.h"
+#include "engine/anim/Animation.h"
+#include "engine/headless/FakeAdSdk.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/scenes/LangList.h"
+#include "tests/board/BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+using namespace wordslice;
+using T = TranslateVariableText;
+
+
+class WordFieldTest : public BoardTest {
+ protected:
+  WordFieldTest() : BoardTest({}, pack()) {}
+  static std::string pack() {
+    static testing_support::TempDir folder;
+    writePack(folder.path(), {"apple", "apron"});
+    return folder.path();
+  }
+};
+
+TEST_F(WordFieldTest, TheFieldJoinsSelectedSlicesAndATapTakesTheFirstEqualOneOut) {
+  enterGame();
+  openLevel(0);
+  const auto apple = tilesOf(0);  // AP PL E
+  const auto apron = tilesOf(1);  // AP RO N
+  tapAll({apple[0], apple[1], apron[0]});
+  EXPECT_EQ(field(), "APPLAP");
+  tapAll({apron[0]});
+  EXPECT_EQ(field(), "PLAP") << "the first AP goes, whichever tile put it there";
+
+  auto* state = apple[1]->componentInChildren<PrefabComponentTiles>();
+  EXPECT_TRUE(state->clickButton);
+  EXPECT_EQ(state->image->color, T::color[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)]);
+  EXPECT_EQ(state->tileText->color, (engine::Color{1, 1, 1, 1}));
+  tapAll({apple[2], apple[2]});
+  EXPECT_EQ(field(), "PLAP") << "two taps on a tile change nothing";
+  tapAll({apple[1]});
+  EXPECT_EQ(field(), "AP");
+  EXPECT_FALSE(state->clickButton);
+  EXPECT_EQ(state->image->color, (engine::Color{1, 1, 1, 1}));
+  EXPECT_EQ(state->tileText->color, T::colorText);
+}
+
+class DecoyStandInTest : public BoardTest {
+ protected:
+  DecoyStandInTest() : BoardTest({}, pack()) {}
+  static std::string pack() {
+    static testing_support::TempDir folder;
+    writePack(folder.path(), {"ab"});  // every decoy is AB too
+    return folder.path();
+  }
+};
+
+TEST_F(DecoyStandInTest, ADecoyWithTheSameSliceCompletesTheWord) {
+  enterGame();
+  openLevel(0);
+  const auto decoys = tilesOf(PrefabComponentTiles::kDecoy);
+  ASSERT_FALSE(decoys.empty());
+  tapAll({decoys[0]});
+  EXPECT_EQ(letters().Lname[0], MAINCreatorTiles::kPlaceholder);
+  EXPECT_EQ(field(), "");
+  EXPECT_EQ(stored().indexSolvedWords[0], std::vector<int>{0});
+  EXPECT_FALSE(tilesOf(0)[0]->componentInChildren<engine::Button>()->interactable);
+}
+
+// The whole first level of the fixture pack, word by word, with a restart
+// half way.
+TEST_F(BoardTest, PlayingALevelToItsEnd) {
+  const testing_support::TempDir data;
+  startGame(data.path());
+  enterGame();
+  openLevel(0);
+  int coins = std::stoi(board().CoinsCount->text);
+  for (int w = 0; w < 10; ++w) {
+    SCOPED_TRACE(w);
+    solve(w);
+    EXPECT_EQ(std::stoi(board().CoinsCount->text), coins + 3);
+    coins += 3;
+    EXPECT_EQ(stored().indexSolvedWords[0].size(), static_cast<std::size_t>(w + 1)) << "saved at once";
+    EXPECT_EQ(stored().coins, coins);
+    EXPECT_EQ(letters().Lname[static_cast<std::size_t>(w)], MAINCreatorTiles::kPlaceholder);
+  }
+  game->runFor(0.5);  // the solved clips end by hiding their tiles
+  EXPECT_FALSE(tilesOf(3)[0]->activeSelf());
+  EXPECT_FALSE(photoOf(3)->activeSelf());
+  EXPECT_EQ(board().lineProgress->text, "solved 10 of 20");
+
+  startGame(data.path());  // quit and start again
+  enterGame();
+  openLevel(0);
+  EXPECT_EQ(board().AC, 10);
+  EXPECT_EQ(board().lineProgress->text, "solved 10 of 20");
+  EXPECT_EQ(std::stoi(board().CoinsCount->text), coins);
+  for (int w = 0; w < 10; ++w) {
+    EXPECT_EQ(letters().Lname[static_cast<std::size_t>(w)], MAINCreatorTiles::kPlaceholder);
+    for (engine::Node* tile : tilesOf(w)) EXPECT_FALSE(tile->activeSelf());
+    EXPECT_FALSE(photoOf(w)->activeSelf());
+  }
+  EXPECT_EQ(labelOf(photoOf(3)), "4") << "a found word's photo still shows its length";
+
+  game->find("Canvas/Board/RulesWindow")->setActive(false);
+  for (int w = 10; w < 20; ++w) solve(w);
+  EXPECT_EQ(game->app().audio().playsOf(app::kCompleteSound), 1);
+  EXPECT_TRUE(active("Canvas/Board/RateWindow"));
+  EXPECT_TRUE(active("Canvas/Board/VictoryWindow"));
+  const SaveValue done = stored();
+  EXPECT_EQ(done.progress_ended_levels[0], 1);
+  EXPECT_TRUE(done.indexSolvedWords[0].empty());
+  EXPECT_TRUE(done.falseName[0].empty());
+  EXPECT_EQ(done.coins, coins + 30);
+
+  const auto decoys = tilesOf(PrefabComponentTiles::kDecoy);
+  game->runFor(0.9);
+  EXPECT_NE(decoys[0]->component<engine::Animation>()->playing(), "TextTile4");
+  game->runFor(0.2);
+  EXPECT_EQ(decoys[0]->component<engine::Animation>()->playing(), "TextTile4")
+      << "the tiles left play the closing clip 1 s after the last word";
+}
+
+TEST_F(BoardTest, ARatedGameWithTheSoundOffOnlyShowsTheVictory) {
+  SaveValue record = stored();
+  record.rate = true;
+  record.sound = false;
+  record.indexSolvedWords[0] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+  record.ValueSave();
+  enterGame();
+  openLevel(0);
+  solve(19);
+  EXPECT_TRUE(active("Canvas/Board/VictoryWindow"));
+  EXPECT_FALSE(active("Canvas/Board/RateWindow"));
+  EXPECT_EQ(game->app().audio().playsOf(app::kCompleteSound), 0);
+}
+
+TEST_F(BoardTest, AWordHintInUseCreditsItsOwnWord) {
+  enterGame();
+  openLevel(0);
+  photos().usedHint = true;
+  photos().returnIndexButton = 5;
+  solve(2);  // APPLE, while the hint is on SUN
+  EXPECT_EQ(letters().Lname[5], MAINCreatorTiles::kPlaceholder);
+  EXPECT_EQ(letters().Lname[2], "APPLE") << "still on the board, to be found later";
+  EXPECT_EQ(stored().indexSolvedWords[0], std::vector<int>{5});
+  EXPECT_FALSE(photos().usedHint);
+  solve(2);
+  EXPECT_EQ(stored().indexSolvedWords[0], (std::vector<int>{5, 2}));
+}
+
+TEST_F(BoardTest, TwoEqualWordsAreCreditedFirstToTheFirst) {
+  enterGame();
+  openLevel(0);
+  solve(11);  // the second CAT's tiles spell the first CAT
+  EXPECT_EQ(letters().Lname[0], MAINCreatorTiles::kPlaceholder);
+  EXPECT_EQ(letters().Lname[11], "CAT");
+  solve(11);  // its tiles are still there: CAT again, for the second
+  EXPECT_EQ(stored().indexSolvedWords[0], (std::vector<int>{0, 11}));
+}
+
+TEST_F(BoardTest, AnInterstitialFollowsTheEighthAndSixteenthWordOneSecondLater) {
+  auto& ads = game->app().ads();
+  ads.setLoaded(3, true);
+  ads.setCanShow(3, true);
+  enterGame();
+  openLevel(0);
+  for (int w = 0; w < 7; ++w) {
+    solve(w);
+    game->runFor(1.1);
+  }
+  EXPECT_EQ(ads.count("show 3"), 0);
+  solve(7);
+  game->runFor(0.9);
+  EXPECT_EQ(ads.count("show 3"), 0);
+  game->runFor(0.2);
+  EXPECT_EQ(ads.count("show 3"), 1) << "one second after the eighth word";
+  for (int w = 8; w < 15; ++w) solve(w);
+  game->runFor(1.1);
+  EXPECT_EQ(ads.count("show 3"), 1);
+  solve(15);
+  solve(16);  // within that second: at the check the count is 17
+  game->runFor(1.1);
+  EXPECT_EQ(ads.count("show 3"), 1) << "the count at the moment of the check";
+}
+
+TEST_F(BoardTest, ALevelWithoutWordsInTheLanguageLeavesThePanelUpInRed) {
+  LangList::translate = 6;  // the third fixture level has no Italian words
+  enterGame();
+  engine::Node* panel = game->find("Canvas/Board/PleaseWait");
+  panel->setActive(true);
+  openLevel(2);
+  EXPECT_TRUE(board().TilesContainer.empty()) << "no words, no decoys, no photos";
+  game->runFor(1.0);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(panel->component<engine::Image>()->color, (engine::Color{1, 0, 0, 1}));
+}
+
+TEST_F(BoardTest, ReadingRulesOfTheFixtureLevels) {
+  struct Case {
+    int language;
+    int level;
+    std::vector<std::string> words;
+  };
+  const std::vector<Case> cases{
+      {0, 1, {"SUN", "", "MOON", "STAR"}},  // CR LF line ends, a line of only its key
+      {3, 1, {"SOL", "LUNA", "ESTRELLA"}},  // "luna sp:": the long key at the end
+      {0, 2, {"ONE", "TWO"}},               // carriage returns only
+      {2, 0, {}},                           // checked below: twenty Russian words
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level * 10 + c.language);
+    LangList::translate = c.language;
+    enterGame();
+    TranslateVariableText::LevelIndex = c.level;
+    letters().ReadText(T::langKey[static_cast<std::size_t>(c.language)]);
+    if (c.words.empty()) {
+      EXPECT_EQ(letters().Lname.size(), 20u);
+      EXPECT_EQ(letters().Lname[9], "ЗЕЛЁНЫЙ ЧАЙ");
+    } else {
+      EXPECT_EQ(letters().Lname, c.words);
+    }
+  }
+}
+
+TEST(ZoomGlideTest, StepsTowardsTheTargetAndStopsOnIt) {
+  using engine::Vec3;
+  const Vec3 from{1, 2, 0};
+  const Vec3 to{4, 6, 0};  // five units away
+  EXPECT_EQ(CreateImageTile::MotionStep(from, to, 0), from) << "no time, no motion";
+  EXPECT_EQ(CreateImageTile::MotionStep(from, to, 0.5f), to) << "a long frame lands on the target";
+  EXPECT_EQ(CreateImageTile::MotionStep(to, to, 0.1f), to);
+  const Vec3 step = CreateImageTile::MotionStep(from, to, 0.1f);
+  EXPECT_FLOAT_EQ(step.x, 1.6f);
+  EXPECT_FLOAT_EQ(step.y, 2.8f);
+}
+
+TEST_F(BoardTest, APhotoTapOpensTheZoomWhichGlidesOutAndBack) {
+  enterGame();
+  openLevel(0);
+  engine::Node* photo = photoOf(4);
+  ASSERT_TRUE(game->app().tap(*photo, 0));  // a frame of no time: the picture stays on the tile
+  EXPECT_EQ(CreateImageTile::imIndex, 4);
+  EXPECT_TRUE(active("Canvas/Board/ZoomWindow"));
+  engine::Node* picture = game->find("Canvas/Board/ZoomWindow/Picture");
+  engine::Node* target = game->find("Canvas/Board/ZoomWindow/Target");
+  auto near = [](engine::Vec3 a, engine::Vec3 b) {
+    return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f;
+  };
+  EXPECT_TRUE(near(picture->worldPosition(), photo->worldPosition()));
+  EXPECT_TRUE(photos().imageClickStart);
+  EXPECT_EQ(photos().obj.get(), photo);
+  auto* border = photo->componentInChildren<PrefabComponentTiles>()->imBorder.get();
+  EXPECT_EQ(border->color, T::borderColor[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)]);
+  EXPECT_EQ(photoOf(3)->componentInChildren<PrefabComponentTiles>()->imBorder->color, T::grayBorder);
+
+  game->runFor(2.0);
+  EXPECT_FALSE(photos().imageClickStart);
+  EXPECT_EQ(picture->worldPosition(), target->worldPosition());
+
+  ASSERT_TRUE(game->tap("Canvas/Board/ZoomWindow"));  // ends the zoom
+  EXPECT_TRUE(photos().imageClickEnd);
+  game->runFor(2.0);
+  EXPECT_FALSE(photos().imageClickEnd);
+  EXPECT_TRUE(near(picture->worldPosition(), photo->worldPosition()));
+  EXPECT_FALSE(active("Canvas/Board/ZoomWindow")) << "its closing clip hides the window";
+}
+
+}  // namespace
+}  // namespace board_test

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animation.h"
+#include "engine/scene/World.h"
+#include "engine/text/Utf8.h"
+#include "engine/widgets/GridLayout.h"
+#include "engine/widgets/Image.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/level/DecoyDraw.h"
+#include "game/scenes/LangList.h"
+#include "game/scenes/PlayScene.h"
+#include "tests/board/BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+using namespace wordslice;
+using T = TranslateVariableText;
+
+TEST_F(BoardTest, OpeningTheFirstLevelBuildsItsWholeBoard) {
+  enterGame();
+  game->find("Canvas/Board/PleaseWait")->setActive(true);  // the level list shows it
+  openLevel(0);
+
+  EXPECT_EQ(letters().Lname.size(), 20u);
+  EXPECT_EQ(letters().Lname[9], "GREEN TEA");
+  EXPECT_EQ(letters().Lname[10], "DOOR");
+  EXPECT_EQ(board().LevelName->text, "level 1");
+  EXPECT_EQ(board().lineProgress->text, "solved 0 of 20");
+  EXPECT_EQ(board().CoinsCount->text, "180");
+  EXPECT_TRUE(active("Canvas/Board/RulesWindow")) << "the first level opens with the rules";
+
+  std::size_t letterTiles = 0;
+  for (int w = 0; w < 20; ++w) letterTiles += tilesOf(w).size();
+  const std::size_t decoys = tilesOf(PrefabComponentTiles::kDecoy).size();
+  EXPECT_GE(decoys, 5u);
+  EXPECT_LE(decoys, 10u);
+  EXPECT_EQ(grid().childCount(), letterTiles + decoys);
+  EXPECT_EQ(board().TilesContainer.size(), letterTiles + decoys + 20);
+  EXPECT_EQ(labelOf(photoOf(9)), "9") << "GREEN TEA counts its blank";
+  EXPECT_EQ(labelOf(photoOf(2)), "5");
+
+  EXPECT_TRUE(active("Canvas/Board/PleaseWait"));
+  game->runFor(0.3);
+  EXPECT_FALSE(active("Canvas/Board/PleaseWait")) << "hidden 0.3 s after the opening";
+}
+
+TEST_F(BoardTest, OpeningTheSameLevelAgainKeepsTheBoardAsItWas) {
+  enterGame();
+  openLevel(1 - 1);
+  game->find("Canvas/Board/RulesWindow")->setActive(false);
+  tapAll({tilesOf(0)[0]});
+  const std::string before = field();
+  const std::size_t tiles = board().TilesContainer.size();
+  openLevel(0);
+  EXPECT_EQ(field(), before);
+  EXPECT_EQ(board().TilesContainer.size(), tiles);
+  EXPECT_FALSE(active("Canvas/Board/RulesWindow")) << "no rebuild, no rules";
+}
+
+TEST_F(BoardTest, TheGridFollowsTheTileSize) {
+  struct Case {
+    int size;
+    float cell;
+    int columns;
+    float tile;  // the side of the template used
+  };
+  for (const Case c : {Case{1, 240, 4, 240}, Case{0, 160, 6, 160}, Case{-1, 90, 10, 90},
+                       Case{7, 90, 10, 160}}) {
+    SCOPED_TRACE(c.size);
+    PlayScene::sizeTiles = c.size;
+    enterGame();
+    openLevel(0);
+    auto* layout = grid().component<engine::GridLayout>();
+    EXPECT_EQ(layout->cellSize, c.cell);
+    EXPECT_EQ(layout->columns, c.columns);
+    EXPECT_EQ(tilesOf(0)[0]->find("Label")->size().x, c.tile);
+    board().activeLevelIndex = -1;
+  }
+}
+
+TEST_F(BoardTest, TheShuffleNeverDrawsTheLastPosition) {
+  enterGame();
+  for (const char* name : {"A", "B", "C", "D"}) grid().addChild(name);
+  auto order = [&] {
+    std::string s;
+    for (std::size_t i = 0; i < grid().childCount(); ++i) s += grid().child(i).name();
+    return s;
+  };
+  // Position by position: A to 2, then C (now at 1) to 0, then A (now at 2)
+  // to 1, then D to 0.
+  game->app().services().random().script({2, 0, 1, 0});
+  board().ContentShuffle();
+  EXPECT_EQ(order(), "DCAB");
+  game->app().services().random().script({3});  // n - 1 is out of the range asked for
+  EXPECT_THROW(board().ContentShuffle(), std::logic_error);
+}
+
+TEST_F(BoardTest, DecoysAreSavedAndComeBackTheSameAfterLeavingAndAfterARestart) {
+  const testing_support::TempDir data;
+  startGame(data.path());
+  enterGame();
+  openLevel(0);
+  auto decoyTexts = [&] {
+    std::vector<std::string> texts;
+    for (const auto& tile : board().TilesContainer) {
+      if (tile->componentInChildren<PrefabComponentTiles>()->indexbutton == PrefabComponentTiles::kDecoy) {
+        texts.push_back(labelOf(tile.get()));
+      }
+    }
+    return texts;
+  };
+  const std::vector<std::string> first = decoyTexts();
+  EXPECT_EQ(stored().falseName[0], first);
+  for (const std::string& d : first) {
+    EXPECT_NE(std::find(letters().falseNames.begin(), letters().falseNames.end(), d),
+              letters().falseNames.end())
+        << d << " repeats a real slice";
+  }
+  enterGame();  // leave and come back
+  openLevel(0);
+  EXPECT_EQ(decoyTexts(), first);
+  startGame(data.path());  // and after a restart
+  enterGame();
+  openLevel(0);
+  EXPECT_EQ(decoyTexts(), first);
+}
+
+TEST(DecoyDrawTest, FiveToTenDecoysAsTheDrawsDistributeThem) {
+  engine::Random random(20261222);
+  const std::vector<std::string> pool{"AP", "PL", "E"};
+  std::array<int, 11> counts{};
+  constexpr int kRuns = 60000;
+  for (int i = 0; i < kRuns; ++i) {
+    const auto decoys = drawDecoys(pool, random);
+    ASSERT_GE(decoys.size(), 5u);
+    ASSERT_LE(decoys.size(), 10u);
+    ++counts[decoys.size()];
+  }
+  const std::array<double, 6> expected{1.0 / 6, 5.0 / 18, 5.0 / 18, 5.0 / 27, 25.0 / 324, 5.0 / 324};
+  for (std::size_t n = 5; n <= 10; ++n) {
+    EXPECT_NEAR(counts[n] / double(kRuns), expected[n - 5], 0.006) << n << " decoys";
+  }
+  EXPECT_TRUE(drawDecoys({}, random).empty()) << "no slice to draw from, no decoy";
+}
+
+// A level of the test's own words.
+class OwnLevelTest : public BoardTest {
+ protected:
+  static std::string pack(const std::vector<std::string>& words, int pictures = -1) {
+    static std::vector<std::unique_ptr<testing_support::TempDir>> folders;
+    folders.push_back(std::make_unique<testing_support::TempDir>());
+    writePack(folders.back()->path(), words, pictures);
+    return folders.back()->path();
+  }
+  explicit OwnLevelTest(const std::vector<std::string>& words, int pictures = -1)
+      : BoardTest({}, pack(words, pictures)) {}
+};
+
+class SlicingTest : public OwnLevelTest {
+ protected:
+  SlicingTest() : OwnLevelTest({"apple", "tree", "a", "", "ice tea", "домик", "tree"}, 9) {}
+};
+
+TEST_F(SlicingTest, WordsAreCutIntoTwoLetterSlicesByCodePoints) {
+  enterGame();
+  openLevel(0);
+  auto labels = [&](int w) {
+    std::vector<std::string> out;
+    for (engine::Node* t : tilesOf(w)) out.push_back(labelOf(t));
+    return out;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(labels(0), (V{"AP", "PL", "E"}));
+  EXPECT_EQ(labels(1), (V{"TR", "EE"}));
+  EXPECT_EQ(labels(2), (V{"A"}));
+  EXPECT_EQ(labels(3), V{}) << "a line of only its key gives an empty word, without tiles";
+  EXPECT_EQ(letters().Lname[3], MAINCreatorTiles::kPlaceholder) << "found at once, with no tap";
+  EXPECT_EQ(board().AC, 1);
+  EXPECT_EQ(labels(4), (V{"IC", "E ", "TE", "A"}));
+  EXPECT_EQ(labels(5), (V{"ДО", "МИ", "К"}));
+  EXPECT_EQ(labels(6), (V{"TR", "EE"})) << "an equal word has tiles of its own";
+  EXPECT_EQ(photos().imIndex, -1);
+  int photosMade = 0;
+  for (int w = 0; w < 9; ++w) photosMade += photoOf(w) != nullptr ? 1 : 0;
+  EXPECT_EQ(photosMade, 7) << "nine pictures for seven words make seven photos";
+  EXPECT_EQ(labelOf(photoOf(3)), "0");
+}
+
+}  // namespace
+}  // namespace board_test
