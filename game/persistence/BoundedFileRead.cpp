@@ -21,7 +21,8 @@ FileReadResult failure(FileReadResult::Status status, std::string reason) {
 }  // namespace
 
 FileReadResult readFileBounded(const std::string& path, std::size_t limit) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a FIFO in the file's place must not stall the reader.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     const auto status =
         errno == ENOENT ? FileReadResult::Status::Missing : FileReadResult::Status::Failed;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "app/savetool/SaveJson.h"
 #include "app/savetool/SaveTool.h"
@@ -84,6 +85,13 @@ TEST_F(SaveToolTest, MissingOrDamagedFilesFailWithAReason) {
     EXPECT_NE(damaged.err.find("no stream header"), std::string::npos) << damaged.err;
     EXPECT_EQ(damaged.out, "");
   }
+}
+
+TEST_F(SaveToolTest, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  const ToolRun check = tool("check", path);
+  EXPECT_EQ(check.code, 1);
+  EXPECT_NE(check.err.find("not a regular file"), std::string::npos) << check.err;
 }
 
 TEST_F(SaveToolTest, WriteRefusesJsonThatIsNotARecord) {
