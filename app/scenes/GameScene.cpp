@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include "app/scenes/BoardTiles.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/Scenes.h"
@@ -19,6 +22,7 @@
 #include "game/scenes/Click.h"
 #include "game/scenes/ExitWindows.h"
 #include "game/scenes/LoadScene.h"
+#include "game/scenes/NIntsandPurchasesTranslate.h"
 #include "game/scenes/PleaseWaitAnim.h"
 #include "game/scenes/RateWindow.h"
 #include "game/scenes/ReglamentWindow.h"
@@ -140,6 +144,51 @@ Node& victoryWindow(Node& board, WindowsPrefab& windows) {
   return next;
 }
 
+// The hint panel: the slice hint, the word hint and the shuffle, each with
+// its captions and price.
+void hintPanel(Node& board, GetHints& hints, Click& click) {
+  Node& panel = kit::node(board, "HintPanel", {0, 660, 0}, {1080, 220});
+  auto& captions = panel.addComponent<NIntsandPurchasesTranslate>();
+  captions.hinttext = kit::label(panel, "Heading", "", {0, -88, 0}, {1000, 44}, 34, style::kSoftInk, true);
+  struct Spec {
+    const char* name;
+    const char* icon;
+    engine::Color color;
+    std::function<void()> use;
+  };
+  const std::array<Spec, 3> buttons{{
+      {"SliceHint", "A", style::kAccent, [&hints] { hints.ForBigHint(1); }},
+      {"WordHint", "AB", style::kChosen, [&hints] { hints.ForBigHint(0); }},
+      {"Shuffle", "⇄", style::kGood, [&hints] { hints.ShuffleFree(); }},
+  }};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const Spec& b = buttons[i];
+    Node& button = kit::panel(panel, b.name, {(static_cast<float>(i) - 1) * 350, 20, 0}, {330, 150},
+                              b.color, 36);
+    button.addComponent<engine::Button>().onClick.add([&click, use = b.use] {
+      click.ClickSou2();
+      use();
+    });
+    Node& icon = kit::panel(button, "Icon", {-120, -10, 0}, {70, 70}, style::kWhite, 16);
+    icon.component<engine::Image>()->raycastTarget = false;
+    kit::label(icon, "Glyph", b.icon, {}, {70, 70}, 34, b.color, true);
+    engine::Text& big = kit::label(button, "Big", "", {5, -28, 0}, {300, 56}, 40, style::kWhite, true);
+    big.hAlign = engine::HAlign::Left;
+    engine::Text& small = kit::label(button, "Small", "", {52, 22, 0}, {206, 44}, 28, style::kWhite);
+    small.hAlign = engine::HAlign::Left;
+    captions.bigtext[i] = big;
+    captions.smalltext[i] = small;
+    Node& price = kit::panel(button, "Price", {0, 58, 0}, {150, 44}, style::kCard, 22);
+    price.component<engine::Image>()->raycastTarget = false;
+    engine::Text& amount = kit::label(price, "Amount", "", {}, {150, 44}, 30, style::kInk, true);
+    if (i < 2) {
+      captions.count.emplace_back(amount);
+    } else {
+      captions.freetext = amount;
+    }
+  }
+}
+
 void pleaseWait(Node& board, MAINCreatorTiles& main) {
   Node& panel = kit::panel(board, "PleaseWait", {0, 75, 0}, {1080, 1770}, style::kBackground);
   auto& wait = panel.addComponent<PleaseWaitAnim>();
@@ -156,7 +205,7 @@ void buildGameScene(engine::World& world) {
   root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
   kit::panel(root, "Background", {}, root.size(), style::kBackground);
   root.addComponent<AndroidBackButton>();
-  root.addComponent<Click>();
+  auto& click = root.addComponent<Click>();
   auto& loader = root.addComponent<LoadScene>();
   auto& ads = root.addChild("Ads").addComponent<AdsManager>();
 
@@ -205,6 +254,7 @@ void buildGameScene(engine::World& world) {
   completeSound.clip = kCompleteSound;
   sound.soundS.add([&completeSound] { completeSound.play(); });
 
+  hintPanel(board, hints, click);
   pleaseWait(board, main);
   zoomWindow(board, windows, photos, ender);
   rulesWindow(board, windows);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -15,6 +17,10 @@ class CreateImageTile;
 // The hint panel's controller: the slice hint, the word hint and the shuffle.
 class GetHints : public engine::Component {
  public:
+  static constexpr const char* kSmallRefused = "SMALL_ увы не хватает денег на покупку этих сраных монет";
+  static constexpr const char* kBigRefused = "BIG_ увы не хватает денег на покупку этих сраных монет";
+  static constexpr const char* kNothingLeft = "Подсказки использованы";
+
   engine::Handle<engine::Node> transformChild;  // the container of the letter tiles
   engine::Handle<engine::Text> hintText;
   // Set after every charge; the board then shows the coins from the save file.
@@ -26,8 +32,24 @@ class GetHints : public engine::Component {
   // One more slice of a word; with notBuy, shows again what was bought for
   // word `solved`, free of charge.
   void BuySmallHint(int solved, bool notBuy);
+  // A whole word at once.
+  void BuyBigHint(int solved, bool notBuy);
+  // New places for the letter tiles, free of charge.
+  void ShuffleFree();
+  // The hint buttons: 0 the word hint, anything else the slice hint.
+  void ForBigHint(int _m);
 
  private:
+  void LookUp();
+  // Words that may be drawn: 0..N-1 less every word named in the lists.
+  std::vector<int> Candidates(std::initializer_list<const std::vector<int>*> excluded) const;
+  // The tiles of word w in board order: its slices, then its photo.
+  std::vector<engine::Node*> WordTiles(int w) const;
+  void Highlight(engine::Node& tile);
+  void GreyAll();
+  void AppendTextOf(engine::Node& tile);
+  bool NoTilesFor(int w, std::size_t tiles);
+
   SaveValue newsaves;
   MAINCreatorTiles* creatorTiles = nullptr;
   WindowsPrefab* windowsPrefab = nullptr;

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animation.h"
+#include "engine/scene/World.h"
+#include "game/hints/GetHints.h"
+#include "game/lang/TranslateVariableText.h"
+#include "tests/board/BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+using namespace wordslice;
+using T = TranslateVariableText;
+using Ints = std::vector<int>;
+
+// The first fixture level, with a purse the test chooses.
+class HintsTest : public BoardTest {
+ protected:
+  explicit HintsTest(int coins = 1000, const std::string& levels = {}) : BoardTest({}, levels) {
+    SaveValue record = stored();
+    record.coins = coins;
+    record.ValueSave();
+  }
+  void open() {
+    enterGame();
+    openLevel(0);
+    game->find("Canvas/Board/RulesWindow")->setActive(false);
+  }
+  GetHints& hints() { return *game->find("Canvas/Board")->component<GetHints>(); }
+  std::string hintText() { return hints().hintText->text; }
+  int coins() { return stored().coins; }
+  // Uses the slice hint; a random pick, if any, takes candidate `pick`.
+  void sliceHint(int pick = -1) {
+    if (pick >= 0) game->app().services().random().script({pick});
+    ASSERT_TRUE(game->tap("Canvas/Board/HintPanel/SliceHint"));
+  }
+  void wordHint(int pick = -1) {
+    if (pick >= 0) game->app().services().random().script({pick});
+    ASSERT_TRUE(game->tap("Canvas/Board/HintPanel/WordHint"));
+  }
+  void tapPhoto(int word) { ASSERT_TRUE(game->app().tap(*photoOf(word))); }
+  bool logged(const char* line) { return game->app().logged(engine::LogLevel::Info, line); }
+};
+
+// APPLE: slices AP, PL, E, then its photo.
+TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
+  open();
+  sliceHint(2);  // the third candidate of twenty: APPLE
+  EXPECT_EQ(hintText(), "AP");
+  EXPECT_EQ(coins(), 1000 - 55);
+  EXPECT_EQ(stored().indexTakeHintSmall[0], Ints{2});
+  EXPECT_EQ(stored().iTHS[0], Ints{0});
+  EXPECT_EQ(hints().smalwhatWord, 2);
+  EXPECT_EQ(hints().manySlice, 1);
+  EXPECT_EQ(board().CoinsCount->text, "945") << "the board shows the coins of the file";
+  auto border = [&](engine::Node* tile) { return tile->componentInChildren<PrefabComponentTiles>()->imBorder->color; };
+  const engine::Color level = T::borderColor[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)];
+  EXPECT_EQ(border(tilesOf(2)[0]), level);
+  EXPECT_EQ(border(tilesOf(2)[1]), T::grayBorder);
+  EXPECT_EQ(border(photoOf(2)), level);
+
+  sliceHint();
+  EXPECT_EQ(hintText(), "APPL");
+  EXPECT_EQ(coins(), 1000 - 110);
+  EXPECT_EQ(stored().iTHS[0], Ints{1});
+  sliceHint();
+  EXPECT_EQ(hintText(), "APPLE");
+  EXPECT_EQ(coins(), 1000 - 165);
+  EXPECT_EQ(stored().iTHS[0], Ints{2});
+  EXPECT_EQ(stored().indexTakeHint[0], Ints{2}) << "fully revealed";
+  EXPECT_EQ(hints().smalwhatWord, -1);
+  EXPECT_EQ(CreateImageTile::imIndex, -1);
+}
+
+TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
+  open();
+  sliceHint(2);
+  sliceHint();  // AP PL bought
+  tapPhoto(7);  // another photo: APPLE is left half revealed
+  EXPECT_EQ(hintText(), "");
+  tapPhoto(2);
+  EXPECT_EQ(hintText(), "APPL");
+  EXPECT_EQ(coins(), 1000 - 110) << "no charge for what was bought";
+  EXPECT_TRUE(photos().usedHint);
+  EXPECT_EQ(photos().returnIndexButton, 2);
+  EXPECT_EQ(hints().manySlice, 2);
+  sliceHint();
+  EXPECT_EQ(hintText(), "APPLE");
+  EXPECT_EQ(coins(), 1000 - 165);
+
+  tapPhoto(2);  // after the last slice: shown again, recorded once more, nothing current
+  EXPECT_EQ(hintText(), "APPLE");
+  EXPECT_EQ(stored().indexTakeHint[0], (Ints{2, 2}));
+  EXPECT_EQ(hints().smalwhatWord, -1);
+  EXPECT_EQ(CreateImageTile::imIndex, -1) << "although its border is coloured";
+}
+
+TEST_F(HintsTest, HintsSurviveARestart) {
+  const testing_support::TempDir data;
+  startGame(data.path());
+  SaveValue rich = stored();
+  rich.coins = 1000;
+  rich.ValueSave();
+  open();
+  sliceHint(2);
+  startGame(data.path());
+  open();
+  tapPhoto(2);
+  EXPECT_EQ(hintText(), "AP");
+  EXPECT_EQ(coins(), 1000 - 55);
+}
+
+TEST_F(HintsTest, TheWordHintRevealsAWholeWordAndItsRestoreShowsAllOfIt) {
+  open();
+  tapPhoto(2);
+  wordHint();
+  EXPECT_EQ(hintText(), "APPLE5") << "the slices, then the photo's label";
+  EXPECT_EQ(coins(), 1000 - 155);
+  EXPECT_EQ(stored().indexTakeHintSmall[0], Ints{2});
+  EXPECT_EQ(stored().iTHS[0], Ints{3});
+  EXPECT_EQ(stored().indexTakeHint[0], Ints{2});
+  EXPECT_TRUE(photos().usedHint);
+  EXPECT_EQ(photos().returnIndexButton, 2);
+  EXPECT_EQ(CreateImageTile::imIndex, -1);
+
+  tapPhoto(2);
+  EXPECT_EQ(hintText(), "APPLE5");
+  EXPECT_EQ(hints().smalwhatWord, 2);
+  EXPECT_EQ(hints().manySlice, 4);
+  sliceHint();
+  EXPECT_EQ(hintText(), "") << "nothing more to show";
+  EXPECT_EQ(coins(), 1000 - 155) << "and nothing charged";
+
+  tapPhoto(2);
+  wordHint();  // revealed already: shown again, not charged
+  EXPECT_EQ(hintText(), "APPLE5");
+  EXPECT_EQ(coins(), 1000 - 155);
+}
+
+TEST_F(HintsTest, AWordHintCreditsItsOwnWordWhenAnotherIsSpelled) {
+  open();
+  tapPhoto(5);
+  wordHint();
+  solve(2);  // APPLE spelled while the hint is on SUN
+  EXPECT_EQ(stored().indexSolvedWords[0], Ints{5});
+  EXPECT_EQ(letters().Lname[5], MAINCreatorTiles::kPlaceholder);
+  EXPECT_EQ(letters().Lname[2], "APPLE");
+}
+
+TEST_F(HintsTest, RandomPicksSkipWordsWithBoughtSlices) {
+  open();
+  sliceHint(0);  // CAT gets a record
+  solve(1);      // clears the current word and the selected photo
+  sliceHint(0);  // the first candidate is now APPLE (2): DOG is solved, CAT recorded
+  EXPECT_EQ(hints().smalwhatWord, 2);
+  EXPECT_EQ(hintText(), "AP");
+  tapPhoto(9);  // a selected photo wins over the draw
+  sliceHint();
+  EXPECT_EQ(hintText(), "GR");
+}
+
+TEST_F(HintsTest, WithNothingLeftTheHintsSaySoAndChargeNothing) {
+  SaveValue record = stored();
+  for (int w = 0; w < 20; ++w) record.indexTakeHintSmall[0].push_back(w);
+  record.iTHS[0] = Ints(20, 0);
+  for (int w = 0; w < 20; ++w) record.indexTakeHint[0].push_back(w);
+  record.ValueSave();
+  open();
+  sliceHint();
+  EXPECT_TRUE(logged(GetHints::kNothingLeft));
+  wordHint();
+  EXPECT_EQ(coins(), 1000);
+  EXPECT_EQ(hintText(), "");
+}
+
+struct Purse {
+  int coins;
+  bool slice;  // the slice hint, else the word hint
+  bool goesThrough;
+  int left;
+};
+
+class HintPriceTest : public HintsTest, public ::testing::WithParamInterface<Purse> {
+ protected:
+  HintPriceTest() : HintsTest(GetParam().coins) {}
+};
+
+TEST_P(HintPriceTest, AHintNeedsItsPriceAndLeavesWhatIsLeft) {
+  const Purse p = GetParam();
+  open();
+  if (p.slice) {
+    sliceHint(0);
+  } else {
+    wordHint(0);
+  }
+  EXPECT_EQ(coins(), p.left);
+  EXPECT_EQ(logged(p.slice ? GetHints::kSmallRefused : GetHints::kBigRefused), !p.goesThrough);
+  EXPECT_EQ(stored().indexTakeHintSmall[0].empty(), !p.goesThrough);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, HintPriceTest,
+                         ::testing::Values(Purse{54, true, false, 54}, Purse{55, true, true, 0},
+                                           Purse{154, false, false, 154}, Purse{155, false, true, 0}));
+
+TEST_F(HintsTest, TheShuffleIsFreeAndPlaysItsClip) {
+  SaveValue record = stored();
+  record.coins = 0;
+  record.ValueSave();
+  open();
+  game->runFor(1.0);
+  const std::size_t n = grid().childCount();
+  // Every child in turn to the front: the order reverses, and the first
+  // child reaches the last place only by being shifted.
+  for (std::size_t i = 0; i < n; ++i) game->app().services().random().script({0});
+  engine::Node* first = &grid().child(0);
+  engine::Node* last = &grid().child(n - 1);
+  ASSERT_TRUE(game->tap("Canvas/Board/HintPanel/Shuffle"));
+  EXPECT_EQ(coins(), 0);
+  EXPECT_FALSE(logged(GetHints::kSmallRefused));
+  EXPECT_EQ(first->siblingIndex(), n - 1);
+  EXPECT_EQ(last->siblingIndex(), 0u);
+  EXPECT_EQ(first->component<engine::Animation>()->playing(), "TextTileShuffle");
+}
+
+class ShortLevelHintsTest : public HintsTest {
+ protected:
+  ShortLevelHintsTest() : HintsTest(1000, pack()) {}
+  static std::string pack() {
+    static testing_support::TempDir folder;
+    writePack(folder.path(), {"ab"});
+    return folder.path();
+  }
+};
+
+TEST_F(ShortLevelHintsTest, AHintForAWordWithoutTilesChangesNothing) {
+  open();
+  CreateImageTile::imIndex = 7;  // a photo that is not on the board
+  sliceHint();
+  wordHint();
+  EXPECT_EQ(coins(), 1000);
+  EXPECT_TRUE(stored().indexTakeHintSmall[0].empty());
+  EXPECT_EQ(hints().smalwhatWord, -1);
+  EXPECT_TRUE(game->app().logged(engine::LogLevel::Info, "no tile on the board for hint word 7"));
+  CreateImageTile::imIndex = -1;
+  sliceHint(0);  // the only word with tiles
+  EXPECT_EQ(hintText(), "AB");
+}
+
+}  // namespace
+}  // namespace board_test
