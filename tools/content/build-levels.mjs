@@ -1,0 +1,425 @@
+#!/usr/bin/env node
+// Builds the bundled level pack (assets/levels) from emoji art and CLDR names.
+//
+//   node tools/content/build-levels.mjs            build the pack
+//   node tools/content/build-levels.mjs --plan     only choose and check the words, print them
+//   node tools/content/build-levels.mjs --out DIR  write the pack somewhere else
+//
+// Pictures: Twemoji SVGs (npm "@twemoji/svg"), rasterised with rsvg-convert.
+// Words: CLDR emoji annotations as shipped by npm "emojibase-data".
+// Steering: levels.json (themes and pictures, in order) and overrides.json
+// (per-picture words that replace CLDR's choice, and pictures never to use).
+// See README.md beside this file.
+
+import { execFileSync, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const HERE = path.dirname(fileURLToPath(import.meta.url));
+const REPO = path.resolve(HERE, '..', '..');
+
+// Pinned so that a rebuild gives the same pack.
+const PACKAGES = { '@twemoji/svg': '15.0.0', 'emojibase-data': '17.0.0' };
+
+// The game's language order and the short line keys of a word list.
+const LANGS = [
+  { code: 'en', key: 'e' },
+  { code: 'fr', key: 'f' },
+  { code: 'ru', key: 'r' },
+  { code: 'es', key: 's' },
+  { code: 'pt', key: 'p' },
+  { code: 'de', key: 'g' },
+  { code: 'it', key: 'i' },
+];
+
+const WORDS_PER_LEVEL = 20;
+const MIN_LETTERS = 3;
+const MAX_LETTERS = 10;
+const IMAGE_SIZE = 256;
+
+// ---------------------------------------------------------------- arguments
+
+function parseArgs(argv) {
+  const args = { plan: false, out: path.join(REPO, 'assets', 'levels'), keepTemp: false };
+  for (let i = 0; i < argv.length; i++) {
+    const a = argv[i];
+    if (a === '--plan') args.plan = true;
+    else if (a === '--keep-temp') args.keepTemp = true;
+    else if (a === '--out') args.out = path.resolve(argv[++i] ?? '');
+    else if (a === '--help' || a === '-h') {
+      console.log('usage: build-levels.mjs [--plan] [--out DIR] [--keep-temp]');
+      process.exit(0);
+    } else {
+      console.error(`unknown argument: ${a}`);
+      process.exit(2);
+    }
+  }
+  return args;
+}
+
+// ---------------------------------------------------------------- tools
+
+function have(cmd) {
+  return spawnSync('sh', ['-c', `command -v ${cmd}`], { stdio: 'ignore' }).status === 0;
+}
+
+function aptInstall(packages) {
+  const isRoot = typeof process.getuid === 'function' && process.getuid() === 0;
+  const prefix = isRoot ? [] : have('sudo') ? ['sudo'] : null;
+  if (prefix === null) {
+    throw new Error(`missing ${packages.join(', ')}: install them with apt-get (needs root)`);
+  }
+  const run = (args) => {
+    const [cmd, ...rest] = [...prefix, ...args];
+    execFileSync(cmd, rest, { stdio: 'inherit', env: { ...process.env, DEBIAN_FRONTEND: 'noninteractive' } });
+  };
+  console.log(`installing ${packages.join(' ')} with apt-get`);
+  run(['apt-get', 'update', '-q']);
+  run(['apt-get', 'install', '-y', '-q', ...packages]);
+}
+
+function ensureTools() {
+  const missing = [];
+  if (!have('rsvg-convert')) missing.push('librsvg2-bin');
+  if (!have('optipng')) missing.push('optipng');
+  if (missing.length > 0) {
+    try {
+      aptInstall(missing);
+    } catch (err) {
+      if (!have('rsvg-convert')) throw err;
+      console.warn(`warning: ${err.message}; pictures stay unoptimised`);
+    }
+  }
+  if (!have('rsvg-convert')) throw new Error('rsvg-convert not found (Debian package librsvg2-bin)');
+}
+
+function installPackages(dir) {
+  const specs = Object.entries(PACKAGES).map(([name, version]) => `${name}@${version}`);
+  console.log(`fetching ${specs.join(' ')} into ${dir}`);
+  fs.writeFileSync(path.join(dir, 'package.json'), '{"name":"level-pack-build","private":true}\n');
+  execFileSync(
+    'npm',
+    ['install', '--no-save', '--no-package-lock', '--no-audit', '--no-fund', '--ignore-scripts', '--loglevel=error', ...specs],
+    { cwd: dir, stdio: 'inherit' },
+  );
+  return path.join(dir, 'node_modules');
+}
+
+// ---------------------------------------------------------------- words
+
+function readJson(file) {
+  return JSON.parse(fs.readFileSync(file, 'utf8'));
+}
+
+// Upper case as the game shows it; ß stays ß (JavaScript would make it SS).
+function upper(word) {
+  return Array.from(word.normalize('NFC'), (ch) => (ch === 'ß' ? ch : ch.toUpperCase())).join('').normalize('NFC');
+}
+
+function problemsOf(word) {
+  const problems = [];
+  const letters = Array.from(word).length;
+  if (!/^\p{L}+$/u.test(word)) problems.push('not letters only');
+  if (letters < MIN_LETTERS || letters > MAX_LETTERS) problems.push(`${letters} letters`);
+  return problems;
+}
+
+const isWord = (w) => problemsOf(upper(w)).length === 0;
+
+// CLDR's name is often several words ("tête de chien", "морда волка").
+// Take the name when it is one word; otherwise the first tag that is one word
+// and that the name contains (so "морда волка" gives the tag "волк").
+function cldrWord(entry) {
+  if (!entry) return null;
+  const label = entry.label.normalize('NFC');
+  if (isWord(label)) return label;
+  const lower = label.toLocaleLowerCase();
+  const tokens = lower.split(/[^\p{L}]+/u).filter(Boolean);
+  for (const tag of entry.tags ?? []) {
+    const t = tag.normalize('NFC').toLocaleLowerCase();
+    if (!isWord(t)) continue;
+    if (tokens.includes(t)) return tag;
+    const stem = Array.from(t).slice(0, Math.max(3, Array.from(t).length - 2)).join('');
+    if (tokens.some((tok) => tok.startsWith(stem))) return tag;
+  }
+  return null;
+}
+
+function loadCldr(modules) {
+  const byLang = {};
+  for (const { code } of LANGS) {
+    const data = readJson(path.join(modules, 'emojibase-data', code, 'data.json'));
+    byLang[code] = new Map(data.map((e) => [e.hexcode.toUpperCase(), e]));
+  }
+  return byLang;
+}
+
+// Chooses the words of one picture in every language, or says why it cannot.
+function wordsFor(hex, cldr, overrides) {
+  const words = {};
+  const reasons = [];
+  for (const { code } of LANGS) {
+    const forced = overrides.words?.[hex]?.[code];
+    const raw = forced ?? cldrWord(cldr[code].get(hex));
+    if (raw == null) {
+      const label = cldr[code].get(hex)?.label ?? '(no CLDR entry)';
+      reasons.push(`${code}: no single word in CLDR name "${label}"`);
+      continue;
+    }
+    const word = upper(raw);
+    const problems = problemsOf(word);
+    if (problems.length > 0) {
+      reasons.push(`${code}: "${word}" ${problems.join(', ')}`);
+      continue;
+    }
+    words[code] = word;
+  }
+  return reasons.length > 0 ? { reasons } : { words };
+}
+
+function planLevels(levels, cldr, overrides, hasPicture) {
+  const plan = [];
+  const errors = [];
+  levels.forEach((level, index) => {
+    const chosen = [];
+    const seen = Object.fromEntries(LANGS.map(({ code }) => [code, new Set()]));
+    for (const entry of level.emoji) {
+      if (chosen.length === WORDS_PER_LEVEL) break;
+      // An entry is the emoji's code points in hex, optionally followed by a name for the reader.
+      const hex = entry.trim().split(/\s+/)[0].toUpperCase();
+      if (overrides.exclude?.[hex]) {
+        console.log(`level ${index}: skipping ${hex} (excluded: ${overrides.exclude[hex]})`);
+        continue;
+      }
+      if (!cldr.en.has(hex)) {
+        errors.push(`level ${index}: ${hex} is not an emoji known to CLDR`);
+        continue;
+      }
+      if (!hasPicture(hex)) {
+        console.log(`level ${index}: skipping ${hex} (${cldr.en.get(hex).label}): no Twemoji picture`);
+        continue;
+      }
+      const result = wordsFor(hex, cldr, overrides);
+      if (result.reasons) {
+        console.log(`level ${index}: skipping ${hex} (${cldr.en.get(hex).label}): ${result.reasons.join('; ')}`);
+        continue;
+      }
+      const dup = LANGS.filter(({ code }) => seen[code].has(result.words[code]));
+      if (dup.length > 0) {
+        const what = dup.map(({ code }) => `${code} ${result.words[code]}`).join(', ');
+        console.log(`level ${index}: skipping ${hex} (${cldr.en.get(hex).label}): already in the level: ${what}`);
+        continue;
+      }
+      for (const { code } of LANGS) seen[code].add(result.words[code]);
+      chosen.push({ hex, label: cldr.en.get(hex).label, words: result.words });
+    }
+    if (chosen.length < WORDS_PER_LEVEL) {
+      errors.push(`level ${index} (${level.theme}): only ${chosen.length} usable pictures of ${WORDS_PER_LEVEL}`);
+    }
+    plan.push({ index, theme: level.theme, items: chosen });
+  });
+  return { plan, errors };
+}
+
+// ---------------------------------------------------------------- pictures
+
+function findSvg(modules, hex) {
+  const dir = path.join(modules, '@twemoji', 'svg');
+  const base = hex.toLowerCase();
+  for (const name of [base, `${base}-fe0f`, base.replace(/-fe0f/g, '')]) {
+    const file = path.join(dir, `${name}.svg`);
+    if (fs.existsSync(file)) return file;
+  }
+  return null;
+}
+
+function svgFile(modules, hex) {
+  const file = findSvg(modules, hex);
+  if (file === null) throw new Error(`no Twemoji picture for ${hex}`);
+  return file;
+}
+
+function rasterise(svg, png, size) {
+  execFileSync('rsvg-convert', ['--width', String(size), '--height', String(size), '--keep-aspect-ratio', '--output', png, svg]);
+}
+
+// Four pictures on one transparent square, for the level list.
+function montageSvg(svgFiles, size) {
+  const gap = size / 32;
+  const cell = (size - 3 * gap) / 2;
+  const parts = svgFiles.slice(0, 4).map((file, i) => {
+    const text = fs.readFileSync(file, 'utf8');
+    const open = text.match(/<svg\b[^>]*>/);
+    const viewBox = open?.[0].match(/viewBox="([^"]+)"/)?.[1] ?? '0 0 36 36';
+    let inner = text.slice(open.index + open[0].length, text.lastIndexOf('</svg>'));
+    // Keep the ids of the four pictures apart.
+    inner = inner
+      .replace(/\bid="([^"]+)"/g, `id="p${i}-$1"`)
+      .replace(/url\(#([^)]+)\)/g, `url(#p${i}-$1)`)
+      .replace(/href="#([^"]+)"/g, `href="#p${i}-$1"`);
+    const x = gap + (i % 2) * (cell + gap);
+    const y = gap + Math.floor(i / 2) * (cell + gap);
+    return `<svg x="${x}" y="${y}" width="${cell}" height="${cell}" viewBox="${viewBox}">${inner}</svg>`;
+  });
+  return (
+    `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" ` +
+    `width="${size}" height="${size}" viewBox="0 0 ${size} ${size}">${parts.join('')}</svg>\n`
+  );
+}
+
+function optimise(pngs) {
+  if (!have('optipng') || pngs.length === 0) return;
+  // Keep 8-bit RGBA: no colour type or bit depth reduction.
+  execFileSync('optipng', ['-quiet', '-o2', '-strip', 'all', '-nc', '-nb', ...pngs]);
+}
+
+// ---------------------------------------------------------------- output
+
+function wordList(items) {
+  const lines = [];
+  for (const item of items) {
+    for (const { code, key } of LANGS) lines.push(`${key}:${item.words[code]}`);
+  }
+  return lines.join('\n') + '\n';
+}
+
+function licenceText(plan, modules) {
+  const twemojiVersion = PACKAGES['@twemoji/svg'];
+  const emojibaseVersion = PACKAGES['emojibase-data'];
+  const rows = plan
+    .map((level) => {
+      const list = level.items.map((it, i) => `${String(i + 1).padStart(2, '0')} U+${it.hex.replace(/-/g, ' U+')} ${it.label}`);
+      return `### level_${level.index}: ${level.theme}\n\n` + list.map((l) => `- ${l}`).join('\n');
+    })
+    .join('\n\n');
+  const emojibaseLicence = fs.readFileSync(path.join(modules, 'emojibase-data', 'LICENSE'), 'utf8').trim();
+  return `# Level pack: art and word licences
+
+This folder is generated by \`tools/content/build-levels.mjs\`; do not edit it by hand.
+
+## Pictures
+
+Every picture in \`level_N/image/\` and every \`level_N/preview.png\` is made from
+**Twemoji** graphics:
+
+- Copyright 2019 Twitter, Inc and other contributors; copyright 2022 onwards jdecked and other contributors.
+- Licensed under **Creative Commons Attribution 4.0 International (CC BY 4.0)**,
+  https://creativecommons.org/licenses/by/4.0/
+- Source: https://github.com/jdecked/twemoji, taken as SVG from the npm package
+  \`@twemoji/svg\` ${twemojiVersion} (the package itself is MIT-licensed; the graphics in it
+  stay under CC BY 4.0).
+- Changes: rasterised to ${IMAGE_SIZE} × ${IMAGE_SIZE} PNG; the previews put the level's first
+  four pictures together on one square.
+
+## Words
+
+The words start from the emoji names of the **Unicode CLDR** annotations
+(English, French, Russian, Spanish, Portuguese, German, Italian), as packaged in the
+npm package \`emojibase-data\` ${emojibaseVersion}. Many were shortened or replaced by hand
+(\`tools/content/overrides.json\`).
+
+- CLDR data: Copyright © 1991 onwards Unicode, Inc. Unicode License v3,
+  https://www.unicode.org/license.txt
+- emojibase-data:
+
+\`\`\`
+${emojibaseLicence}
+\`\`\`
+
+## Credits text
+
+\`CREDITS.txt\` beside this file is the short text for the game's credits screen
+(plain UTF-8, line feed line ends).
+
+## Pictures by level
+
+${rows}
+`;
+}
+
+const CREDITS = `Pictures: Twemoji
+by Twitter, Inc, jdecked and other contributors
+CC BY 4.0 (creativecommons.org/licenses/by/4.0)
+
+Words: based on the Unicode CLDR emoji names
+(Unicode License v3), via emojibase-data (MIT)
+`;
+
+function writePack(plan, modules, outDir) {
+  fs.mkdirSync(outDir, { recursive: true });
+  // Only the level folders are ours to replace.
+  for (const name of fs.readdirSync(outDir)) {
+    if (/^level_\d+$/.test(name)) fs.rmSync(path.join(outDir, name), { recursive: true, force: true });
+  }
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'level-preview-'));
+  const pngs = [];
+  try {
+    for (const level of plan) {
+      const dir = path.join(outDir, `level_${level.index}`);
+      fs.mkdirSync(path.join(dir, 'text'), { recursive: true });
+      fs.mkdirSync(path.join(dir, 'image'), { recursive: true });
+      fs.writeFileSync(path.join(dir, 'text', 'words.txt'), wordList(level.items));
+      const svgs = level.items.map((it) => svgFile(modules, it.hex));
+      svgs.forEach((svg, i) => {
+        const png = path.join(dir, 'image', `${String(i + 1).padStart(2, '0')}.png`);
+        rasterise(svg, png, IMAGE_SIZE);
+        pngs.push(png);
+      });
+      const montage = path.join(tmp, `preview_${level.index}.svg`);
+      fs.writeFileSync(montage, montageSvg(svgs, IMAGE_SIZE));
+      const preview = path.join(dir, 'preview.png');
+      rasterise(montage, preview, IMAGE_SIZE);
+      pngs.push(preview);
+      console.log(`level_${level.index}: ${level.theme}`);
+    }
+  } finally {
+    fs.rmSync(tmp, { recursive: true, force: true });
+  }
+  console.log(`optimising ${pngs.length} pictures`);
+  for (let i = 0; i < pngs.length; i += 50) optimise(pngs.slice(i, i + 50));
+  fs.writeFileSync(path.join(outDir, 'LICENSE-art.md'), licenceText(plan, modules));
+  fs.writeFileSync(path.join(outDir, 'CREDITS.txt'), CREDITS);
+}
+
+function printPlan(plan) {
+  for (const level of plan) {
+    console.log(`\nlevel_${level.index}: ${level.theme}`);
+    for (const it of level.items) {
+      console.log(`  ${it.hex.padEnd(6)} ${LANGS.map(({ code }) => it.words[code]).join(' | ')}`);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- main
+
+function main() {
+  const args = parseArgs(process.argv.slice(2));
+  const levels = readJson(path.join(HERE, 'levels.json')).levels;
+  const overrides = readJson(path.join(HERE, 'overrides.json'));
+
+  if (!args.plan) ensureTools();
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'level-pack-'));
+  try {
+    const modules = installPackages(work);
+    const cldr = loadCldr(modules);
+    const { plan, errors } = planLevels(levels, cldr, overrides, (hex) => findSvg(modules, hex) !== null);
+    if (errors.length > 0) {
+      for (const e of errors) console.error(`error: ${e}`);
+      process.exitCode = 1;
+      return;
+    }
+    if (args.plan) {
+      printPlan(plan);
+      return;
+    }
+    writePack(plan, modules, args.out);
+    console.log(`wrote ${plan.length} levels to ${args.out}`);
+  } finally {
+    if (args.keepTemp) console.log(`kept ${work}`);
+    else fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+main();
