@@ -1,7 +1,9 @@
 #include <charconv>
-#include <random>
 #include <cstdio>
+#include <optional>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -10,11 +12,47 @@
 #include "app/scenes/Scenes.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
+#include "engine/sdl/PackagedAssets.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlLinks.h"
+#include "engine/sdl/SdlSession.h"
+#include "engine/sdl/Window.h"
+#include "engine/sdl/WindowLoop.h"
 #include "game/persistence/SavesXMLLogic.h"
 
 namespace {
 
 using namespace wordslice::app;
+namespace sdl = engine::sdl;
+
+constexpr const char* kGameName = "wordslice";
+
+// How this run shows the game.
+enum class Mode {
+  Window,      // a real window on the display, on the real clock
+  Screenshot,  // N frames on a virtual clock, then a PNG of the canvas; no display needed
+  Headless,    // N frames on a virtual clock and nothing drawn (CI, tools)
+};
+
+// Whether `option` is on the command line as an option (not as the value of another one).
+bool given(const std::vector<std::string>& args, std::string_view option) {
+  static constexpr std::string_view kTakesValue[] = {"--data-dir", "--levels", "--scene", "--seed",
+                                                     "--window",   "--screenshot", "--frames"};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == option) return true;
+    for (std::string_view v : kTakesValue) {
+      if (args[i] == v) ++i;
+    }
+  }
+  return false;
+}
+
+Mode modeFor(const CommandLine& options, const std::vector<std::string>& args) {
+  if (!options.screenshot.empty()) return Mode::Screenshot;
+  if (options.frames && !given(args, "--window")) return Mode::Headless;
+  return Mode::Window;
+}
 
 // Starts at --scene: a build index or a scene name.
 void requestFirstScene(engine::World& world, const std::string& scene) {
@@ -31,31 +69,65 @@ void requestFirstScene(engine::World& world, const std::string& scene) {
   }
 }
 
-// The settings come before the services, which need the application's
-// identifier; their problems are logged once the log exists.
-Settings loadSettings(std::vector<std::string>& problems) {
-  const auto text = engine::FolderAssetSource(WORDSLICE_ASSET_DIR).read("settings.ini");
-  if (!text) problems.push_back("settings.ini is missing from the assets");
-  return parseSettings(text.value_or(""), problems);
+std::string finalScene(const engine::World& world) {
+  return "scene " + std::to_string(world.activeBuildIndex()) + " \"" + world.activeSceneName() + "\"";
 }
 
-int run(const CommandLine& options) {
-  std::vector<std::string> settingsProblems;
-  const Settings settings = loadSettings(settingsProblems);
-  const std::string dataDir = options.dataDir.empty() ? defaultDataDirectory() : options.dataDir;
-  if (dataDir.empty() || !ensureDirectory(dataDir)) {
-    std::fprintf(stderr, "wordslice: cannot use the data directory '%s'\n", dataDir.c_str());
+int run(const CommandLine& options, Mode mode) {
+  // Video only for a window; the other runs work on machines with no display.
+  std::optional<sdl::SdlSession> session;
+  if (mode != Mode::Headless) {
+    try {
+      session.emplace(mode == Mode::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0);
+    } catch (const sdl::SdlError& e) {
+      if (mode == Mode::Window) {
+        std::fprintf(stderr, "%s: no display to open a window on (%s); --frames N runs without one\n",
+                     kGameName, SDL_GetError());
+      } else {
+        std::fprintf(stderr, "%s: %s\n", kGameName, e.what());
+      }
+      return 1;
+    }
+  }
+
+  // The game's assets are read through SDL and the index the build made of
+  // them, exactly as a phone reads them out of its package.
+  const auto index = sdl::readThroughSdl(WORDSLICE_ASSET_INDEX);
+  if (!index) {
+    std::fprintf(stderr, "%s: the asset index %s is missing; build the game again\n", kGameName,
+                 WORDSLICE_ASSET_INDEX);
     return 1;
   }
-  const std::string levels = options.levelsDir.empty() ? WORDSLICE_ASSET_DIR "/levels" : options.levelsDir;
+  const std::string assetRoot = WORDSLICE_ASSET_DIR "/";
+
+  // The settings come before the services, which need the application's
+  // identifier; their problems are logged once the log exists.
+  std::vector<std::string> settingsProblems;
+  const auto settingsText = sdl::PackagedAssets(assetRoot, *index).read("settings.ini");
+  if (!settingsText) settingsProblems.push_back("settings.ini is missing from the assets");
+  const Settings settings = parseSettings(settingsText.value_or(""), settingsProblems);
+
+  const std::string dataDir = options.dataDir.empty() ? sdl::preferencePath(kGameName) : options.dataDir;
+  if (dataDir.empty() || !ensureDirectory(dataDir)) {
+    std::fprintf(stderr, "%s: cannot use the data directory '%s'\n", kGameName, dataDir.c_str());
+    return 1;
+  }
 
   // Level folders come from the level pack; sounds, fonts and settings from
   // the game's own assets.
   std::vector<std::unique_ptr<engine::AssetSource>> layers;
-  layers.push_back(std::make_unique<engine::FolderAssetSource>(levels));
-  layers.push_back(std::make_unique<engine::FolderAssetSource>(WORDSLICE_ASSET_DIR));
+  if (options.levelsDir.empty()) {
+    layers.push_back(std::make_unique<sdl::PackagedAssets>(assetRoot, *index, "levels"));
+  } else {
+    layers.push_back(std::make_unique<engine::FolderAssetSource>(options.levelsDir));
+  }
+  layers.push_back(std::make_unique<sdl::PackagedAssets>(assetRoot, *index));
   engine::Backends backends;
   backends.assets = std::make_unique<engine::LayeredAssetSource>(std::move(layers));
+  if (mode == Mode::Window) {
+    backends.audio = std::make_unique<sdl::SdlAudio>();
+    backends.links = std::make_unique<sdl::SdlLinks>();
+  }
   engine::Services services(
       {dataDir, settings.applicationIdentifier, options.seed.value_or(std::random_device{}())},
       std::move(backends));
@@ -67,32 +139,62 @@ int run(const CommandLine& options) {
   registerScenes(world, settings);
   requestFirstScene(world, options.scene);
 
-  // Without a window the game runs headless: as fast as it can, on a virtual
-  // 60 Hz clock, until it quits or the frame count is reached.
+  if (mode == Mode::Window) {
+    std::optional<sdl::Window> window;
+    try {
+      window.emplace(sdl::WindowOptions{options.window.width, options.window.height}, services.resources(),
+                     services.log());
+    } catch (const sdl::SdlError& e) {
+      std::fprintf(stderr, "%s: %s\n", kGameName, e.what());
+      return 1;
+    }
+    const int ran = sdl::runInWindow(world, *window, options.frames);
+    if (options.frames) {
+      std::printf("%s: %d frames run in a window, ending in %s\n", kGameName, ran, finalScene(world).c_str());
+    }
+    return 0;
+  }
+
+  // Without a window the game runs as fast as it can, on a virtual 60 Hz
+  // clock, until it quits or the frame count is reached.
+  std::optional<sdl::CanvasRenderer> canvas;
+  if (mode == Mode::Screenshot) {
+    canvas.emplace(services.resources(), services.log());
+    world.setDrawListWanted(true);
+  }
   const int frames = options.frames.value_or(300);
   const engine::Clock::Micros dt = engine::Clock::fromSeconds(1.0 / 60);
   int ran = 0;
   for (; ran < frames && !services.quitRequested(); ++ran) world.frame(dt);
-  std::printf("wordslice: %d frames run without a window, ending in scene %d \"%s\"\n", ran,
-              world.activeBuildIndex(), world.activeSceneName().c_str());
+  if (mode == Mode::Headless) {
+    std::printf("%s: %d frames run without a window, ending in %s\n", kGameName, ran, finalScene(world).c_str());
+    return 0;
+  }
+  if (ran == 0) world.buildDrawList();
+  canvas->draw(world.drawList());
+  if (!canvas->savePng(options.screenshot)) return 1;
+  std::printf("%s: wrote %s, the %dx%d canvas after %d frames in %s\n", kGameName, options.screenshot.c_str(),
+              canvas->surface()->w, canvas->surface()->h, ran, finalScene(world).c_str());
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ParseResult parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const ParseResult parsed = parseCommandLine(args);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "wordslice: %s\n%s", parsed.error.c_str(), usage());
+    std::fprintf(stderr, "%s: %s\n%s", kGameName, parsed.error.c_str(), usage());
     return 2;
   }
   if (parsed.options.help) {
     std::fputs(usage(), stdout);
     return 0;
   }
-  if (!parsed.options.screenshot.empty() || parsed.options.autoplay) {
-    std::fprintf(stderr, "wordslice: --screenshot and --autoplay need the window backend\n");
+  if (parsed.options.autoplay) {
+    std::fprintf(stderr, "%s: --autoplay is not available yet: the built-in player comes with the board\n",
+                 kGameName);
     return 2;
   }
-  return run(parsed.options);
+  return run(parsed.options, modeFor(parsed.options, args));
 }

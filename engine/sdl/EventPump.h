@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/platform/PointerGestures.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::sdl {
+
+class Window;
+
+// SDL's events for the game: a mouse or the first finger down taps and drags
+// (see PointerGestures), the wheel scrolls, Escape and a phone's back key are
+// the back key, closing the window quits. A phone app sent to the background
+// pauses until it comes back.
+class EventPump {
+ public:
+  static constexpr float kWheelStep = 120;  // canvas pixels a wheel notch scrolls
+
+  EventPump(Window& window, World& world);
+
+  // Handles every event waiting.
+  void pump();
+  void handle(const SDL_Event& event);
+
+  // The app is in the background: draw nothing, wait for events.
+  bool paused() const { return paused_; }
+  const PointerGestures& pointer() const { return gestures_; }
+
+ private:
+  static constexpr SDL_FingerID kNoFinger = -1;
+
+  Window& window_;
+  World& world_;
+  PointerGestures gestures_;
+  bool mouseDown_ = false;
+  SDL_FingerID finger_ = kNoFinger;
+  bool paused_ = false;
+};
+
+}  // namespace engine::sdl

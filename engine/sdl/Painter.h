@@ -1,0 +1,89 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/draw/DrawList.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/SdlSession.h"
+#include "engine/sdl/TextCache.h"
+
+namespace engine {
+class Log;
+class Resources;
+}  // namespace engine
+
+namespace engine::sdl {
+
+// Turns a draw list into pixels on one SDL renderer: rounded rectangles with
+// soft edges and borders, pictures, text, and the scroll views' clips, with
+// the canvas letterboxed onto the renderer's output. It keeps the textures
+// of pictures and texts between frames.
+class Painter {
+ public:
+  // The bars beside a canvas that does not fill the output.
+  static constexpr Color kBars{0.06f, 0.06f, 0.08f, 1};
+
+  Painter(SDL_Renderer* renderer, const Resources& resources, Log& log, const FontFiles& fonts = {});
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  // Clears the output and draws the list; the caller presents.
+  void paint(const DrawList& list, const Letterbox& box);
+
+  TextCache& texts() { return texts_; }
+  const Fonts& fonts() const { return fonts_; }
+
+ private:
+  struct Box {  // a rectangle in output pixels, edges on whole pixels
+    float x0, y0, x1, y1;
+  };
+  struct Picture {
+    TexturePtr texture;
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastUsed = 0;
+  };
+
+  void fill(const FillRect& cmd);
+  void sprite(const SpriteQuad& cmd);
+  void text(const TextRun& cmd);
+  void pushClip(const Rect& canvasClip);
+  void popClip();
+  void applyClip();
+
+  Box snapped(const Rect& canvasRect) const;
+  float radiusFor(const Box& b, float canvasRadius) const;
+  void shape(const Box& b, float radius, Color color, SDL_Texture* texture);
+  void border(const Box& b, float radius, float canvasWidth, Color color);
+  void rect(float x0, float y0, float x1, float y1, SDL_Color color);
+  // Adds a corner made of rings of (radius, alpha) from the inside out.
+  void corner(float cx, float cy, float startAngle, const std::vector<std::pair<float, float>>& rings,
+              SDL_Color color, const Box* textureBox);
+  void flushGeometry(SDL_Texture* texture);
+  Picture* picture(const std::string& path);
+  void forgetUnused();
+
+  SDL_Renderer* renderer_;
+  const Resources& resources_;
+  Log& log_;
+  Fonts fonts_;
+  TextCache texts_;
+  std::map<std::string, Picture> pictures_;
+  std::set<std::string> missing_;  // pictures that could not be loaded, told once
+  Letterbox box_;
+  std::vector<SDL_Rect> clips_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl

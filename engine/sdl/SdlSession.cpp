@@ -1,0 +1,45 @@
+#include "engine/sdl/SdlSession.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+namespace engine::sdl {
+
+SdlError::SdlError(const std::string& what) : std::runtime_error(what + ": " + SDL_GetError()) {}
+
+SdlSession::SdlSession(Uint32 subsystems) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Touch is handled as touch; the mouse events SDL would make from it are not wanted twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(subsystems) != 0) throw SdlError("SDL could not start");
+  if (TTF_Init() != 0) {
+    SDL_Quit();
+    throw SdlError("SDL_ttf could not start");
+  }
+  const int formats = IMG_INIT_PNG | IMG_INIT_JPG;
+  if ((IMG_Init(formats) & formats) != formats) {
+    TTF_Quit();
+    SDL_Quit();
+    throw SdlError("SDL_image could not start");
+  }
+}
+
+SdlSession::~SdlSession() {
+  IMG_Quit();
+  TTF_Quit();
+  SDL_Quit();
+}
+
+std::string preferencePath(const std::string& app) {
+  // No organisation: on desktop the folder is named after the game alone.
+  char* path = SDL_GetPrefPath("", app.c_str());
+  if (path == nullptr) return {};
+  std::string result(path);
+  SDL_free(path);
+  while (result.size() > 1 && result.back() == '/') result.pop_back();
+  return result;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,71 @@
+#include "engine/sdl/Window.h"
+
+#include "engine/platform/Log.h"
+
+namespace engine::sdl {
+
+Window::Window(const WindowOptions& options, const Resources& resources, Log& log) {
+  // The software renderer draws into the window's own pixels, not into a
+  // texture of a graphics driver that would be loaded only for that.
+  if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 options.width, options.height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) throw SdlError("cannot open a window");
+  SDL_SetWindowMinimumSize(window_.get(), 135, 240);
+  if (!options.software) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  }
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) throw SdlError("cannot draw in the window");
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  // SDL's software renderer takes the vsync flag but does not wait for the display.
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::string(info.name) != "software";
+  log.info(std::string("drawing with SDL's ") + info.name + " renderer" + (vsync_ ? ", paced by the display" : ""));
+  painter_ = std::make_unique<Painter>(renderer_.get(), resources, log);
+}
+
+Window::~Window() = default;
+
+void Window::show(const DrawList& list) {
+  painter_->paint(list, letterbox());
+  SDL_RenderPresent(renderer_.get());
+}
+
+Letterbox Window::letterbox() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  return Letterbox::fit(w, h);
+}
+
+Vec2 Window::windowToCanvas(float x, float y) const {
+  // Window coordinates are points; on a dense screen the output has more pixels.
+  int ww = 0;
+  int wh = 0;
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  const Letterbox box = letterbox();
+  const float px = ww > 0 ? static_cast<float>(box.outputWidth) / static_cast<float>(ww) : 1;
+  const float py = wh > 0 ? static_cast<float>(box.outputHeight) / static_cast<float>(wh) : 1;
+  return box.toCanvas({x * px, y * py});
+}
+
+Vec2 Window::touchToCanvas(float x, float y) const {
+  const Letterbox box = letterbox();
+  return box.toCanvas({x * static_cast<float>(box.outputWidth), y * static_cast<float>(box.outputHeight)});
+}
+
+SurfacePtr Window::readPixels() const {
+  const Letterbox box = letterbox();
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, box.outputWidth, box.outputHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return nullptr;
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                           surface->pitch) != 0) {
+    return nullptr;
+  }
+  return surface;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/Painter.h"
+#include "engine/sdl/SdlSession.h"
+
+namespace engine {
+class DrawList;
+class Log;
+class Resources;
+}  // namespace engine
+
+namespace engine::sdl {
+
+struct WindowOptions {
+  int width = 540;
+  int height = 960;
+  std::string title = "Wordslice";
+  // Draw with SDL's software renderer instead of the graphics card (tests,
+  // machines without one).
+  bool software = false;
+};
+
+// The game's window: portrait, resizable, drawn at the screen's full pixel
+// density, showing the canvas scaled to fit and letterboxed.
+class Window {
+ public:
+  // Throws SdlError if the window or its renderer cannot be made.
+  Window(const WindowOptions& options, const Resources& resources, Log& log);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Draws the list and shows it.
+  void show(const DrawList& list);
+
+  // The canvas on the renderer's output as it is now.
+  Letterbox letterbox() const;
+  // A point in window coordinates (mouse events) on the canvas.
+  Vec2 windowToCanvas(float x, float y) const;
+  // A finger position (0..1 across the window) on the canvas.
+  Vec2 touchToCanvas(float x, float y) const;
+
+  bool vsync() const { return vsync_; }
+  Uint32 id() const { return SDL_GetWindowID(window_.get()); }
+  SDL_Window* sdlWindow() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  Painter& painter() { return *painter_; }
+
+  // What the last show() put on the output (for tests), as ARGB8888.
+  SurfacePtr readPixels() const;
+
+ private:
+  WindowPtr window_;
+  RendererPtr renderer_;
+  std::unique_ptr<Painter> painter_;
+  bool vsync_ = false;
+};
+
+}  // namespace engine::sdl

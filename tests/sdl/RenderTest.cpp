@@ -1,0 +1,275 @@
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/draw/DrawList.h"
+#include "engine/headless/HeadlessApp.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/Window.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+#include "tests/sdl/SdlFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace sdl_test {
+namespace {
+
+using engine::Color;
+using engine::Node;
+using engine::Rect;
+
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kBlack{0, 0, 0, 1};
+
+// A grey canvas to put things on, drawn at the full canvas size.
+class RenderTest : public SdlTest {
+ protected:
+  Node& place(Node& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size) {
+    Node& n = parent.addChild(name);
+    n.setLocalPosition(at);
+    n.setSize(size);
+    return n;
+  }
+  engine::Image& panel(Node& parent, engine::Vec3 at, engine::Vec2 size, Color color, float radius = 0) {
+    auto& image = place(parent, "Panel", at, size).addComponent<engine::Image>();
+    image.color = color;
+    image.cornerRadius = radius;
+    return image;
+  }
+  engine::Text& label(Node& parent, engine::Vec3 at, engine::Vec2 size, std::string text, float fontSize = 80) {
+    auto& t = place(parent, "Label", at, size).addComponent<engine::Text>();
+    t.text = std::move(text);
+    t.fontSize = fontSize;
+    t.color = kBlack;
+    return t;
+  }
+  // The canvas after one more frame (so that layouts have run).
+  SDL_Surface* draw() {
+    app.world().setDrawListWanted(true);
+    app.runFrames(1);
+    canvas.draw(app.world().drawList());
+    return canvas.surface();
+  }
+  void writePicture(const std::string& name, int w, int h) {
+    engine::sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Rect left{0, 0, w / 2, h};
+    SDL_Rect right{w / 2, 0, w - w / 2, h};
+    SDL_FillRect(s.get(), &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s.get(), &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(s.get(), dir.file(name).c_str()), 0);
+  }
+
+  testing_support::TempDir dir;
+  engine::headless::HeadlessApp app{{.dataDirectory = dir.path(), .assetRoots = {dir.path()}}};
+  engine::sdl::CanvasRenderer canvas{app.services().resources(), app.services().log()};
+  Node& root = [this]() -> Node& {
+    Node& r = app.world().createRoot("Canvas");
+    r.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
+    r.addComponent<engine::Image>().color = kGrey;
+    return r;
+  }();
+};
+
+TEST(LetterboxTest, TheCanvasFitsWholeAndCentredWithBarsOnTheSidesLeftOver) {
+  struct Case {
+    int w, h;
+    float scale, x, y;
+  };
+  for (const Case& c : {Case{1080, 1920, 1, 0, 0}, Case{540, 960, 0.5f, 0, 0}, Case{1000, 960, 0.5f, 230, 0},
+                        Case{540, 1200, 0.5f, 0, 120}, Case{2160, 3840, 2, 0, 0}}) {
+    const auto box = engine::sdl::Letterbox::fit(c.w, c.h);
+    EXPECT_FLOAT_EQ(box.scale, c.scale) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(box.offsetX, c.x) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(box.offsetY, c.y) << c.w << "x" << c.h;
+    const engine::Vec2 p = box.toCanvas(box.toOutput(engine::Vec2{300, 1700}));
+    EXPECT_NEAR(p.x, 300, 1e-3);
+    EXPECT_NEAR(p.y, 1700, 1e-3);
+  }
+}
+
+TEST_F(RenderTest, RoundedPanelsShowTheirFillBorderAndCorners) {
+  engine::Image& card = panel(root, {0, 0, 0}, {400, 300}, kWhite, 60);
+  card.borderWidth = 12;
+  card.borderColor = kRed;
+  panel(root, {0, 500, 0}, {400, 200}, kBlue);  // square corners
+  SDL_Surface* s = draw();
+  const Rect r = card.node().canvasRect();  // 340..740 x 810..1110
+  const int midY = static_cast<int>(r.y + r.h / 2);
+  EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 5, midY, kRed)) << "the border, left";
+  EXPECT_TRUE(hasColour(s, static_cast<int>(r.x + r.w) - 6, midY, kRed)) << "the border, right";
+  EXPECT_TRUE(hasColour(s, 540, static_cast<int>(r.y) + 5, kRed)) << "the border, top";
+  EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 20, midY, kWhite)) << "the fill inside the border";
+  EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 3, static_cast<int>(r.y) + 3, kGrey)) << "a rounded corner";
+  EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 22, static_cast<int>(r.y) + 22, kRed)) << "the border in the corner";
+  EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) - 2, midY, kGrey)) << "outside";
+  EXPECT_TRUE(hasColour(s, 341, 1361, kBlue)) << "a square corner is filled";
+}
+
+TEST_F(RenderTest, ScrollViewsClipWhatTheyHold) {
+  Node& view = place(root, "View", {0, 0, 0}, {400, 400});
+  auto& scroll = view.addComponent<engine::ScrollView>();
+  Node& content = place(view, "Content", {}, {400, 1600});
+  content.addComponent<engine::Image>().color = kRed;
+  scroll.content = content;
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(hasColour(s, 540, 770, kRed)) << "inside the viewport";
+  EXPECT_TRUE(hasColour(s, 540, 1170, kGrey)) << "below it, where the content goes on";
+  EXPECT_TRUE(hasColour(s, 540, 700, kGrey)) << "above it";
+}
+
+TEST_F(RenderTest, PicturesAreStretchedOrFittedWithRoundedCorners) {
+  writePicture("pic.png", 200, 100);
+  auto& stretched = panel(root, {0, -400, 0}, {400, 400}, kWhite, 50);
+  stretched.sprite = app.services().resources().sprite("pic.png");
+  auto& fitted = panel(root, {0, 400, 0}, {400, 400}, kWhite);
+  fitted.sprite = stretched.sprite;
+  fitted.preserveAspect = true;
+  auto& missing = panel(root, {-400, 0, 0}, {100, 100}, kBlue);
+  missing.sprite = app.services().resources().sprite("nowhere.png");
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(hasColour(s, 440, 560, kRed));
+  EXPECT_TRUE(hasColour(s, 640, 560, kBlue));
+  EXPECT_TRUE(hasColour(s, 342, 362, kGrey)) << "the rounded corner";
+  // 200 x 100 fitted into 400 x 400: 400 x 200, centred.
+  EXPECT_TRUE(hasColour(s, 440, 1160 + 20, kGrey)) << "above the fitted picture";
+  EXPECT_TRUE(hasColour(s, 440, 1160 + 110, kRed));
+  EXPECT_TRUE(hasColour(s, 640, 1160 + 290, kBlue));
+  EXPECT_TRUE(hasColour(s, 440, 1160 + 380, kGrey)) << "below it";
+  EXPECT_TRUE(hasColour(s, 140, 960, kBlue)) << "a picture that cannot be read shows its tint";
+}
+
+TEST_F(RenderTest, ALabelIsDrawnInItsColourWhereItsAlignmentPutsIt) {
+  struct Case {
+    engine::HAlign h;
+    engine::VAlign v;
+  };
+  for (const Case c : {Case{engine::HAlign::Left, engine::VAlign::Top}, Case{engine::HAlign::Center, engine::VAlign::Middle},
+                       Case{engine::HAlign::Right, engine::VAlign::Bottom}}) {
+    engine::Text& t = label(root, {0, 0, 0}, {800, 400}, "Wordslice");
+    t.color = kBlue;
+    t.hAlign = c.h;
+    t.vAlign = c.v;
+    SDL_Surface* s = draw();
+    const Rect r = t.node().canvasRect();
+    const Ink ink = inkIn(s, {0, 0, engine::kCanvasWidth, engine::kCanvasHeight}, kBlue);
+    ASSERT_GT(ink.count, 500);
+    EXPECT_GE(ink.left, r.x);
+    EXPECT_LE(ink.right, r.x + r.w);
+    EXPECT_GE(ink.top, r.y);
+    EXPECT_LE(ink.bottom, r.y + r.h);
+    const float width = static_cast<float>(ink.right - ink.left);
+    const float height = static_cast<float>(ink.bottom - ink.top);
+    EXPECT_GT(width, 250) << "a word of nine letters at 80 px";
+    EXPECT_LT(height, 110) << "on one line";
+    const float expectX = c.h == engine::HAlign::Left ? r.x + width / 2
+                          : c.h == engine::HAlign::Right ? r.x + r.w - width / 2
+                                                         : r.x + r.w / 2;
+    EXPECT_NEAR(ink.centreX(), expectX, 12);
+    const float expectY = c.v == engine::VAlign::Top ? r.y + 50 : c.v == engine::VAlign::Bottom ? r.y + r.h - 50 : r.y + r.h / 2;
+    EXPECT_NEAR(ink.centreY(), expectY, 25);
+    t.node().destroy();
+  }
+}
+
+TEST_F(RenderTest, LongTextWrapsWithinItsLabelAndLineFeedsBreak) {
+  engine::Text& t = label(root, {0, 0, 0}, {420, 900}, "one two three four five six seven", 60);
+  engine::Text& unwrapped = label(root, {0, 700, 0}, {420, 100}, "first\nsecond", 60);
+  unwrapped.wrap = false;
+  SDL_Surface* s = draw();
+  const Rect r = t.node().canvasRect();
+  const Ink ink = inkIn(s, {0, 0, engine::kCanvasWidth, 1400}, kBlack);
+  EXPECT_GE(ink.left, r.x);
+  EXPECT_LE(ink.right, r.x + r.w);
+  EXPECT_GT(ink.bottom - ink.top, 3 * 60) << "several lines";
+  const Ink two = inkIn(s, unwrapped.node().canvasRect(), kBlack);
+  EXPECT_GT(two.bottom - two.top, 90) << "two lines";
+}
+
+// A font without Cyrillic would draw every letter as the same box.
+TEST_F(RenderTest, RussianTextRendersAsLettersNotBoxes) {
+  const std::vector<std::string> letters{"Ж", "Я", "Щ", "ы", "漢"};  // the last: no such glyph, a box
+  std::vector<engine::Text*> labels;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    labels.push_back(&label(root, {-400 + 200 * static_cast<float>(i), 0, 0}, {180, 180}, letters[i], 120));
+  }
+  engine::Text& word = label(root, {0, 400, 0}, {1000, 200}, "Русский", 120);
+  SDL_Surface* s = draw();
+  std::vector<std::vector<bool>> masks;
+  for (engine::Text* t : labels) {
+    const Rect r = t->node().canvasRect();
+    std::vector<bool> mask;
+    for (int y = 0; y < 180; ++y) {
+      for (int x = 0; x < 180; ++x) {
+        mask.push_back(looksLike(pixelAt(s, static_cast<int>(r.x) + x, static_cast<int>(r.y) + y), kBlack, 100));
+      }
+    }
+    masks.push_back(mask);
+  }
+  auto differing = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+    return n;
+  };
+  for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
+    EXPECT_GT(std::count(masks[i].begin(), masks[i].end(), true), 300) << letters[i];
+    EXPECT_GT(differing(masks[i], masks.back()), 300) << letters[i] << " looks like the missing-glyph box";
+    for (std::size_t j = i + 1; j + 1 < letters.size(); ++j) {
+      EXPECT_GT(differing(masks[i], masks[j]), 300) << letters[i] << " and " << letters[j];
+    }
+  }
+  const Ink ink = inkIn(s, word.node().canvasRect(), kBlack);
+  EXPECT_GT(ink.right - ink.left, 350) << "seven letters";
+}
+
+TEST_F(RenderTest, TextIsRenderedOnceAndAgainOnlyWhenItsTextOrSizeChanges) {
+  engine::Text& t = label(root, {0, 0, 0}, {800, 200}, "Bonjour");
+  draw();
+  auto& cache = canvas.painter().texts();
+  const auto first = cache.renders();
+  EXPECT_EQ(first, 1u);
+  draw();
+  t.color = kRed;  // colour and fading are applied when drawing
+  t.node().setOpacity(0.5f);
+  SDL_Surface* s = draw();
+  EXPECT_EQ(cache.renders(), first);
+  EXPECT_GT(inkIn(s, t.node().canvasRect(), Color{0.75f, 0.25f, 0.25f, 1}, 30).count, 100) << "red, half faded on grey";
+  t.text = "Bonsoir";
+  draw();
+  EXPECT_EQ(cache.renders(), first + 1);
+  t.fontSize = 40;
+  draw();
+  EXPECT_EQ(cache.renders(), first + 2);
+}
+
+TEST_F(RenderTest, AWindowLetterboxesTheCanvasWithBarsBesideIt) {
+  engine::sdl::WindowOptions options;
+  options.width = 800;
+  options.height = 800;
+  options.software = true;
+  engine::sdl::Window window(options, app.services().resources(), app.services().log());
+  app.world().setDrawListWanted(true);
+  app.runFrames(1);
+  window.painter().paint(app.world().drawList(), window.letterbox());
+  const auto pixels = window.readPixels();
+  ASSERT_TRUE(pixels);
+  ASSERT_EQ(pixels->w, 800);
+  const auto box = window.letterbox();
+  EXPECT_FLOAT_EQ(box.scale, 800.0f / 1920);
+  EXPECT_TRUE(hasColour(pixels.get(), 10, 400, engine::sdl::Painter::kBars));
+  EXPECT_TRUE(hasColour(pixels.get(), 790, 400, engine::sdl::Painter::kBars));
+  EXPECT_TRUE(hasColour(pixels.get(), 400, 400, kGrey));
+  EXPECT_TRUE(hasColour(pixels.get(), 400, 2, kGrey)) << "the canvas is full height";
+  const engine::Vec2 centre = window.windowToCanvas(400, 400);
+  EXPECT_NEAR(centre.x, 540, 1);
+  EXPECT_NEAR(centre.y, 960, 1);
+}
+
+}  // namespace
+}  // namespace sdl_test
