@@ -22,6 +22,8 @@ Settings parseSettings(const std::string& text, std::vector<std::string>& proble
       settings.applicationIdentifier = value;
     } else if (key == "more_games_url") {
       settings.moreGamesLink = value;
+    } else if (key == "ad_app_key") {
+      settings.adAppKey = value;
     } else {
       problems.push_back("unknown setting " + key);
     }

@@ -11,6 +11,7 @@ namespace wordslice::app {
 struct Settings {
   std::string applicationIdentifier;  // application_id: the store's package name
   std::string moreGamesLink;          // more_games_url: the maker's page in the store
+  std::string adAppKey;               // ad_app_key: the advertising network's key; never logged
 };
 
 // Reads the settings text; each line it cannot use adds a problem.

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "app/scenes/BoardTiles.h"
+#include "app/scenes/LevelListPanel.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/Style.h"
@@ -18,6 +19,7 @@
 #include "game/level/CreateImageTile.h"
 #include "game/level/CreateTextTile.h"
 #include "game/level/ImageSizeAnim.h"
+#include "game/levels/LevelBulding.h"
 #include "game/scenes/AndroidBackButton.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/ExitWindows.h"
@@ -37,10 +39,9 @@ using engine::Node;
 using engine::Vec3;
 
 // The top bar: the way back, the level's title and progress, the coins.
-void topBar(Node& board, MAINCreatorTiles& main, LoadScene& loader) {
+void topBar(Node& board, MAINCreatorTiles& main, std::function<void()> onBack) {
   Node& bar = kit::panel(board, "TopBar", {0, -885, 0}, {1080, 150}, style::kCard);
-  Node& back = kit::button(bar, "Back", {-455, 0, 0}, {120, 110}, style::kAccent,
-                           [&loader] { loader.Loadingnext(kMenuScene); });
+  Node& back = kit::button(bar, "Back", {-455, 0, 0}, {120, 110}, style::kAccent, std::move(onBack));
   kit::buttonLabel(back).text = "‹";
   kit::buttonLabel(back).fontSize = 90;
   main.LevelName = kit::label(bar, "LevelName", "", {0, -22, 0}, {600, 70}, style::kBodySize,
@@ -200,14 +201,26 @@ void pleaseWait(Node& board, MAINCreatorTiles& main) {
 
 }  // namespace
 
-void buildGameScene(engine::World& world) {
+// The rewarded-video button: hidden until a video is ready.
+void videoButton(Node& root, AdsManager& ads) {
+  Node& button = kit::button(root, "VideoButton", {400, -700, 0}, {200, 110}, style::kGood,
+                             [&ads] { ads.ShowRewardAd(); });
+  kit::buttonLabel(button).text = "▶ +25";
+  kit::buttonLabel(button).fontSize = style::kSmallSize;
+  kit::animated(button);
+  button.setActive(false);
+  ads.adsButton = button;
+}
+
+void buildGameScene(engine::World& world, const Settings& settings) {
   Node& root = world.createRoot("Canvas");
   root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
   kit::panel(root, "Background", {}, root.size(), style::kBackground);
   root.addComponent<AndroidBackButton>();
   auto& click = root.addComponent<Click>();
-  auto& loader = root.addComponent<LoadScene>();
+  root.addComponent<LoadScene>();
   auto& ads = root.addChild("Ads").addComponent<AdsManager>();
+  ads.adAppKey = settings.adAppKey;
 
   Node& board = kit::node(root, "Board", {}, root.size());
   auto& main = board.addComponent<MAINCreatorTiles>();
@@ -218,8 +231,12 @@ void buildGameScene(engine::World& world) {
   auto& sound = board.addComponent<SoundClass>();
   auto& ender = board.addComponent<ImageSizeAnim>();
   main.adsManager = ads;
+  ads.mainLogic = main;
 
-  topBar(board, main, loader);
+  LevelBulding* list = nullptr;  // made last, in front of the board
+  topBar(board, main, [&list] {
+    if (list != nullptr) list->BackLevelOnClick();
+  });
 
   Node& photoRow = scroller(board, "Photos", {0, -665, 0}, {1080, 270}, true);
   auto& row = photoRow.addComponent<engine::StackLayout>();
@@ -259,7 +276,22 @@ void buildGameScene(engine::World& world) {
   zoomWindow(board, windows, photos, ender);
   rulesWindow(board, windows);
   rateWindow(board, windows);
-  victoryWindow(board, windows);
+  Node& next = victoryWindow(board, windows);
+
+  LevelBulding& levels = levelListPanel(root);
+  list = &levels;
+  levels.creatorTiles = &main;
+  levels.createImage = &photos;
+  levels.createText = &letters;
+  levels.PleaseWaitPanel = main.PleaseWaitPanel;
+  levels.VictoryWindow = windows.winVictory;
+  levels.AllTilesContent = grid;
+  levels.AllImagesContent = photoRow;
+  next.component<engine::Button>()->onClick.add([&levels, &click] {
+    click.ClickSou2();
+    levels.NextbuttonOnClick();
+  });
+  videoButton(root, ads);
 }
 
 }  // namespace wordslice::app

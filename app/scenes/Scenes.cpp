@@ -10,7 +10,8 @@ void registerScenes(engine::World& world, const Settings& settings) {
   world.addScene(kTitleScene, "title", buildTitleScene);
   world.addScene(kMenuScene, "menu",
                  [settings](engine::World& w) { buildMenuScene(w, settings); });
-  world.addScene(kGameScene, "game", buildGameScene);
+  world.addScene(kGameScene, "game",
+                 [settings](engine::World& w) { buildGameScene(w, settings); });
 }
 
 }  // namespace wordslice::app

@@ -28,6 +28,6 @@ void buildBootScene(engine::World& world);
 void buildLanguageScene(engine::World& world);
 void buildTitleScene(engine::World& world);
 void buildMenuScene(engine::World& world, const Settings& settings);
-void buildGameScene(engine::World& world);
+void buildGameScene(engine::World& world, const Settings& settings);
 
 }  // namespace wordslice::app

@@ -89,7 +89,7 @@ std::optional<std::string> LayeredAssetSource::read(const std::string& path) con
 
 Resources::Resources(std::unique_ptr<AssetSource> source) : source_(std::move(source)) {}
 
-std::vector<std::string> Resources::sortedFiles(const std::string& folder) const {
+std::vector<std::string> Resources::filesIn(const std::string& folder) const {
   std::vector<std::string> names = source_->list(folder);
   std::sort(names.begin(), names.end(),
             [](const std::string& a, const std::string& b) { return naturalLess(a, b); });
@@ -98,7 +98,7 @@ std::vector<std::string> Resources::sortedFiles(const std::string& folder) const
 
 std::vector<TextAsset> Resources::textsIn(const std::string& folder) const {
   std::vector<TextAsset> texts;
-  for (const std::string& name : sortedFiles(folder)) {
+  for (const std::string& name : filesIn(folder)) {
     if (lowerExtension(name) != ".txt") continue;
     if (auto text = source_->read(joinPath(folder, name))) {
       texts.push_back({name, std::move(*text)});
@@ -109,7 +109,7 @@ std::vector<TextAsset> Resources::textsIn(const std::string& folder) const {
 
 std::vector<SpritePtr> Resources::spritesIn(const std::string& folder) const {
   std::vector<SpritePtr> sprites;
-  for (const std::string& name : sortedFiles(folder)) {
+  for (const std::string& name : filesIn(folder)) {
     const std::string ext = lowerExtension(name);
     if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") {
       sprites.push_back(sprite(joinPath(folder, name)));

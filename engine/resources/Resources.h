@@ -67,14 +67,14 @@ class Resources {
   std::vector<TextAsset> textsIn(const std::string& folder) const;
   // Every picture (".png", ".jpg", ".jpeg") of a folder.
   std::vector<SpritePtr> spritesIn(const std::string& folder) const;
-  // The sub-folders of a folder.
+  // The sub-folders of a folder, and the names of its files.
   std::vector<std::string> foldersIn(const std::string& folder) const;
+  std::vector<std::string> filesIn(const std::string& folder) const;
 
   std::optional<std::string> read(const std::string& path) const { return source_->read(path); }
   SpritePtr sprite(const std::string& path) const;
 
  private:
-  std::vector<std::string> sortedFiles(const std::string& folder) const;
   std::unique_ptr<AssetSource> source_;
 };
 

@@ -135,10 +135,14 @@ Rect Node::canvasRect() const {
   return {c.x - w / 2, c.y - h / 2, w, h};
 }
 
-Vec3 Node::worldPosition() const { return canvasCenter() / kPixelsPerWorldUnit; }
+namespace {
+const Vec3 kCanvasMiddle{kCanvasWidth / 2, kCanvasHeight / 2, 0};
+}
+
+Vec3 Node::worldPosition() const { return (canvasCenter() - kCanvasMiddle) / kPixelsPerWorldUnit; }
 
 void Node::setWorldPosition(Vec3 units) {
-  const Vec3 target = units * kPixelsPerWorldUnit;
+  const Vec3 target = units * kPixelsPerWorldUnit + kCanvasMiddle;
   Vec3 origin{kCanvasWidth / 2, kCanvasHeight / 2, 0};
   Vec2 s{1, 1};
   if (parent_ != nullptr) {

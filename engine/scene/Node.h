@@ -68,7 +68,8 @@ class Node final : public Tracked {
   Vec3 canvasCenter() const;
   Vec2 worldScale() const;
   Rect canvasRect() const;
-  // The centre in world units (kPixelsPerWorldUnit canvas pixels each).
+  // The centre in world units (kPixelsPerWorldUnit canvas pixels each), from
+  // the middle of the canvas.
   Vec3 worldPosition() const;
   void setWorldPosition(Vec3 units);
 

@@ -90,6 +90,7 @@ void World::keepAcrossScenes(Node& node) {
     treeChanged();
     node.setWorldPosition(placed);
   }
+  std::erase_if(survivors_, [](const Handle<Node>& h) { return h.empty(); });
   if (std::find(survivors_.begin(), survivors_.end(), &node) == survivors_.end()) {
     survivors_.emplace_back(node);
   }

@@ -1,25 +1,76 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/platform/AdSdk.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace wordslice {
 
-// The game's one point of contact with the advertising network.
-class AdsManager : public engine::Component {
- public:
-  static constexpr int ad_banner = 8;
-  static constexpr int ad_interstial = 3;
-  static constexpr int ad_rewarded = 128;
+class MAINCreatorTiles;
 
-  // The banner, once the manager has started in this run and it is ready.
+// The game's one point of contact with the advertising network: the banner
+// while a level is open, an interstitial when the board asks, and a rewarded
+// video that pays 25 coins when watched to the end.
+class AdsManager : public engine::Component,
+                   public engine::ads::InterstitialListener,
+                   public engine::ads::RewardedVideoListener,
+                   public engine::ads::BannerListener {
+ public:
+  static constexpr int kReward = 25;
+  static constexpr float kVideoButtonDelay = 15;
+
+  engine::Handle<MAINCreatorTiles> mainLogic;
+  engine::Handle<engine::Node> adsButton;  // the rewarded-video button
+  std::string adAppKey;                    // a setting; never logged or shown
+  const int ad_banner = engine::ads::Banner;
+  const int ad_interstial = engine::ads::Interstitial;
+  const int ad_rewarded = engine::ads::RewardedVideo;
+  bool consentValue = false;
+
   void ShowBannerAd();
   void HideBannerAd();
-  // An interstitial, if one is ready and may be shown.
   void ShowInterstialAd();
+  void ShowRewardAd();
+  void HideVideoButton();
+
+  // Interstitial events.
+  void onInterstitialLoaded(bool isPrecache) override;
+  void onInterstitialFailedToLoad() override;
+  void onInterstitialShowFailed() override;
+  void onInterstitialShown() override;
+  void onInterstitialClosed() override;
+  void onInterstitialClicked() override;
+  void onInterstitialExpired() override;
+  // Rewarded-video events.
+  void onRewardedVideoLoaded(bool precache) override;
+  void onRewardedVideoFailedToLoad() override;
+  void onRewardedVideoShowFailed() override;
+  void onRewardedVideoShown() override;
+  void onRewardedVideoFinished(double amount, const std::string& name) override;
+  void onRewardedVideoClosed(bool finished) override;
+  void onRewardedVideoExpired() override;
+  void onRewardedVideoClicked() override;
+  // Banner events.
+  void onBannerLoaded(int height, bool isPrecache) override;
+  void onBannerFailedToLoad() override;
+  void onBannerShown() override;
+  void onBannerShowFailed() override;
+  void onBannerClicked() override;
+  void onBannerExpired() override;
+
+ protected:
+  void start() override;
+  void onDestroy() override;
 
  private:
   // Shows a placement only if it is loaded and may be shown now.
   void GuardedShow(int placement);
+  engine::Routine ShowVideoButton();
+  void GetCoins();
 };
 
 }  // namespace wordslice

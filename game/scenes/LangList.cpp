@@ -15,7 +15,8 @@ void LangList::start() {
     SavesXMLLogic::SavesValues(newsaves);
   }
   newsaves.LoadSave();
-  if (newsaves.languageCount < 0) {
+  // A stored language outside the seven counts as none chosen.
+  if (newsaves.languageCount < 0 || newsaves.languageCount >= static_cast<int>(langTranslate.size())) {
     setActive(WindowLang, true);
   } else {
     setActive(WindowLang, false);

@@ -73,11 +73,11 @@ TEST_F(EngineTest, WorldPositionIsInUnitsOfAHundredCanvasPixels) {
   child.setSize({100, 40});
 
   EXPECT_EQ(child.canvasCenter(), (engine::Vec3{640, 910, 0}));
-  EXPECT_EQ(child.worldPosition(), (engine::Vec3{6.4f, 9.1f, 0}));
+  EXPECT_EQ(child.worldPosition(), (engine::Vec3{1, -0.5f, 0})) << "from the canvas's middle";
   EXPECT_EQ(child.canvasRect(), (engine::Rect{540, 870, 200, 80}));
 
   child.setAnimationOffset({10, 0, 0});
-  child.setWorldPosition({5.4f, 9.6f, 0});
+  child.setWorldPosition({0, 0, 0});
   EXPECT_NEAR(child.canvasCenter().x, 540, 1e-3);
   EXPECT_NEAR(child.canvasCenter().y, 960, 1e-3);
   EXPECT_NEAR(child.localPosition().x, -10, 1e-3);

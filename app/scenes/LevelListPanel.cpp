@@ -1,0 +1,93 @@
+#include "app/scenes/LevelListPanel.h"
+
+#include <algorithm>
+
+#include "app/scenes/SceneKit.h"
+#include "app/scenes/Style.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/GridLayout.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
+#include "game/levels/LevelBulding.h"
+#include "game/levels/LevelContent.h"
+#include "game/levels/LevelPack.h"
+
+namespace wordslice::app {
+namespace {
+
+using engine::Node;
+
+constexpr float kButton = 320;
+
+engine::Image& mark(Node& parent, const std::string& name, engine::Vec3 at, float size, engine::Color color,
+                    const char* glyph) {
+  Node& m = kit::panel(parent, name, at, {size, size}, color, size / 2);
+  m.component<engine::Image>()->raycastTarget = false;
+  kit::label(m, "Glyph", glyph, {}, {size, size}, size * 0.6f, style::kWhite, true);
+  return *m.component<engine::Image>();
+}
+
+}  // namespace
+
+engine::Template levelButtonTemplate() {
+  return [](Node& parent) -> Node& {
+    Node& b = kit::panel(parent, "LevelButton", {}, {kButton - 20, kButton - 20}, style::kCard, style::kRadius);
+    auto& content = b.addComponent<LevelContent>();
+    content.level = b.addComponent<engine::Button>();
+    Node& preview = kit::panel(b, "Preview", {0, -30, 0}, {170, 170}, style::kWhite, 24);
+    preview.component<engine::Image>()->raycastTarget = false;
+    preview.component<engine::Image>()->preserveAspect = true;
+    content.previewImage = preview.component<engine::Image>();
+    content.namesbutton = kit::label(b, "Caption", "", {0, 82, 0}, {280, 50}, style::kSmallSize, style::kInk, true);
+    Node& bar = kit::panel(b, "Progress", {0, 125, 0}, {220, 18}, style::kUnchosen, 9);
+    Node& fill = kit::panel(bar, "Fill", {}, {0, 18}, style::kGood, 9);
+    fill.component<engine::Image>()->raycastTarget = false;
+    auto& slider = bar.addComponent<engine::Slider>();
+    slider.fill = fill;
+    content.sliderlevelbutton = slider;
+    content.check = mark(b, "Finished", {110, -110, 0}, 64, style::kGood, "✓");
+    content.check->node().setActive(false);
+    content.ActiveCheck = mark(b, "Current", {110, -110, 0}, 64, style::kPlay, "▶");
+    // The lock: a shade over the card with a padlock on it.
+    Node& lock = kit::panel(b, "Lock", {}, {kButton - 20, kButton - 20}, {0.2f, 0.2f, 0.28f, 0.55f}, style::kRadius);
+    lock.component<engine::Image>()->raycastTarget = false;
+    kit::panel(lock, "Shackle", {0, -40, 0}, {70, 80}, style::kWhite, 35);
+    kit::panel(lock, "Hole", {0, -32, 0}, {42, 60}, {0.45f, 0.45f, 0.5f, 1}, 21);
+    kit::panel(lock, "Body", {0, 10, 0}, {100, 76}, style::kWhite, 14);
+    lock.setActive(false);
+    content.s_lock = lock;
+    return b;
+  };
+}
+
+LevelBulding& levelListPanel(Node& root) {
+  Node& panel = kit::panel(root, "LevelPanel", {}, {engine::kCanvasWidth, engine::kCanvasHeight}, style::kBackground);
+  auto& list = panel.addComponent<LevelBulding>();
+  list.LevelPanelCanvas = panel;
+  list.chooselevel = kit::label(panel, "Caption", "", {0, -830, 0}, {900, 110}, style::kHeadingSize, style::kInk, true);
+
+  Node& viewport = kit::node(panel, "Levels", {0, 80, 0}, {1080, 1640});
+  auto& scroll = viewport.addComponent<engine::ScrollView>();
+  Node& content = kit::node(viewport, "Content", {}, {1080, 1640});
+  scroll.content = content;
+  auto& grid = content.addComponent<engine::GridLayout>();
+  grid.cellSize = kButton;
+  grid.columns = 3;
+  grid.padding = 20;
+  list.LContent = content;
+  list.LPrefs = levelButtonTemplate();
+
+  engine::Resources& resources = root.world().services().resources();
+  const int levels = countLevels(resources);
+  if (levels > kMaxLevels) {
+    root.world().services().log().info("the level pack has " + std::to_string(levels) + " levels; the game plays the first " +
+                                       std::to_string(kMaxLevels) + " and leaves the rest");
+  }
+  list.NumberLevels = std::min(levels, kMaxLevels);
+  list.childrenimage = levelPreviews(resources, list.NumberLevels);
+  return list;
+}
+
+}  // namespace wordslice::app

@@ -1,0 +1,197 @@
+#include "engine/ads/LocalAdNetwork.h"
+
+#include <cmath>
+
+#include "engine/platform/Services.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+
+namespace engine::ads {
+namespace {
+
+constexpr float kBannerHeight = 150;
+const Color kAdBackground{0.16f, 0.14f, 0.24f, 1};
+const Color kAdShade{0.05f, 0.04f, 0.1f, 0.92f};
+const Color kAdAccent{0.97f, 0.63f, 0.03f, 1};
+const Color kWhite{1, 1, 1, 1};
+
+Node& box(Node& parent, const std::string& name, Vec3 at, Vec2 size, Color color, float radius = 0) {
+  Node& n = parent.addChild(name);
+  n.setLocalPosition(at);
+  n.setSize(size);
+  auto& image = n.addComponent<Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  return n;
+}
+
+Text& words(Node& parent, const std::string& name, const std::string& text, Vec3 at, Vec2 size,
+            float fontSize) {
+  Node& n = parent.addChild(name);
+  n.setLocalPosition(at);
+  n.setSize(size);
+  auto& t = n.addComponent<Text>();
+  t.text = text;
+  t.fontSize = fontSize;
+  t.color = kWhite;
+  t.bold = true;
+  return t;
+}
+
+}  // namespace
+
+LocalAdNetwork::Slot* LocalAdNetwork::slot(int placement) {
+  switch (placement) {
+    case Banner: return &slots_[0];
+    case Interstitial: return &slots_[1];
+    case RewardedVideo: return &slots_[2];
+    default: return nullptr;
+  }
+}
+
+void LocalAdNetwork::scheduleLoad(Slot& s) {
+  s.loaded = false;
+  s.readyAt = now_ + config_.loadSeconds;
+}
+
+void LocalAdNetwork::initialize(const std::string& /*appKey*/, int placements, bool /*consent*/) {
+  Slot* s = slot(placements);
+  if (s == nullptr || s->initialised) return;
+  s->initialised = true;
+  scheduleLoad(*s);
+}
+
+bool LocalAdNetwork::isLoaded(int placement) {
+  const Slot* s = slot(placement);
+  return s != nullptr && s->loaded;
+}
+
+bool LocalAdNetwork::canShow(int placement) {
+  const Slot* s = slot(placement);
+  if (s == nullptr || !s->loaded || s->showing) return false;
+  // A full-screen ad never covers another one.
+  return placement == Banner || (!slots_[1].showing && !slots_[2].showing);
+}
+
+bool LocalAdNetwork::show(int placement) {
+  Slot* s = slot(placement);
+  if (s == nullptr || !canShow(placement)) return false;
+  s->showing = true;
+  s->loaded = false;  // a shown ad loads again afterwards
+  s->overlay = makeOverlay(placement);
+  if (placement == Banner) {
+    later([this] { if (banner_) banner_->onBannerShown(); });
+  } else if (placement == Interstitial) {
+    later([this] { if (interstitial_) interstitial_->onInterstitialShown(); });
+  } else {
+    videoEndsAt_ = now_ + config_.videoSeconds;
+    videoFinished_ = false;
+    later([this] { if (rewarded_) rewarded_->onRewardedVideoShown(); });
+  }
+  return true;
+}
+
+void LocalAdNetwork::hide(int placement) {
+  Slot* s = slot(placement);
+  if (s == nullptr || !s->showing) return;
+  if (Node* overlay = s->overlay.get()) overlay->destroy();
+  s->showing = false;
+  scheduleLoad(*s);
+}
+
+void LocalAdNetwork::close(int placement, bool finished) {
+  hide(placement);
+  if (placement == Interstitial) {
+    later([this] { if (interstitial_) interstitial_->onInterstitialClosed(); });
+  } else if (placement == RewardedVideo) {
+    later([this, finished] { if (rewarded_) rewarded_->onRewardedVideoClosed(finished); });
+  }
+}
+
+void LocalAdNetwork::update(double now) {
+  now_ = now;
+  for (int placement : {Banner, Interstitial, RewardedVideo}) {
+    Slot& s = *slot(placement);
+    if (!s.initialised || s.loaded || s.showing || now < s.readyAt) continue;
+    s.loaded = true;
+    if (placement == Banner) {
+      later([this] { if (banner_) banner_->onBannerLoaded(static_cast<int>(kBannerHeight), false); });
+    } else if (placement == Interstitial) {
+      later([this] { if (interstitial_) interstitial_->onInterstitialLoaded(false); });
+    } else {
+      later([this] { if (rewarded_) rewarded_->onRewardedVideoLoaded(false); });
+    }
+  }
+  Slot& video = slots_[2];
+  if (video.showing && !videoFinished_) {
+    Node* overlay = video.overlay.get();
+    const double left = videoEndsAt_ - now;
+    if (left <= 0) {
+      videoFinished_ = true;
+      later([this] { if (rewarded_) rewarded_->onRewardedVideoFinished(25, "coins"); });
+    }
+    if (Node* count = overlay != nullptr ? overlay->find("Card/Countdown") : nullptr) {
+      count->component<Text>()->text = left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : "✓";
+    }
+  }
+  // Overlays stay on top of whatever scene came since.
+  World& world = services().world();
+  for (Slot& s : slots_) {
+    if (Node* overlay = s.overlay.get(); overlay != nullptr && overlay->siblingIndex() + 1 < world.rootCount()) {
+      overlay->setSiblingIndex(world.rootCount() - 1);
+    }
+  }
+  std::vector<std::function<void()>> due;
+  due.swap(events_);
+  for (auto& event : due) event();
+}
+
+Node& LocalAdNetwork::makeOverlay(int placement) {
+  World& world = services().world();
+  Node& overlay = placement == Banner ? bannerStrip(world)
+                                      : fullScreen(world, placement == Interstitial ? "AdInterstitial" : "AdVideo",
+                                                   placement);
+  world.keepAcrossScenes(overlay);
+  return overlay;
+}
+
+Node& LocalAdNetwork::bannerStrip(World& world) {
+  Node& strip = world.createRoot("AdBanner");
+  strip.setLocalPosition({0, kCanvasHeight / 2 - kBannerHeight / 2, 0});
+  strip.setSize({kCanvasWidth, kBannerHeight});
+  strip.addComponent<Image>().color = kAdBackground;
+  if (!config_.picture.empty()) {
+    Node& pic = box(strip, "Picture", {-440, 0, 0}, {120, 120}, kWhite, 20);
+    pic.component<Image>()->sprite = services().resources().sprite(config_.picture);
+  }
+  words(strip, "Title", config_.title + " — 7 languages, 20 words a level", {60, 0, 0}, {880, 120}, 44);
+  return strip;
+}
+
+Node& LocalAdNetwork::fullScreen(World& world, const std::string& name, int placement) {
+  Node& shade = world.createRoot(name);
+  shade.setSize({kCanvasWidth, kCanvasHeight});
+  shade.addComponent<Image>().color = kAdShade;
+  Node& card = box(shade, "Card", {0, -60, 0}, {900, 1200}, kAdBackground, 48);
+  words(card, "Title", config_.title, {0, -480, 0}, {820, 120}, 96);
+  if (!config_.picture.empty()) {
+    Node& pic = box(card, "Picture", {0, -60, 0}, {560, 560}, kWhite, 40);
+    pic.component<Image>()->sprite = services().resources().sprite(config_.picture);
+  }
+  if (placement == RewardedVideo) {
+    box(card, "Ring", {0, 400, 0}, {170, 170}, kAdAccent, 85);
+    words(card, "Countdown", std::to_string(static_cast<int>(std::ceil(config_.videoSeconds))),
+          {0, 400, 0}, {170, 170}, 80);
+  }
+  Node& closeButton = box(shade, "Close", {420, -820, 0}, {130, 130}, kWhite, 65);
+  words(closeButton, "Glyph", "×", {}, {130, 130}, 80).color = kAdBackground;
+  closeButton.addComponent<Button>().onClick.add([this, placement] {
+    close(placement, placement == RewardedVideo && videoFinished_);
+  });
+  return shade;
+}
+
+}  // namespace engine::ads

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/platform/AdSdk.h"
+
+namespace engine {
+class Node;
+class World;
+}  // namespace engine
+
+namespace engine::ads {
+
+struct LocalAdConfig {
+  double loadSeconds = 3;   // from initialise, or from the end of a showing, to loaded
+  double videoSeconds = 6;  // how long the rewarded video runs
+  std::string title = "Wordslice";
+  std::string picture;  // asset path of the house ad's picture
+};
+
+// An advertising network for desktop play that shows the game's own house
+// ads in the window: a banner strip at the bottom, an interstitial over the
+// whole screen until it is closed, and a rewarded video with a countdown that
+// reports "finished" only when watched to the end. Ads load a while after
+// they are initialised, and load again after every showing. Events reach the
+// listeners between frames.
+class LocalAdNetwork final : public AdSdk {
+ public:
+  explicit LocalAdNetwork(LocalAdConfig config) : config_(std::move(config)) {}
+
+  void setTesting(bool) override {}
+  void muteVideosIfCallsMuted(bool) override {}
+  void setInterstitialCallbacks(InterstitialListener* listener) override { interstitial_ = listener; }
+  void setRewardedVideoCallbacks(RewardedVideoListener* listener) override { rewarded_ = listener; }
+  void setBannerCallbacks(BannerListener* listener) override { banner_ = listener; }
+  void initialize(const std::string& appKey, int placements, bool consent) override;
+  bool isLoaded(int placement) override;
+  bool canShow(int placement) override;
+  bool show(int placement) override;
+  void hide(int placement) override;
+  void update(double now) override;
+
+ private:
+  struct Slot {
+    bool initialised = false;
+    bool loaded = false;
+    bool showing = false;
+    double readyAt = 0;
+    Handle<Node> overlay;
+  };
+  Slot* slot(int placement);
+  void scheduleLoad(Slot& s);
+  void close(int placement, bool finished);
+  Node& makeOverlay(int placement);
+  Node& bannerStrip(World& world);
+  Node& fullScreen(World& world, const std::string& name, int placement);
+  void later(std::function<void()> event) { events_.push_back(std::move(event)); }
+
+  LocalAdConfig config_;
+  std::array<Slot, 3> slots_{};  // banner, interstitial, rewarded video
+  std::vector<std::function<void()>> events_;
+  double now_ = 0;
+  double videoEndsAt_ = 0;
+  bool videoFinished_ = false;
+  InterstitialListener* interstitial_ = nullptr;
+  RewardedVideoListener* rewarded_ = nullptr;
+  BannerListener* banner_ = nullptr;
+};
+
+}  // namespace engine::ads

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/resources/Resources.h"
+
+namespace wordslice {
+
+// The game's tables hold values for this many levels.
+inline constexpr int kMaxLevels = 114;
+
+// The folder of level n of a pack: "level_" and the index.
+std::string levelFolder(int level);
+
+// The number of levels of the pack: folders level_0, level_1, ... without a gap.
+int countLevels(const engine::Resources& resources);
+
+// The preview picture of each level ("level_N/preview.png"); null where one is missing.
+std::vector<engine::SpritePtr> levelPreviews(const engine::Resources& resources, int levels);
+
+}  // namespace wordslice
