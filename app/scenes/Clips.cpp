@@ -122,6 +122,16 @@ engine::ClipLibraryPtr gameClips() {
                   {track("", TrackProperty::Scale, {{0, {1, 1}, Ease::InQuad}, {0.25f, {0, 0}}}),
                    track("", TrackProperty::Active, {{0, {1}}, {0.25f, {0}}})},
                   {}});
+    // The rewarded-video button pops in when a video is ready, and shrinks out
+    // of sight (staying active) once watched.
+    lib->add(Clip{"ADSstart", 0.4f, false,
+                  {track("", TrackProperty::Scale, {{0, {0, 0}, Ease::OutBack}, {0.4f, {1, 1}}}),
+                   track("", TrackProperty::Opacity, {{0, {0}, Ease::OutQuad}, {0.2f, {1}}})},
+                  {}});
+    lib->add(Clip{"ADShide", 0.3f, false,
+                  {track("", TrackProperty::Scale, {{0, {1, 1}, Ease::InQuad}, {0.3f, {0, 0}}}),
+                   track("", TrackProperty::Opacity, {{0, {1}, Ease::InQuad}, {0.3f, {0}}})},
+                  {}});
     // The title: the name drops in and settles.
     lib->add(Clip{"TitleIntro", 0.6f, false,
                   {track("", TrackProperty::Opacity, {{0, {0}, Ease::OutQuad}, {0.3f, {1}}}),

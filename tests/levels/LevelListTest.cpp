@@ -1,0 +1,143 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Slider.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/levels/LevelBulding.h"
+#include "game/levels/LevelContent.h"
+#include "game/levels/LevelPack.h"
+#include "tests/board/BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+using namespace wordslice;
+
+class LevelListTest : public BoardTest {
+ protected:
+  using BoardTest::BoardTest;
+  LevelBulding& list() { return *game->find("Canvas/LevelPanel")->component<LevelBulding>(); }
+  engine::Node& buttons() { return *game->find("Canvas/LevelPanel/Levels/Content"); }
+  LevelContent& button(std::size_t level) { return *buttons().child(level).component<LevelContent>(); }
+  // Builds the list: one button a frame.
+  void enterAndBuild() {
+    enterGame();
+    game->app().runFrames(list().NumberLevels + 1);
+  }
+  enum class State { Current, Finished, Locked };
+  State stateOf(std::size_t level) {
+    LevelContent& b = button(level);
+    if (b.level->interactable) return State::Current;
+    return b.s_lock->activeSelf() ? State::Locked : State::Finished;
+  }
+  bool panelShown() {
+    const engine::Vec3 p = game->find("Canvas/LevelPanel")->worldPosition();
+    return p.x == 0 && p.y == 0;
+  }
+  void openFromList(std::size_t level) { ASSERT_TRUE(game->app().tap(button(level).level->node())) << level; }
+};
+
+TEST_F(LevelListTest, TheListIsBuiltOneButtonAFrameAfterItsCaption) {
+  enterGame();
+  EXPECT_EQ(list().NumberLevels, 3) << "the fixture pack's level folders";
+  EXPECT_EQ(list().chooselevel->text, "choose level");
+  EXPECT_EQ(buttons().childCount(), 0u);
+  game->app().runFrames(1);
+  EXPECT_EQ(buttons().childCount(), 1u);
+  game->app().runFrames(1);
+  EXPECT_EQ(buttons().childCount(), 2u);
+  game->app().runFrames(3);
+  EXPECT_EQ(buttons().childCount(), 3u);
+  EXPECT_EQ(button(0).namesbutton->text, "level 1");
+  EXPECT_NE(button(0).previewImage->sprite, nullptr);
+}
+
+TEST_F(LevelListTest, AFreshLanguageHasTheFirstLevelCurrentAndTheRestLocked) {
+  SaveValue record = stored();
+  record.indexSolvedWords[0] = {4, 7};
+  record.ValueSave();
+  enterAndBuild();
+  EXPECT_EQ(stateOf(0), State::Current);
+  EXPECT_TRUE(button(0).ActiveCheck->node().activeSelf());
+  EXPECT_EQ(button(0).sliderlevelbutton->value, 2);
+  EXPECT_EQ(button(0).sliderlevelbutton->maxValue, 20);
+  EXPECT_EQ(stateOf(1), State::Locked);
+  EXPECT_EQ(stateOf(2), State::Locked);
+  EXPECT_FALSE(game->app().tap(button(1).level->node())) << "a locked level does not open";
+}
+
+TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
+  enterAndBuild();
+  openFromList(0);
+  EXPECT_FALSE(panelShown());
+  EXPECT_EQ(list().LevelPanelCanvas->worldPosition(), LevelBulding::kAway);
+  EXPECT_TRUE(active("Canvas/Board/PleaseWait"));
+  game->runFor(0.35);
+  EXPECT_FALSE(active("Canvas/Board/PleaseWait"));
+  for (int w = 0; w < 20; ++w) solve(w);
+  ASSERT_TRUE(active("Canvas/Board/VictoryWindow"));
+
+  ASSERT_TRUE(game->tap("Canvas/Board/VictoryWindow/Dialog/Next"));
+  EXPECT_FALSE(active("Canvas/Board/VictoryWindow"));
+  EXPECT_TRUE(panelShown());
+  game->app().runFrames(1);
+  EXPECT_EQ(grid().childCount(), 0u) << "every tile of the finished board is gone";
+  EXPECT_EQ(game->find("Canvas/Board/Photos/Content")->childCount(), 0u);
+  EXPECT_TRUE(board().TilesContainer.empty());
+  EXPECT_TRUE(letters().Lname.empty());
+  EXPECT_EQ(stateOf(0), State::Finished);
+  EXPECT_TRUE(button(0).check->node().activeSelf());
+  EXPECT_EQ(button(0).sliderlevelbutton->value, 20);
+  EXPECT_EQ(stateOf(1), State::Current);
+  EXPECT_TRUE(button(1).ActiveCheck->node().activeSelf());
+  EXPECT_FALSE(button(1).s_lock->activeSelf());
+
+  openFromList(1);
+  EXPECT_EQ(letters().Lname.size(), 4u) << "the second level is built";
+  EXPECT_EQ(board().LevelName->text, "level 2");
+}
+
+TEST_F(LevelListTest, BackThenTheSameLevelResumesItAsItWas) {
+  enterAndBuild();
+  openFromList(0);
+  game->runFor(0.5);
+  tapAll({tilesOf(2)[0]});
+  const std::size_t tiles = board().TilesContainer.size();
+  ASSERT_TRUE(game->tap("Canvas/Board/TopBar/Back"));
+  EXPECT_TRUE(panelShown());
+  openFromList(0);
+  EXPECT_FALSE(active("Canvas/Board/PleaseWait")) << "no panel for the level already open";
+  EXPECT_EQ(board().TilesContainer.size(), tiles);
+  EXPECT_EQ(field(), "AP");
+}
+
+TEST_F(LevelListTest, WithEveryLevelFinishedNoneOpens) {
+  SaveValue record = stored();
+  record.progress_ended_levels[0] = 3;
+  record.ValueSave();
+  enterAndBuild();
+  for (std::size_t level = 0; level < 3; ++level) EXPECT_EQ(stateOf(level), State::Finished) << level;
+}
+
+class BigPackTest : public LevelListTest {
+ protected:
+  BigPackTest() : LevelListTest({}, pack()) {}
+  static std::string pack() {
+    static testing_support::TempDir folder;
+    for (int n = 0; n < 116; ++n) std::filesystem::create_directories(folder.path() + "/" + levelFolder(n));
+    return folder.path();
+  }
+};
+
+TEST_F(BigPackTest, APackLongerThanTheTablesPlaysItsFirstLevels) {
+  enterGame();
+  EXPECT_EQ(list().NumberLevels, kMaxLevels);
+  EXPECT_TRUE(game->app().logged(engine::LogLevel::Info,
+                                 "the level pack has 116 levels; the game plays the first 114 and leaves the rest"));
+}
+
+}  // namespace
+}  // namespace board_test

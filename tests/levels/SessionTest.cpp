@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "app/scenes/Scenes.h"
+#include "engine/scene/World.h"
+#include "game/levels/LevelBulding.h"
+#include "game/levels/LevelContent.h"
+#include "tests/board/BoardFixture.h"
+
+namespace board_test {
+namespace {
+
+using namespace wordslice;
+
+// The game as a player meets it: from the start, through the menu, the first
+// level to its end, and on to the second.
+TEST_F(BoardTest, FromTheStartToTheSecondLevel) {
+  SaveValue record = stored();
+  record.languageCount = -1;
+  record.ValueSave();
+  game->app().clearLog();  // the fixture's own first look for a save
+  game->load(app::kBootScene);
+  ASSERT_TRUE(game->runUntilScene(app::kLanguageScene));
+  game->app().runFrames(1);
+  ASSERT_TRUE(game->app().tap(game->find("Canvas/WindowLang/LangContent")->child(0)));
+  ASSERT_TRUE(game->runUntilScene(app::kMenuScene));
+  ASSERT_TRUE(game->tap("Canvas/Play"));
+  ASSERT_TRUE(game->runUntilScene(app::kGameScene, 0.1));
+  game->runFor(0.5);  // the level list fills
+
+  engine::Node& levels = *game->find("Canvas/LevelPanel/Levels/Content");
+  ASSERT_TRUE(game->app().tap(levels.child(0)));
+  game->runFor(0.5);
+  ASSERT_TRUE(game->tap("Canvas/Board/RulesWindow/Dialog/Ok"));
+  for (int w = 0; w < 20; ++w) solve(w);
+  game->runFor(1.5);
+  ASSERT_TRUE(game->tap("Canvas/Board/RateWindow/Dialog/Close"));
+  ASSERT_TRUE(game->tap("Canvas/Board/VictoryWindow/Dialog/Next"));
+  game->runFor(0.5);
+  auto* second = levels.child(1).component<LevelContent>();
+  EXPECT_TRUE(second->level->interactable);
+  ASSERT_TRUE(game->app().tap(levels.child(1)));
+  EXPECT_EQ(board().LevelName->text, "level 2");
+  EXPECT_EQ(stored().progress_ended_levels[0], 1);
+  game->runFor(1.0);
+
+  for (const auto& line : game->app().log()) {
+    EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
+  }
+}
+
+}  // namespace
+}  // namespace board_test
