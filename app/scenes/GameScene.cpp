@@ -39,9 +39,10 @@ using engine::Node;
 using engine::Vec3;
 
 // The top bar: the way back, the level's title and progress, the coins.
-void topBar(Node& board, MAINCreatorTiles& main, std::function<void()> onBack) {
+// Returns the back control, which the level list takes.
+Node& topBar(Node& board, MAINCreatorTiles& main) {
   Node& bar = kit::panel(board, "TopBar", {0, -885, 0}, {1080, 150}, style::kCard);
-  Node& back = kit::button(bar, "Back", {-455, 0, 0}, {120, 110}, style::kAccent, std::move(onBack));
+  Node& back = kit::button(bar, "Back", {-455, 0, 0}, {120, 110}, style::kAccent, nullptr);
   kit::buttonLabel(back).text = "‹";
   kit::buttonLabel(back).fontSize = 90;
   main.LevelName = kit::label(bar, "LevelName", "", {0, -22, 0}, {600, 70}, style::kBodySize,
@@ -52,6 +53,7 @@ void topBar(Node& board, MAINCreatorTiles& main, std::function<void()> onBack) {
   kit::panel(coins, "Coin", {-80, 0, 0}, {64, 64}, TranslateVariableText::color[0], 32);
   main.CoinsCount = kit::label(coins, "Count", "", {30, 0, 0}, {150, 90}, style::kBodySize,
                                style::kInk, true);
+  return back;
 }
 
 // A scroll view with its content, which a layout of the caller arranges.
@@ -233,10 +235,7 @@ void buildGameScene(engine::World& world, const Settings& settings) {
   main.adsManager = ads;
   ads.mainLogic = main;
 
-  LevelBulding* list = nullptr;  // made last, in front of the board
-  topBar(board, main, [&list] {
-    if (list != nullptr) list->BackLevelOnClick();
-  });
+  Node& back = topBar(board, main);
 
   Node& photoRow = scroller(board, "Photos", {0, -665, 0}, {1080, 270}, true);
   auto& row = photoRow.addComponent<engine::StackLayout>();
@@ -278,8 +277,7 @@ void buildGameScene(engine::World& world, const Settings& settings) {
   rateWindow(board, windows);
   Node& next = victoryWindow(board, windows);
 
-  LevelBulding& levels = levelListPanel(root);
-  list = &levels;
+  LevelBulding& levels = levelListPanel(root);  // last: in front of the board
   levels.creatorTiles = &main;
   levels.createImage = &photos;
   levels.createText = &letters;
@@ -287,6 +285,7 @@ void buildGameScene(engine::World& world, const Settings& settings) {
   levels.VictoryWindow = windows.winVictory;
   levels.AllTilesContent = grid;
   levels.AllImagesContent = photoRow;
+  back.component<engine::Button>()->onClick.add([&levels] { levels.BackLevelOnClick(); });
   next.component<engine::Button>()->onClick.add([&levels, &click] {
     click.ClickSou2();
     levels.NextbuttonOnClick();
