@@ -108,30 +108,43 @@ void Painter::rect(float x0, float y0, float x1, float y1, SDL_Color color) {
 
 void Painter::corner(float cx, float cy, float startAngle, const std::vector<std::pair<float, float>>& rings,
                      SDL_Color color, const Box* textureBox) {
-  const float outer = rings.back().first;
-  const int segments = segmentsFor(outer);
-  const int first = static_cast<int>(vertices_.size());
-  const int perRing = segments + 1;
-  for (const auto& [radius, alpha] : rings) {
+  const int segments = segmentsFor(rings.back().first);
+  auto vertex = [&](float x, float y, float alpha) {
     SDL_Color c = color;
     c.a = static_cast<Uint8>(std::lround(color.a * alpha));
-    for (int i = 0; i <= segments; ++i) {
-      const float a = startAngle + kQuarterTurn * static_cast<float>(i) / static_cast<float>(segments);
-      const SDL_FPoint p{cx + std::cos(a) * radius, cy + std::sin(a) * radius};
-      SDL_FPoint uv{0, 0};
-      if (textureBox != nullptr) {  // the soft edge reaches half a pixel out; SDL wants 0..1
-        uv = {std::clamp((p.x - textureBox->x0) / (textureBox->x1 - textureBox->x0), 0.0f, 1.0f),
-              std::clamp((p.y - textureBox->y0) / (textureBox->y1 - textureBox->y0), 0.0f, 1.0f)};
+    SDL_FPoint uv{0, 0};
+    if (textureBox != nullptr) {  // the soft edge reaches half a pixel out; SDL wants 0..1
+      uv = {std::clamp((x - textureBox->x0) / (textureBox->x1 - textureBox->x0), 0.0f, 1.0f),
+            std::clamp((y - textureBox->y0) / (textureBox->y1 - textureBox->y0), 0.0f, 1.0f)};
+    }
+    vertices_.push_back({{x, y}, c, uv});
+    return static_cast<int>(vertices_.size()) - 1;
+  };
+  // A ring of radius 0 is the centre alone: the next ring is a fan around it.
+  std::vector<int> inner;
+  for (const auto& [radius, alpha] : rings) {
+    std::vector<int> ring;
+    if (radius <= 0) {
+      ring.push_back(vertex(cx, cy, alpha));
+    } else {
+      for (int i = 0; i <= segments; ++i) {
+        const float a = startAngle + kQuarterTurn * static_cast<float>(i) / static_cast<float>(segments);
+        ring.push_back(vertex(cx + std::cos(a) * radius, cy + std::sin(a) * radius, alpha));
       }
-      vertices_.push_back({p, c, uv});
     }
-  }
-  for (std::size_t ring = 0; ring + 1 < rings.size(); ++ring) {
-    const int in = first + static_cast<int>(ring) * perRing;
-    const int out = in + perRing;
-    for (int i = 0; i < segments; ++i) {
-      indices_.insert(indices_.end(), {in + i, out + i, out + i + 1, in + i, out + i + 1, in + i + 1});
+    if (!inner.empty()) {
+      for (int i = 0; i < segments; ++i) {
+        const int in0 = inner[inner.size() == 1 ? 0 : static_cast<std::size_t>(i)];
+        const int in1 = inner[inner.size() == 1 ? 0 : static_cast<std::size_t>(i + 1)];
+        const int out0 = ring[static_cast<std::size_t>(i)];
+        const int out1 = ring[static_cast<std::size_t>(i + 1)];
+        indices_.insert(indices_.end(), {in0, out0, out1});
+        // Not as a pair sharing its first corner: SDL's software renderer
+        // would take such a pair for a rectangle.
+        if (in0 != in1) indices_.insert(indices_.end(), {out1, in1, in0});
+      }
     }
+    inner = std::move(ring);
   }
 }
 
@@ -173,15 +186,17 @@ void Painter::shape(const Box& b, float r, Color color, SDL_Texture* texture) {
     quad(b.x0, b.y0 + r, b.x0 + r, b.y1 - r);
     quad(b.x1 - r, b.y0 + r, b.x1, b.y1 - r);
   }
-  if (r > 0) {
-    const std::vector<std::pair<float, float>> rings{
-        {0.0f, 1.0f}, {std::max(r - 0.5f, 0.0f), 1.0f}, {r + 0.5f, 0.0f}};
-    const Box* uv = texture != nullptr ? &b : nullptr;
-    corner(b.x0 + r, b.y0 + r, 2 * kQuarterTurn, rings, c, uv);
-    corner(b.x1 - r, b.y0 + r, 3 * kQuarterTurn, rings, c, uv);
-    corner(b.x1 - r, b.y1 - r, 0, rings, c, uv);
-    corner(b.x0 + r, b.y1 - r, kQuarterTurn, rings, c, uv);
+  if (r <= 0) return;
+  if (texture == nullptr) {
+    corners(b, static_cast<int>(r), 0, c);
+    return;
   }
+  const std::vector<std::pair<float, float>> rings{
+      {0.0f, 1.0f}, {std::max(r - 0.5f, 0.0f), 1.0f}, {r + 0.5f, 0.0f}};
+  corner(b.x0 + r, b.y0 + r, 2 * kQuarterTurn, rings, c, &b);
+  corner(b.x1 - r, b.y0 + r, 3 * kQuarterTurn, rings, c, &b);
+  corner(b.x1 - r, b.y1 - r, 0, rings, c, &b);
+  corner(b.x0 + r, b.y1 - r, kQuarterTurn, rings, c, &b);
   flushGeometry(texture);
 }
 
@@ -204,20 +219,60 @@ void Painter::border(const Box& b, float r, float canvasWidth, Color color) {
     rect(b.x0, b.y1 - w, b.x0 + r, b.y1 - r, c);
     rect(b.x1 - r, b.y1 - w, b.x1, b.y1 - r, c);
   }
-  const float inner = r - w;
-  std::vector<std::pair<float, float>> rings;
-  if (inner > 0.5f) {
-    rings = {{inner - 0.5f, 0.0f}, {inner + 0.5f, 1.0f}};
-  } else {
-    rings = {{0.0f, 1.0f}};
+  corners(b, static_cast<int>(r), static_cast<int>(std::max(r - w, 0.0f)), c);
+}
+
+// Quarter discs (or rings from `inner` out) as textures of their coverage,
+// made once per size: exact soft edges, and quick to draw on any renderer.
+SDL_Texture* Painter::cornerMask(int radius, int inner) {
+  const auto key = std::make_pair(radius, inner);
+  if (auto it = masks_.find(key); it != masks_.end()) return it->second.get();
+  if (masks_.size() >= 64) masks_.clear();
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return nullptr;
+  constexpr int kSamples = 4;  // per side of a pixel
+  const auto r = static_cast<float>(radius);
+  const auto ri = static_cast<float>(inner);
+  for (int y = 0; y < radius; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < radius; ++x) {
+      int covered = 0;
+      for (int j = 0; j < kSamples; ++j) {
+        for (int i = 0; i < kSamples; ++i) {
+          // The circle's centre is the mask's bottom-right corner.
+          const float dx = r - (static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / kSamples);
+          const float dy = r - (static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / kSamples);
+          const float d = std::sqrt(dx * dx + dy * dy);
+          covered += d <= r && d >= ri ? 1 : 0;
+        }
+      }
+      const auto alpha = static_cast<Uint8>(covered * 255 / (kSamples * kSamples));
+      row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, alpha);
+    }
   }
-  rings.emplace_back(std::max(r - 0.5f, rings.back().first), 1.0f);
-  rings.emplace_back(r + 0.5f, 0.0f);
-  corner(b.x0 + r, b.y0 + r, 2 * kQuarterTurn, rings, c, nullptr);
-  corner(b.x1 - r, b.y0 + r, 3 * kQuarterTurn, rings, c, nullptr);
-  corner(b.x1 - r, b.y1 - r, 0, rings, c, nullptr);
-  corner(b.x0 + r, b.y1 - r, kQuarterTurn, rings, c, nullptr);
-  flushGeometry(nullptr);
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return masks_.emplace(key, std::move(texture)).first->second.get();
+}
+
+void Painter::corners(const Box& b, int radius, int inner, SDL_Color c) {
+  SDL_Texture* mask = cornerMask(radius, inner);
+  if (mask == nullptr) return;
+  SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(mask, c.a);
+  const auto r = static_cast<float>(radius);
+  const struct {
+    float x, y;
+    int flip;
+  } places[] = {{b.x0, b.y0, SDL_FLIP_NONE},
+                {b.x1 - r, b.y0, SDL_FLIP_HORIZONTAL},
+                {b.x0, b.y1 - r, SDL_FLIP_VERTICAL},
+                {b.x1 - r, b.y1 - r, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL}};
+  for (const auto& p : places) {
+    const SDL_FRect to{p.x, p.y, r, r};
+    SDL_RenderCopyExF(renderer_, mask, nullptr, &to, 0, nullptr, static_cast<SDL_RendererFlip>(p.flip));
+  }
 }
 
 void Painter::fill(const FillRect& cmd) {

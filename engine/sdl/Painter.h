@@ -69,6 +69,8 @@ class Painter {
   void corner(float cx, float cy, float startAngle, const std::vector<std::pair<float, float>>& rings,
               SDL_Color color, const Box* textureBox);
   void flushGeometry(SDL_Texture* texture);
+  SDL_Texture* cornerMask(int radius, int inner);
+  void corners(const Box& b, int radius, int inner, SDL_Color color);
   Picture* picture(const std::string& path);
   void forgetUnused();
 
@@ -78,6 +80,7 @@ class Painter {
   Fonts fonts_;
   TextCache texts_;
   std::map<std::string, Picture> pictures_;
+  std::map<std::pair<int, int>, TexturePtr> masks_;
   std::set<std::string> missing_;  // pictures that could not be loaded, told once
   Letterbox box_;
   std::vector<SDL_Rect> clips_;
