@@ -10,6 +10,7 @@
 #include "game/board/MAINCreatorTiles.h"
 #include "game/board/PrefabComponentTiles.h"
 #include "game/level/DecoyDraw.h"
+#include "game/level/WordList.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/persistence/SaveValue.h"
 #include "game/persistence/SavesXMLLogic.h"
@@ -21,21 +22,6 @@ namespace wordslice {
 namespace {
 
 namespace text = engine::text;
-
-// A word list is cut at line feeds, unless that gives six pieces or fewer:
-// then at carriage returns.
-std::vector<std::string> linesOf(const std::string& content) {
-  std::vector<std::string> lines = text::split(content, "\n");
-  if (lines.size() <= 6) lines = text::split(content, "\r");
-  return lines;
-}
-
-// Removes every occurrence of the key, trims, and drops every full stop.
-std::string wordWithout(const std::string& line, const std::string& key) {
-  std::string word = text::trim(text::replaceAll(line, key, ""));
-  if (text::contains(word, ".")) word = text::trim(text::replaceAll(word, ".", ""));
-  return word;
-}
 
 }  // namespace
 
@@ -54,18 +40,7 @@ void CreateTextTile::ReadText(const std::string& langkey) {
   const std::string folder =
       "level_" + std::to_string(TranslateVariableText::LevelIndex) + "/text/";
   for (const engine::TextAsset& asset : services().resources().textsIn(folder)) {
-    for (std::string line : linesOf(asset.text)) {
-      // A short key counts only as the line's first two characters, so that
-      // "e:" inside "ge:" does not pass for English.
-      if (text::contains(line, langkey) && text::slice(line, 1, 1) == ":") {
-        line = wordWithout(line, langkey);
-        Lname.push_back(text::upper(line));
-      }
-      if (text::contains(line, longKey)) {
-        line = wordWithout(line, longKey);
-        Lname.push_back(text::upper(line));
-      }
-    }
+    for (std::string& word : wordsOf(asset.text, langkey, longKey)) Lname.push_back(std::move(word));
   }
 }
 

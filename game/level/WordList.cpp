@@ -1,0 +1,42 @@
+#include "game/level/WordList.h"
+
+#include "engine/text/Utf8.h"
+
+namespace wordslice {
+namespace {
+
+namespace text = engine::text;
+
+std::vector<std::string> linesOf(const std::string& content) {
+  std::vector<std::string> lines = text::split(content, "\n");
+  if (lines.size() <= 6) lines = text::split(content, "\r");
+  return lines;
+}
+
+// Removes every occurrence of the key, trims, and drops every full stop.
+std::string wordWithout(const std::string& line, const std::string& key) {
+  std::string word = text::trim(text::replaceAll(line, key, ""));
+  if (text::contains(word, ".")) word = text::trim(text::replaceAll(word, ".", ""));
+  return word;
+}
+
+}  // namespace
+
+std::vector<std::string> wordsOf(const std::string& content, const std::string& shortKey,
+                                 const std::string& longKey) {
+  std::vector<std::string> words;
+  for (std::string line : linesOf(content)) {
+    // "e:" inside "ge:" must not pass for English: the second character decides.
+    if (text::contains(line, shortKey) && text::slice(line, 1, 1) == ":") {
+      line = wordWithout(line, shortKey);
+      words.push_back(text::upper(line));
+    }
+    if (text::contains(line, longKey)) {
+      line = wordWithout(line, longKey);
+      words.push_back(text::upper(line));
+    }
+  }
+  return words;
+}
+
+}  // namespace wordslice
