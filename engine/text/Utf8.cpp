@@ -25,6 +25,19 @@ std::u32string decode(std::string_view utf8) {
   return out;
 }
 
+bool isValid(std::string_view utf8) {
+  const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
+  utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(utf8.size());
+  while (left > 0) {
+    utf8proc_int32_t cp = 0;
+    const utf8proc_ssize_t used = utf8proc_iterate(p, left, &cp);
+    if (used <= 0) return false;
+    p += used;
+    left -= used;
+  }
+  return true;
+}
+
 std::string encode(std::u32string_view codePoints) {
   std::string out;
   out.reserve(codePoints.size());

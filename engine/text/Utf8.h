@@ -11,6 +11,8 @@
 namespace engine::text {
 
 std::u32string decode(std::string_view utf8);
+// True when every byte belongs to a valid UTF-8 sequence.
+bool isValid(std::string_view utf8);
 std::string encode(std::u32string_view codePoints);
 
 // Simple case mapping, one code point to one: "ß" stays "ß".
