@@ -23,7 +23,8 @@ bool parseWindow(const std::string& text, WindowSize& out) {
 
 const char* usage() {
   return "usage: wordslice [--data-dir DIR] [--levels DIR] [--scene N|NAME] [--seed N]\n"
-         "                 [--window WxH] [--screenshot FILE --frames N] [--autoplay]\n";
+         "                 [--window WxH] [--screenshot FILE --frames N] [--autoplay] [--no-ads]\n"
+         "                 [--export-prefix PT --export-from N --export-count M]\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -44,6 +45,18 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       o.help = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--no-ads") {
+      o.noAds = true;
+    } else if (arg == "--export-prefix") {
+      if (!value(o.exportPrefix)) break;
+    } else if (arg == "--export-from" || arg == "--export-count") {
+      if (!value(v)) break;
+      int n = 0;
+      if (!parseNumber(v, n) || n < 0) {
+        result.error = arg + " needs a count, not " + v;
+        break;
+      }
+      (arg == "--export-from" ? o.exportFrom : o.exportCount) = n;
     } else if (arg == "--data-dir") {
       if (!value(o.dataDir)) break;
     } else if (arg == "--levels") {

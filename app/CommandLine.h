@@ -13,7 +13,8 @@ struct WindowSize {
 };
 
 // wordslice [--data-dir DIR] [--levels DIR] [--scene N|NAME] [--seed N]
-//           [--window WxH] [--screenshot FILE --frames N] [--autoplay]
+//           [--window WxH] [--screenshot FILE --frames N] [--autoplay] [--no-ads]
+//           [--export-prefix PT --export-from N --export-count M]
 struct CommandLine {
   std::string dataDir;      // empty: the per-user data directory
   std::string levelsDir;    // empty: the bundled level pack
@@ -23,6 +24,11 @@ struct CommandLine {
   std::string screenshot;
   std::optional<int> frames;
   bool autoplay = false;
+  bool noAds = false;
+  // The level text export tool (--scene TextCreatesc).
+  std::string exportPrefix;
+  int exportFrom = 0;
+  int exportCount = 0;
   bool help = false;
 };
 

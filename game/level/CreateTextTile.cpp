@@ -11,6 +11,9 @@
 #include "game/board/PrefabComponentTiles.h"
 #include "game/level/DecoyDraw.h"
 #include "game/level/WordList.h"
+#include "game/levels/LevelBulding.h"
+#include "game/levels/LevelPack.h"
+#include "game/tools/ExportWords.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/persistence/SaveValue.h"
 #include "game/persistence/SavesXMLLogic.h"
@@ -42,6 +45,10 @@ void CreateTextTile::ReadText(const std::string& langkey) {
   for (const engine::TextAsset& asset : services().resources().textsIn(folder)) {
     for (std::string& word : wordsOf(asset.text, langkey, longKey)) Lname.push_back(std::move(word));
   }
+}
+
+void CreateTextTile::ReadText(const std::string& indexLanguage, int /*x*/) {
+  Lname = exportWords(services().resources(), levelFolder(LevelBulding::indexT) + "/text", indexLanguage);
 }
 
 void CreateTextTile::TEXTCreator() {

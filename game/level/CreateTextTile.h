@@ -30,6 +30,9 @@ class CreateTextTile : public engine::Component {
 
   // Appends the level's words in the current language to Lname.
   void ReadText(const std::string& langkey);
+  // The export tool's reading of the level's words (the game does not use
+  // it): the list replaces Lname; `x` plays no part.
+  void ReadText(const std::string& indexLanguage, int x);
   // Builds the level's letter tiles and decoys.
   void TEXTCreator();
   void ClearCreateText();

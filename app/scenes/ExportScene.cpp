@@ -1,0 +1,26 @@
+#include "app/scenes/SceneKit.h"
+#include "app/scenes/Scenes.h"
+#include "app/scenes/Style.h"
+#include "engine/scene/World.h"
+#include "game/tools/CreateTXT.h"
+
+namespace wordslice::app {
+
+// The level text export tool: it runs when the scene starts; its one control
+// runs it again.
+void buildExportScene(engine::World& world, const ExportJob& job) {
+  engine::Node& root = world.createRoot("Canvas");
+  root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
+  kit::panel(root, "Background", {}, root.size(), style::kBackground);
+  auto& tool = root.addComponent<CreateTXT>();
+  tool.pt = job.prefix;
+  tool.num = job.from;
+  tool.max = job.count;
+  kit::label(root, "Title", "level text export", {0, -600, 0}, {1000, 100}, style::kHeadingSize, style::kInk, true);
+  kit::label(root, "Job", job.prefix + " · " + std::to_string(job.from) + " + " + std::to_string(job.count),
+             {0, -460, 0}, {1000, 80}, style::kSmallSize, style::kSoftInk);
+  engine::Node& again = kit::button(root, "Reload", {0, 0, 0}, {520, 150}, style::kAccent, [&tool] { tool.REload(); });
+  kit::buttonLabel(again).text = "↻";
+}
+
+}  // namespace wordslice::app
