@@ -1,0 +1,174 @@
+#include "app/autoplay/Autoplayer.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/scenes/Scenes.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "game/board/MAINCreatorTiles.h"
+#include "game/board/PrefabComponentTiles.h"
+#include "game/level/CreateImageTile.h"
+#include "game/level/CreateTextTile.h"
+#include "game/levels/LevelBulding.h"
+#include "game/levels/LevelContent.h"
+#include "engine/widgets/Text.h"
+
+namespace wordslice::app {
+namespace {
+
+bool shown(engine::World& world, const std::string& path) {
+  engine::Node* n = world.find(path);
+  return n != nullptr && n->activeInHierarchy();
+}
+
+bool interactable(engine::Node& n) {
+  auto* b = n.component<engine::Button>();
+  return n.activeInHierarchy() && b != nullptr && b->interactable;
+}
+
+PrefabComponentTiles* tileOf(engine::Node& n) { return n.componentInChildren<PrefabComponentTiles>(); }
+
+}  // namespace
+
+bool Autoplayer::tap(engine::World& world, engine::Node* node) {
+  if (node == nullptr) return false;
+  world.queueTap(*node);
+  wait_ = options_.framesPerTap;
+  return true;
+}
+
+bool Autoplayer::step(engine::World& world) {
+  if (done_) return false;
+  if (wait_ > 0) {
+    --wait_;
+    return true;
+  }
+  play(world);
+  return !done_;
+}
+
+bool Autoplayer::play(engine::World& world) {
+  switch (world.activeBuildIndex()) {
+    case kLanguageScene: {
+      engine::Node* list = world.find("Canvas/WindowLang/LangContent");
+      if (list != nullptr && shown(world, "Canvas/WindowLang") &&
+          list->childCount() > static_cast<std::size_t>(options_.language)) {
+        return tap(world, &list->child(static_cast<std::size_t>(options_.language)));
+      }
+      return false;
+    }
+    case kTitleScene: return tap(world, world.find("Canvas/Background"));
+    case kMenuScene: return tap(world, world.find("Canvas/Play"));
+    case kGameScene: return playBoard(world);
+    default: return false;
+  }
+}
+
+bool Autoplayer::closeWindows(engine::World& world) {
+  for (const char* ad : {"AdInterstitial/Close", "AdVideo/Close"}) {
+    if (shown(world, ad)) return tap(world, world.find(ad));
+  }
+  if (shown(world, "Canvas/Board/ZoomWindow")) return tap(world, world.find("Canvas/Board/ZoomWindow"));
+  if (shown(world, "Canvas/Board/RulesWindow")) return tap(world, world.find("Canvas/Board/RulesWindow/Dialog/Ok"));
+  if (shown(world, "Canvas/Board/RateWindow")) return tap(world, world.find("Canvas/Board/RateWindow/Dialog/Close"));
+  if (shown(world, "Canvas/Board/VictoryWindow")) {
+    ++levelsFinished_;
+    return tap(world, world.find("Canvas/Board/VictoryWindow/Dialog/Next"));
+  }
+  return false;
+}
+
+bool Autoplayer::playBoard(engine::World& world) {
+  if (closeWindows(world)) return true;
+  engine::Node* panel = world.find("Canvas/LevelPanel");
+  if (panel == nullptr) return false;
+  if (panel->worldPosition().x == 0) {  // the level list is up: the current level
+    engine::Node* levels = world.find("Canvas/LevelPanel/Levels/Content");
+    if (levels == nullptr) return false;
+    for (std::size_t i = 0; i < levels->childCount(); ++i) {
+      if (interactable(levels->child(i))) return tap(world, &levels->child(i));
+    }
+    auto* list = panel->component<LevelBulding>();
+    if (list != nullptr && static_cast<int>(levels->childCount()) == list->NumberLevels) done_ = true;
+    return false;
+  }
+  if (shown(world, "Canvas/Board/PleaseWait")) return false;
+
+  engine::Node* boardNode = world.find("Canvas/Board");
+  auto* board = boardNode->component<MAINCreatorTiles>();
+  auto* letters = boardNode->component<CreateTextTile>();
+  auto* photos = boardNode->component<CreateImageTile>();
+  engine::Node* grid = board->scroll.get();
+  if (grid == nullptr || letters->field.empty()) return false;
+  if (board->AC != lastSolvedCount_) {
+    if (board->AC > lastSolvedCount_ && lastSolvedCount_ >= 0) wordsSolved_ += board->AC - lastSolvedCount_;
+    lastSolvedCount_ = board->AC;
+  }
+  if (undo_ != nullptr) {  // take the wrong tile back
+    engine::Node* wrong = undo_;
+    undo_ = nullptr;
+    return tap(world, wrong);
+  }
+
+  // The word to spell: the one a word hint is on, else the first one left.
+  int target = -1;
+  if (photos->usedHint) target = photos->returnIndexButton;
+  for (std::size_t i = 0; target < 0 && i < letters->Lname.size(); ++i) {
+    if (letters->Lname[i] != MAINCreatorTiles::kPlaceholder) target = static_cast<int>(i);
+  }
+  if (target < 0) return false;
+  std::vector<engine::Node*> tiles;
+  for (const auto& handle : board->TilesContainer) {
+    engine::Node* t = handle.get();
+    if (t != nullptr && t->parent() == grid && tileOf(*t)->indexbutton == target) tiles.push_back(t);
+  }
+
+  if (chance()) {
+    switch (std::uniform_int_distribution<int>(0, 3)(random_)) {
+      case 0:
+        for (std::size_t i = 0; i < grid->childCount(); ++i) {
+          engine::Node& t = grid->child(i);
+          if (interactable(t) && tileOf(t)->indexbutton == PrefabComponentTiles::kDecoy && !tileOf(t)->clickButton &&
+              letters->Tpreslice.empty()) {
+            undo_ = &t;
+            return tap(world, &t);
+          }
+        }
+        break;
+      case 1:
+        for (const auto& handle : board->TilesContainer) {
+          engine::Node* t = handle.get();
+          if (t != nullptr && t->parent() != grid && interactable(*t)) return tap(world, t);
+        }
+        break;
+      case 2: return tap(world, world.find("Canvas/Board/HintPanel/SliceHint"));
+      default: return tap(world, world.find("Canvas/Board/HintPanel/Shuffle"));
+    }
+  }
+
+  // The field must be a beginning of the word: else take a tile back.
+  std::string spelled;
+  std::size_t next = 0;
+  const std::string& word = letters->Lname[static_cast<std::size_t>(target)];
+  const std::string field = letters->field->text;
+  for (; next < tiles.size() && spelled.size() < field.size(); ++next) {
+    spelled += tiles[next]->componentInChildren<engine::Text>()->text;
+  }
+  if (field != spelled || word.rfind(field, 0) != 0) {
+    for (std::size_t i = 0; i < grid->childCount(); ++i) {
+      engine::Node& t = grid->child(i);
+      if (tileOf(t)->clickButton && interactable(t)) return tap(world, &t);
+    }
+    return false;
+  }
+  // Tap the next tile of the word that is not selected yet.
+  for (std::size_t i = next; i < tiles.size(); ++i) {
+    if (!tileOf(*tiles[i])->clickButton && interactable(*tiles[i])) return tap(world, tiles[i]);
+  }
+  return false;
+}
+
+}  // namespace wordslice::app

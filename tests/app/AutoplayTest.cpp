@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "app/autoplay/Autoplayer.h"
+#include "app/scenes/Scenes.h"
+#include "game/persistence/SaveValue.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using wordslice::app::Autoplayer;
+using testing_support::GameHarness;
+
+// The built-in player plays every bundled level in one language, from the
+// first start of the game, without a warning or an error on the way.
+class AutoplayTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(AutoplayTest, PlaysEveryBundledLevelToTheEnd) {
+  GameHarness game({}, testing_support::gameAssets() + "/levels");
+  Autoplayer player({.language = GetParam(), .framesPerTap = 1, .detours = 0.05, .seed = 7});
+  game.load(wordslice::app::kBootScene);
+  constexpr int kMaxFrames = 60000;
+  int frames = 0;
+  while (player.step(game.world()) && frames < kMaxFrames) {
+    game.app().runFrames(1);
+    ++frames;
+  }
+  wordslice::SaveValue record;
+  record.LoadSave();
+  EXPECT_LT(frames, kMaxFrames) << "stuck in scene " << game.world().activeBuildIndex();
+  EXPECT_EQ(record.progress_ended_levels[static_cast<std::size_t>(GetParam())], 17);
+  EXPECT_EQ(player.levelsFinished(), 17);
+  for (const auto& line : game.app().log()) {
+    EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, AutoplayTest, ::testing::Range(0, 7));
+
+}  // namespace
