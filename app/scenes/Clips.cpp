@@ -113,6 +113,7 @@ engine::ClipLibraryPtr gameClips() {
     lib->add(windowPop("ratewindow_anim"));
     lib->add(windowPop("reglamentwindow_anim"));
     lib->add(windowPop("problempurchase_anim"));
+    lib->add(windowPop("WindowOpen"));
     lib->add(windowClose());
     // The reset control pops in once it is offered, and shrinks away once used.
     lib->add(Clip{"ResetButtonStart", 0.3f, false,

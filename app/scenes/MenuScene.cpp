@@ -12,6 +12,8 @@
 #include "game/scenes/MoreGames.h"
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/ResetProgress.h"
+#include "game/scenes/ThanksForGame.h"
+#include "engine/platform/Services.h"
 
 namespace wordslice::app {
 namespace {
@@ -81,6 +83,28 @@ void resetControls(Node& root, ResetProgress& reset) {
   kit::buttonLabel(close).color = style::kInk;
 }
 
+// The credits of the art and the words, behind a small control.
+void creditsControls(Node& root) {
+  Node& window = kit::window(root, "CreditsWindow", {900, 820});
+  window.addComponent<ThanksForGame>();
+  auto& closer = window.addComponent<ExitWindows>();
+  closer.game = window;
+  Node& card = *window.find("Dialog");
+  kit::label(card, "Title", "WORDSLICE", {0, -300, 0}, {800, 110}, style::kHeadingSize, style::kPlay, true);
+  const auto credits = root.world().services().resources().read("CREDITS.txt");
+  engine::Text& text = kit::label(card, "Text", credits.value_or(""), {0, 20, 0}, {820, 460}, 36, style::kInk);
+  text.wrap = true;
+  Node& close = kit::button(card, "Close", {370, -340, 0}, {100, 100}, style::kUnchosen,
+                            [&closer] { closer.ExitAnim("WindowClose"); });
+  kit::buttonLabel(close).text = "×";
+  kit::buttonLabel(close).color = style::kInk;
+  Node& open = kit::button(root, "Credits", {0, 800, 0}, {120, 120}, style::kAccent, [&window] {
+    window.setActive(true);
+    if (auto* anim = window.component<engine::Animation>()) anim->play("WindowOpen");
+  });
+  kit::buttonLabel(open).text = "i";
+}
+
 }  // namespace
 
 void buildMenuScene(engine::World& world, const Settings& settings) {
@@ -141,6 +165,7 @@ void buildMenuScene(engine::World& world, const Settings& settings) {
   auto& reset = root.addComponent<ResetProgress>();
   reset.value = 1;
   resetControls(root, reset);
+  creditsControls(root);
 }
 
 }  // namespace wordslice::app

@@ -112,6 +112,19 @@ TEST(MenuTest, TheSoundSwitchIsSavedAndTheClickFollowsItAtTheNextScene) {
   EXPECT_EQ(audio.playsOf(scene::kClickSound), clicks + 1);
 }
 
+TEST(MenuTest, TheCreditsNameTheArtAndTheWords) {
+  GameHarness game({}, testing_support::gameAssets() + "/levels");
+  store([](SaveValue&) {});
+  game.load(scene::kMenuScene);
+  EXPECT_FALSE(game.find("Canvas/CreditsWindow")->activeSelf());
+  ASSERT_TRUE(game.tap("Canvas/Credits"));
+  EXPECT_TRUE(game.find("Canvas/CreditsWindow")->activeSelf());
+  const std::string credits = text(game, "Canvas/CreditsWindow/Dialog/Text");
+  EXPECT_NE(credits.find("Twemoji"), std::string::npos);
+  EXPECT_NE(credits.find("CC BY 4.0"), std::string::npos);
+  EXPECT_NE(credits.find("CLDR"), std::string::npos);
+}
+
 TEST(MenuTest, TheSoundObjectLivesAcrossScenesAndIsMadeOnce) {
   GameHarness game;
   game.load(scene::kBootScene);
