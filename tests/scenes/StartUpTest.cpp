@@ -116,6 +116,9 @@ TEST(StartUpTest, TheBackKeyGoesOneSceneBackAndQuitsFromTheMenu) {
   game.app().pressBack();
   EXPECT_TRUE(game.runUntilScene(scene::kLanguageScene, 0.05)) << "from the title to the languages";
   ASSERT_TRUE(game.runUntilScene(scene::kMenuScene));
+  game.load(scene::kGameScene);
+  game.app().pressBack();
+  EXPECT_TRUE(game.runUntilScene(scene::kMenuScene, 0.05)) << "from the game to the menu";
   game.app().pressBack();
   EXPECT_TRUE(game.app().services().quitRequested());
 }
