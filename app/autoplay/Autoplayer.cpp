@@ -29,7 +29,7 @@ bool interactable(engine::Node& n) {
   return n.activeInHierarchy() && b != nullptr && b->interactable;
 }
 
-PrefabComponentTiles* tileOf(engine::Node& n) { return n.componentInChildren<PrefabComponentTiles>(); }
+PrefabComponentTiles* tileOf(engine::Node& n) { return PrefabComponentTiles::of(&n); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "game/ads/AdsManager.h"
 #include "game/board/PrefabComponentTiles.h"
+#include "game/board/TileShuffle.h"
 #include "game/common/SceneTools.h"
 #include "game/hints/GetHints.h"
 #include "game/lang/TranslateVariableText.h"
@@ -23,18 +24,11 @@ namespace {
 
 using T = TranslateVariableText;
 
-std::size_t language() { return static_cast<std::size_t>(LangList::translate); }
-
 // A level's entry of a per-level table; levels past the table have none.
 template <std::size_t N>
 int levelEntry(const std::array<int, N>& table, int level, int none) {
   return level >= 0 && static_cast<std::size_t>(level) < N ? table[static_cast<std::size_t>(level)]
                                                             : none;
-}
-
-PrefabComponentTiles* tileComponent(const engine::Handle<engine::Node>& tile) {
-  engine::Node* n = tile.get();
-  return n != nullptr ? n->componentInChildren<PrefabComponentTiles>() : nullptr;
 }
 
 }  // namespace
@@ -88,7 +82,7 @@ void MAINCreatorTiles::StartCreate() {
     }
   }
   newsaves.LoadSave();
-  const auto& solved = newsaves.indexSolvedWords[language()];
+  const auto& solved = newsaves.indexSolvedWords[LangList::language()];
   AC = static_cast<int>(solved.size());
   TilesContainer.clear();
   colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
@@ -98,7 +92,7 @@ void MAINCreatorTiles::StartCreate() {
   // Words found in an earlier visit: their tiles hidden, their entries replaced.
   for (int s : solved) {
     for (const auto& tile : TilesContainer) {
-      if (auto* c = tileComponent(tile); c != nullptr && c->indexbutton == s) tile->setActive(false);
+      if (auto* c = PrefabComponentTiles::of(tile.get()); c != nullptr && c->indexbutton == s) tile->setActive(false);
     }
     if (createText != nullptr && s >= 0 && static_cast<std::size_t>(s) < createText->Lname.size()) {
       createText->Lname[static_cast<std::size_t>(s)] = kPlaceholder;
@@ -108,25 +102,16 @@ void MAINCreatorTiles::StartCreate() {
   StartAnimationTile();
   LINEProgress();
   setCaption(CoinsCount, newsaves.LoadSaveCoins());
-  setCaption(LevelName, T::m_level[language()] + " " + std::to_string(T::LevelIndex + 1));
+  setCaption(LevelName, T::m_level[LangList::language()] + " " + std::to_string(T::LevelIndex + 1));
 }
 
-// The child at each position in turn moves to a random position short of the
-// last one; a child reaches the last position only by shifting.
 void MAINCreatorTiles::ContentShuffle() {
-  engine::Node* grid = scroll.get();
-  if (grid == nullptr) return;
-  const int n = static_cast<int>(grid->childCount());
-  for (int p = 0; p < n; ++p) {
-    engine::Node& child = grid->child(static_cast<std::size_t>(p));
-    const int r = services().random().range(0, n - 1);
-    child.setSiblingIndex(static_cast<std::size_t>(r));
-  }
+  if (engine::Node* grid = scroll.get()) shuffleChildren(*grid, services().random());
 }
 
 void MAINCreatorTiles::StartAnimationTile() {
   for (const auto& tile : TilesContainer) {
-    PrefabComponentTiles* c = tileComponent(tile);
+    PrefabComponentTiles* c = PrefabComponentTiles::of(tile.get());
     engine::Animation* anim = firstAnimation(tile.get());
     if (c != nullptr && anim != nullptr) anim->play(c->animListName[0]);
   }
@@ -134,8 +119,8 @@ void MAINCreatorTiles::StartAnimationTile() {
 
 void MAINCreatorTiles::LINEProgress() {
   const std::size_t words = createText != nullptr ? createText->Lname.size() : 0;
-  setCaption(lineProgress, T::m_solved[language()] + " " + std::to_string(AC) + " " +
-                               T::m_of[language()] + " " + std::to_string(words));
+  setCaption(lineProgress, T::m_solved[LangList::language()] + " " + std::to_string(AC) + " " +
+                               T::m_of[LangList::language()] + " " + std::to_string(words));
 }
 
 // --------------------------------------------------------------- every frame
@@ -157,7 +142,7 @@ void MAINCreatorTiles::update() {
 }
 
 void MAINCreatorTiles::SolveWord(std::size_t i) {
-  const std::size_t lang = language();
+  const std::size_t lang = LangList::language();
   // A word that a hint is helping with is credited to its own photo.
   const int c = createImage != nullptr && createImage->usedHint ? createImage->returnIndexButton
                                                                 : static_cast<int>(i);
@@ -172,7 +157,7 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
   setCaption(CoinsCount, newsaves.LoadSaveCoins());
 
   for (const auto& tile : TilesContainer) {
-    PrefabComponentTiles* tc = tileComponent(tile);
+    PrefabComponentTiles* tc = PrefabComponentTiles::of(tile.get());
     prefabComponent = tc;
     if (tc == nullptr) continue;
     if (tc->indexbutton == c) {

@@ -26,6 +26,11 @@ class PrefabComponentTiles : public engine::Component {
   // Clips by slot: 0 appearance, 1 solved, 2 shuffle.
   std::array<std::string, 3> animListName;
 
+  // The tile component of a tile: the first one found in it; null for none.
+  static PrefabComponentTiles* of(engine::Node* tile) {
+    return tile != nullptr ? tile->componentInChildren<PrefabComponentTiles>() : nullptr;
+  }
+
   // Hides the tile; the tile's clips call it by name.
   void EndAnimation();
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Services.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/board/PrefabComponentTiles.h"
+#include "game/board/TileShuffle.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/level/CreateImageTile.h"
@@ -18,13 +19,7 @@ namespace {
 
 using T = TranslateVariableText;
 
-std::size_t language() { return static_cast<std::size_t>(LangList::translate); }
-
 engine::Color levelBorder() { return T::borderColor[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)]; }
-
-PrefabComponentTiles* tileComponent(engine::Node& tile) {
-  return tile.componentInChildren<PrefabComponentTiles>();
-}
 
 }  // namespace
 
@@ -56,7 +51,7 @@ std::vector<engine::Node*> GetHints::WordTiles(int w) const {
   if (creatorTiles == nullptr) return tiles;
   for (const auto& tile : creatorTiles->TilesContainer) {
     if (engine::Node* n = tile.get()) {
-      if (PrefabComponentTiles* c = tileComponent(*n); c != nullptr && c->indexbutton == w) {
+      if (PrefabComponentTiles* c = PrefabComponentTiles::of(n); c != nullptr && c->indexbutton == w) {
         tiles.push_back(n);
       }
     }
@@ -65,7 +60,7 @@ std::vector<engine::Node*> GetHints::WordTiles(int w) const {
 }
 
 void GetHints::Highlight(engine::Node& tile) {
-  PrefabComponentTiles* c = tileComponent(tile);
+  PrefabComponentTiles* c = PrefabComponentTiles::of(&tile);
   if (c == nullptr) return;
   if (engine::Image* border = c->imBorder.get()) border->color = levelBorder();
   playFirst(&tile, c->animListName[0]);
@@ -75,7 +70,7 @@ void GetHints::GreyAll() {
   if (creatorTiles == nullptr) return;
   for (const auto& tile : creatorTiles->TilesContainer) {
     if (engine::Node* n = tile.get()) {
-      if (PrefabComponentTiles* c = tileComponent(*n)) {
+      if (PrefabComponentTiles* c = PrefabComponentTiles::of(n)) {
         if (engine::Image* border = c->imBorder.get()) border->color = T::grayBorder;
       }
     }
@@ -97,7 +92,7 @@ bool GetHints::NoTilesFor(int w, std::size_t tiles) {
 }
 
 void GetHints::BuySmallHint(int solved, bool notBuy) {
-  const std::size_t lang = language();
+  const std::size_t lang = LangList::language();
   newsaves.LoadSave();
   LookUp();
   setCaption(hintText, "");
@@ -187,7 +182,7 @@ void GetHints::BuySmallHint(int solved, bool notBuy) {
 }
 
 void GetHints::BuyBigHint(int solved, bool notBuy) {
-  const std::size_t lang = language();
+  const std::size_t lang = LangList::language();
   newsaves.LoadSave();
   LookUp();
   setCaption(hintText, "");
@@ -214,7 +209,7 @@ void GetHints::BuyBigHint(int solved, bool notBuy) {
   int n = 0;
   for (const auto& tile : creatorTiles->TilesContainer) {
     engine::Node* t = tile.get();
-    PrefabComponentTiles* c = t != nullptr ? tileComponent(*t) : nullptr;
+    PrefabComponentTiles* c = t != nullptr ? PrefabComponentTiles::of(t) : nullptr;
     if (c == nullptr) continue;
     if (c->indexbutton != w) {
       if (engine::Image* border = c->imBorder.get()) border->color = T::grayBorder;
@@ -252,14 +247,10 @@ void GetHints::BuyBigHint(int solved, bool notBuy) {
 void GetHints::ShuffleFree() {
   engine::Node* grid = transformChild.get();
   if (grid == nullptr) return;
+  shuffleChildren(*grid, services().random());
   for (std::size_t p = 0; p < grid->childCount(); ++p) {
     engine::Node& child = grid->child(p);
-    const int r = services().random().range(0, static_cast<int>(grid->childCount()) - 1);
-    child.setSiblingIndex(static_cast<std::size_t>(r));
-  }
-  for (std::size_t p = 0; p < grid->childCount(); ++p) {
-    engine::Node& child = grid->child(p);
-    if (PrefabComponentTiles* c = tileComponent(child)) {
+    if (PrefabComponentTiles* c = PrefabComponentTiles::of(&child)) {
       if (auto* anim = child.component<engine::Animation>()) anim->play(c->animListName[2]);
     }
   }

@@ -91,7 +91,7 @@ void CreateImageTile::ImageClick(const engine::Handle<engine::Node>& tile,
   engine::Node* t = tile.get();
   PrefabComponentTiles* photo = tileComponent.get();
   if (t == nullptr || photo == nullptr) return;
-  const auto lang = static_cast<std::size_t>(LangList::translate);
+  const auto lang = LangList::language();
 
   if (auto* anim = t->component<engine::Animation>()) anim->play("ImageTile1");
   Click::ClickSou();

@@ -39,7 +39,7 @@ void CreateTextTile::start() {
 
 void CreateTextTile::ReadText(const std::string& langkey) {
   const std::string& longKey =
-      TranslateVariableText::langKey2[static_cast<std::size_t>(LangList::translate)];
+      TranslateVariableText::langKey2[LangList::language()];
   const std::string folder =
       "level_" + std::to_string(TranslateVariableText::LevelIndex) + "/text/";
   for (const engine::TextAsset& asset : services().resources().textsIn(folder)) {
@@ -52,7 +52,7 @@ void CreateTextTile::ReadText(const std::string& indexLanguage, int /*x*/) {
 }
 
 void CreateTextTile::TEXTCreator() {
-  ReadText(TranslateVariableText::langKey[static_cast<std::size_t>(LangList::translate)]);
+  ReadText(TranslateVariableText::langKey[LangList::language()]);
   for (std::size_t i = 0; i < Lname.size(); ++i) {
     Preslice(Lname[i], static_cast<int>(i), false);
   }
@@ -94,7 +94,7 @@ void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {
 void CreateTextTile::FalseText() {
   SaveValue saved;
   saved.LoadSave();
-  auto& decoys = saved.falseName[static_cast<std::size_t>(LangList::translate)];
+  auto& decoys = saved.falseName[LangList::language()];
   // With no slice to draw from (no word in this language) no decoy is drawn.
   if (decoys.empty() && !falseNames.empty()) {
     decoys = drawDecoys(falseNames, services().random());

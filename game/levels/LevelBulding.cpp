@@ -17,8 +17,6 @@ namespace {
 
 using T = TranslateVariableText;
 
-std::size_t language() { return static_cast<std::size_t>(LangList::translate); }
-
 void show(const engine::Handle<engine::Image>& image, bool shown) {
   if (engine::Image* i = image.get()) i->node().setActive(shown);
 }
@@ -37,7 +35,7 @@ void destroyChildren(const engine::Handle<engine::Node>& container) {
 }  // namespace
 
 engine::Routine LevelBulding::StartAsynk() {
-  setCaption(chooselevel, engine::text::lower(T::m_chooseLevel[language()]));
+  setCaption(chooselevel, engine::text::lower(T::m_chooseLevel[LangList::language()]));
   newsaves.LoadSave();
   for (int i = 0; i < NumberLevels; ++i) {
     co_await engine::nextFrame();
@@ -51,7 +49,7 @@ void LevelBulding::InstantiateLevel(int a) {
   engine::Node& made = world().instantiate(LPrefs, *content);
   auto* button = made.component<LevelContent>();
   if (button == nullptr) return;
-  setCaption(button->namesbutton, T::m_level[language()] + " " + std::to_string(a + 1));
+  setCaption(button->namesbutton, T::m_level[LangList::language()] + " " + std::to_string(a + 1));
   button->count = a;
   if (engine::Slider* slider = button->sliderlevelbutton.get()) {
     slider->maxValue = static_cast<float>(T::wordsInLevel[static_cast<std::size_t>(a)]);
@@ -67,7 +65,7 @@ void LevelBulding::InstantiateLevel(int a) {
 
 // Finished below the count of completed levels, current at it, locked above.
 void LevelBulding::ApplyState(LevelContent& button, bool building) {
-  const int p = newsaves.progress_ended_levels[language()];
+  const int p = newsaves.progress_ended_levels[LangList::language()];
   const int c = button.count;
   engine::Slider* slider = button.sliderlevelbutton.get();
   engine::Button* level = button.level.get();
@@ -76,7 +74,7 @@ void LevelBulding::ApplyState(LevelContent& button, bool building) {
       setActive(button.s_lock, false);
       show(button.ActiveCheck, true);
     }
-    if (slider != nullptr) slider->value = static_cast<float>(newsaves.indexSolvedWords[language()].size());
+    if (slider != nullptr) slider->value = static_cast<float>(newsaves.indexSolvedWords[LangList::language()].size());
     if (level != nullptr) level->interactable = true;
   } else if (c < p) {
     setActive(button.s_lock, false);

@@ -26,6 +26,8 @@ class LangList : public engine::Component {
   engine::Handle<engine::Node> WindowLang;
   SaveValue newsaves;
   static inline int translate = 0;
+  // `translate` as an index of the per-language tables.
+  static std::size_t language() { return static_cast<std::size_t>(translate); }
   // The language names on the language buttons, in language index order.
   std::array<std::string, 7> langTranslate{"English",   "Français", "Русский", "Español",
                                            "Português", "Deutsch",  "Italiano"};

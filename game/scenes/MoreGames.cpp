@@ -9,7 +9,7 @@ namespace wordslice {
 
 void MoreGames::start() {
   setCaption(moregame,
-             TranslateVariableText::moreGametext[static_cast<std::size_t>(LangList::translate)]);
+             TranslateVariableText::moreGametext[LangList::language()]);
 }
 
 void MoreGames::OpenUrl() {

@@ -13,7 +13,7 @@ void NIntsandPurchasesTranslate::start() {
   using T = TranslateVariableText;
   T::m_hbBigText = T::hintButtonBigTexts;
   T::m_hbSmallText = T::hintButtonSmallTexts;
-  const auto lang = static_cast<std::size_t>(LangList::translate);
+  const auto lang = LangList::language();
   setCaption(hinttext, engine::text::upper(T::m_help[lang]));
   for (std::size_t i = 0; i < 3; ++i) {
     setCaption(bigtext[i], "     " + T::m_hbBigText[lang][i]);

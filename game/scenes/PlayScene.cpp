@@ -27,7 +27,7 @@ void PlayScene::awake() {
 
 void PlayScene::start() {
   using T = TranslateVariableText;
-  const auto lang = static_cast<std::size_t>(LangList::translate);
+  const auto lang = LangList::language();
   setCaption(langtext, engine::text::lower(T::m_languageLabel[lang]));
   setCaption(chooseSize, engine::text::upper(T::sizetile1[lang]));
   setCaption(normalTile, T::sizeTextNormal[lang]);

@@ -11,7 +11,7 @@ namespace wordslice {
 
 void RateWindow::start() {
   using T = TranslateVariableText;
-  const auto lang = static_cast<std::size_t>(LangList::translate);
+  const auto lang = LangList::language();
   setCaption(uppanel, T::m_rate[lang]);
   setCaption(reglament, T::m_rateInvitationStart2[lang]);
   setCaption(rate, engine::text::upper(T::m_rate2[lang]));

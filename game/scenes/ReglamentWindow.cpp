@@ -8,7 +8,7 @@ namespace wordslice {
 
 void ReglamentWindow::start() {
   using T = TranslateVariableText;
-  const auto lang = static_cast<std::size_t>(LangList::translate);
+  const auto lang = LangList::language();
   setCaption(uppanel, T::m_rules[lang]);
   setCaption(reglament, T::m_helpText[lang]);
   setCaption(ok, T::m_ok[lang]);

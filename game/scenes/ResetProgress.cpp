@@ -8,7 +8,7 @@ namespace wordslice {
 
 void ResetProgress::start() {
   using T = TranslateVariableText;
-  const auto lang = static_cast<std::size_t>(LangList::translate);
+  const auto lang = LangList::language();
   setCaption(textReset, T::m_reset[lang]);
   setCaption(uppanel, T::m_reset[lang]);
   setCaption(reglament, T::m_eraseWarning[lang]);
@@ -26,7 +26,7 @@ void ResetProgress::Show() {
 }
 
 void ResetProgress::ClearProgress() {
-  const auto lang = static_cast<std::size_t>(LangList::translate);
+  const auto lang = LangList::language();
   newsaves.LoadSave();
   newsaves.progress_ended_levels[lang] = 0;
   newsaves.indexTakeHintSmall[lang].clear();

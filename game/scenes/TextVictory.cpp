@@ -10,7 +10,7 @@ namespace wordslice {
 void TextVictory::start() {
   using T = TranslateVariableText;
   T::m_bravoText = T::praiseTexts;
-  const auto lang = static_cast<std::size_t>(LangList::translate);
+  const auto lang = LangList::language();
   setCaption(nexttext, T::m_nxt[lang]);
   const auto& row = T::m_bravoText[lang];
   const int pick = services().random().range(0, static_cast<int>(row.size()));
