@@ -23,8 +23,10 @@ int segmentsFor(float radius) { return std::clamp(static_cast<int>(std::ceil(rad
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const Resources& resources, Log& log, const FontFiles& fonts)
-    : renderer_(renderer), resources_(resources), log_(log), fonts_(resources, log, fonts),
+Painter::Painter(SDL_Renderer* renderer, const Resources& resources, Log& log, const FontFiles& fonts,
+                 SDL_Surface* target)
+    : renderer_(renderer),
+      target_(target != nullptr && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr), resources_(resources), log_(log), fonts_(resources, log, fonts),
       texts_(renderer, fonts_) {}
 
 Painter::~Painter() = default;
@@ -99,9 +101,21 @@ float Painter::radiusFor(const Box& b, float canvasRadius) const {
   return std::clamp(std::round(canvasRadius * box_.scale), 0.0f, std::max(limit, 0.0f));
 }
 
+float Painter::borderPixels(const Box& b, float canvasWidth) const {
+  if (canvasWidth <= 0) return 0;
+  const float half = std::min(b.x1 - b.x0, b.y1 - b.y0) / 2;
+  return std::clamp(std::round(canvasWidth * box_.scale), 1.0f, std::max(half, 1.0f));
+}
+
 void Painter::rect(float x0, float y0, float x1, float y1, SDL_Color color) {
   if (x1 <= x0 || y1 <= y0) return;
+  if (target_ != nullptr) {
+    fillTarget(x0, y0, x1, y1, color);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  // Opaque fills need no blending, which the software renderer does pixel by pixel.
+  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
   SDL_RenderFillRectF(renderer_, &r);
 }
@@ -160,20 +174,27 @@ void Painter::flushGeometry(SDL_Texture* texture) {
 // A rounded rectangle: the straight middle as plain rectangles (quick on
 // every renderer) and the four corners as fans with a one-pixel soft edge.
 // With a texture, everything is textured geometry stretched over the box.
-void Painter::shape(const Box& b, float r, Color color, SDL_Texture* texture) {
+void Painter::shape(const Box& b, float r, Color color, SDL_Texture* texture, bool opaque) {
   const SDL_Color c = toSdl(color);
   if (c.a == 0 || b.x1 <= b.x0 || b.y1 <= b.y0) return;
   if (texture == nullptr) {
-    rect(b.x0 + r, b.y0, b.x1 - r, b.y1, c);
-    rect(b.x0, b.y0 + r, b.x0 + r, b.y1 - r, c);
-    rect(b.x1 - r, b.y0 + r, b.x1, b.y1 - r, c);
+    // In bands across, between the corners and below them: every row of the
+    // box is filled once (the software renderer pays for each row of a fill).
+    rect(b.x0 + r, b.y0, b.x1 - r, b.y0 + r, c);
+    rect(b.x0, b.y0 + r, b.x1, b.y1 - r, c);
+    rect(b.x0 + r, b.y1 - r, b.x1 - r, b.y1, c);
   } else if (r <= 0) {
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect to{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
     SDL_RenderCopyF(renderer_, texture, nullptr, &to);
     return;
+  } else if (target_ != nullptr) {
+    roundedPictureOnTarget(b, static_cast<int>(r), texture, c, opaque);
+    return;
   } else {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // the soft corners
     auto quad = [&](float x0, float y0, float x1, float y1) {
       if (x1 <= x0 || y1 <= y0) return;
       const int at = static_cast<int>(vertices_.size());
@@ -204,8 +225,7 @@ void Painter::shape(const Box& b, float r, Color color, SDL_Texture* texture) {
 void Painter::border(const Box& b, float r, float canvasWidth, Color color) {
   const SDL_Color c = toSdl(color);
   if (canvasWidth <= 0 || c.a == 0) return;
-  const float half = std::min(b.x1 - b.x0, b.y1 - b.y0) / 2;
-  const float w = std::clamp(std::round(canvasWidth * box_.scale), 1.0f, std::max(half, 1.0f));
+  const float w = borderPixels(b, canvasWidth);
   // Top and bottom run between the corners; the sides fill what is left.
   const float side = std::max(r, w);
   rect(b.x0 + r, b.y0, b.x1 - r, b.y0 + w, c);
@@ -222,62 +242,136 @@ void Painter::border(const Box& b, float r, float canvasWidth, Color color) {
   corners(b, static_cast<int>(r), static_cast<int>(std::max(r - w, 0.0f)), c);
 }
 
-// Quarter discs (or rings from `inner` out) as textures of their coverage,
-// made once per size: exact soft edges, and quick to draw on any renderer.
-SDL_Texture* Painter::cornerMask(int radius, int inner) {
+// How much of each pixel of a top-left corner a quarter disc of `radius`
+// (or a ring from `inner` out) covers, 0..255, made once per size.
+const std::vector<Uint8>& Painter::coverage(int radius, int inner) {
   const auto key = std::make_pair(radius, inner);
-  if (auto it = masks_.find(key); it != masks_.end()) return it->second.get();
-  if (masks_.size() >= 64) masks_.clear();
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!surface) return nullptr;
+  if (auto it = coverage_.find(key); it != coverage_.end()) return it->second;
+  if (coverage_.size() >= 64) coverage_.clear();
   constexpr int kSamples = 4;  // per side of a pixel
   const auto r = static_cast<float>(radius);
   const auto ri = static_cast<float>(inner);
+  std::vector<Uint8> cover(static_cast<std::size_t>(radius) * static_cast<std::size_t>(radius));
   for (int y = 0; y < radius; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
     for (int x = 0; x < radius; ++x) {
       int covered = 0;
       for (int j = 0; j < kSamples; ++j) {
         for (int i = 0; i < kSamples; ++i) {
-          // The circle's centre is the mask's bottom-right corner.
+          // The circle's centre is the bottom-right corner of the square.
           const float dx = r - (static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / kSamples);
           const float dy = r - (static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / kSamples);
           const float d = std::sqrt(dx * dx + dy * dy);
           covered += d <= r && d >= ri ? 1 : 0;
         }
       }
-      const auto alpha = static_cast<Uint8>(covered * 255 / (kSamples * kSamples));
-      row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, alpha);
+      cover[static_cast<std::size_t>(y * radius + x)] = static_cast<Uint8>(covered * 255 / (kSamples * kSamples));
     }
   }
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  return masks_.emplace(key, std::move(texture)).first->second.get();
+  return coverage_.emplace(key, std::move(cover)).first->second;
+}
+
+// The coverage of corner `corner` (top-left, top-right, bottom-left,
+// bottom-right) at (x, y) inside its square: the top-left one mirrored.
+Uint8 Painter::coverAt(const std::vector<Uint8>& cover, int radius, int corner, int x, int y) {
+  const int cx = corner == 1 || corner == 3 ? radius - 1 - x : x;
+  const int cy = corner >= 2 ? radius - 1 - y : y;
+  return cover[static_cast<std::size_t>(cy * radius + cx)];
+}
+
+// The four corners as textures of their coverage, plain copies to draw on
+// any renderer (the software renderer would flip a texture through a new
+// surface on every copy).
+const Painter::CornerMasks* Painter::cornerMasks(int radius, int inner) {
+  const auto key = std::make_pair(radius, inner);
+  if (auto it = masks_.find(key); it != masks_.end()) return &it->second;
+  if (masks_.size() >= 64) masks_.clear();
+  const std::vector<Uint8>& cover = coverage(radius, inner);
+  CornerMasks made;
+  for (int corner = 0; corner < 4; ++corner) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
+    for (int y = 0; y < radius; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
+      for (int x = 0; x < radius; ++x) row[x] = 0x00ffffffu | (Uint32{coverAt(cover, radius, corner, x, y)} << 24);
+    }
+    auto& texture = made[static_cast<std::size_t>(corner)];
+    texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  }
+  return &masks_.emplace(key, std::move(made)).first->second;
 }
 
 void Painter::corners(const Box& b, int radius, int inner, SDL_Color c) {
-  SDL_Texture* mask = cornerMask(radius, inner);
-  if (mask == nullptr) return;
-  SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(mask, c.a);
   const auto r = static_cast<float>(radius);
-  const struct {
-    float x, y;
-    int flip;
-  } places[] = {{b.x0, b.y0, SDL_FLIP_NONE},
-                {b.x1 - r, b.y0, SDL_FLIP_HORIZONTAL},
-                {b.x0, b.y1 - r, SDL_FLIP_VERTICAL},
-                {b.x1 - r, b.y1 - r, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL}};
-  for (const auto& p : places) {
-    const SDL_FRect to{p.x, p.y, r, r};
-    SDL_RenderCopyExF(renderer_, mask, nullptr, &to, 0, nullptr, static_cast<SDL_RendererFlip>(p.flip));
+  const SDL_FPoint places[] = {{b.x0, b.y0}, {b.x1 - r, b.y0}, {b.x0, b.y1 - r}, {b.x1 - r, b.y1 - r}};
+  if (target_ != nullptr) {
+    SDL_RenderFlush(renderer_);
+    const std::vector<Uint8>& cover = coverage(radius, inner);
+    for (int corner = 0; corner < 4; ++corner) {
+      const SDL_FPoint at = places[corner];
+      forTargetPixels(static_cast<int>(at.x), static_cast<int>(at.y), radius, [&](int x, int y, Uint32& pixel) {
+        const Uint32 a = (Uint32{coverAt(cover, radius, corner, x, y)} * c.a + 127) / 255;
+        if (a != 0) pixel = blend(pixel, c, a);
+      });
+    }
+    return;
+  }
+  const CornerMasks* masks = cornerMasks(radius, inner);
+  if (masks == nullptr) return;
+  for (std::size_t i = 0; i < 4; ++i) {
+    SDL_Texture* mask = (*masks)[i].get();
+    SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(mask, c.a);
+    const SDL_FRect to{places[i].x, places[i].y, r, r};
+    SDL_RenderCopyF(renderer_, mask, nullptr, &to);
+  }
+}
+
+// A picture with rounded corners on a canvas of known pixels: the picture
+// drawn square, then each corner pixel mixed back towards what was under it.
+void Painter::roundedPictureOnTarget(const Box& b, int radius, SDL_Texture* texture, SDL_Color c, bool opaque) {
+  SDL_RenderFlush(renderer_);
+  const int places[4][2] = {{static_cast<int>(b.x0), static_cast<int>(b.y0)},
+                            {static_cast<int>(b.x1) - radius, static_cast<int>(b.y0)},
+                            {static_cast<int>(b.x0), static_cast<int>(b.y1) - radius},
+                            {static_cast<int>(b.x1) - radius, static_cast<int>(b.y1) - radius}};
+  saved_.assign(static_cast<std::size_t>(4 * radius * radius), 0);
+  for (int corner = 0; corner < 4; ++corner) {
+    forTargetPixels(places[corner][0], places[corner][1], radius, [&](int x, int y, Uint32& pixel) {
+      saved_[static_cast<std::size_t>((corner * radius + y) * radius + x)] = pixel;
+    });
+  }
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_FRect to{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+  SDL_RenderFlush(renderer_);
+  const std::vector<Uint8>& cover = coverage(radius, 0);
+  for (int corner = 0; corner < 4; ++corner) {
+    forTargetPixels(places[corner][0], places[corner][1], radius, [&](int x, int y, Uint32& pixel) {
+      const Uint32 keep = coverAt(cover, radius, corner, x, y);
+      const Uint32 under = saved_[static_cast<std::size_t>((corner * radius + y) * radius + x)];
+      const SDL_Color u{static_cast<Uint8>(under >> 16), static_cast<Uint8>(under >> 8), static_cast<Uint8>(under),
+                        static_cast<Uint8>(under >> 24)};
+      pixel = blend(pixel, u, 255 - keep);
+    });
   }
 }
 
 void Painter::fill(const FillRect& cmd) {
   const Box b = snapped(cmd.rect);
   const float r = radiusFor(b, cmd.cornerRadius);
+  const float w = borderPixels(b, cmd.borderWidth);
+  if (w > 0 && cmd.color.a >= 1 && cmd.borderColor.a >= 1 && w < std::min(b.x1 - b.x0, b.y1 - b.y0) / 2) {
+    // Both opaque: the border's colour fills the whole shape, the fill the
+    // shape inside it. Fewer and longer fills than drawing the outline.
+    shape(b, r, cmd.borderColor, nullptr);
+    shape({b.x0 + w, b.y0 + w, b.x1 - w, b.y1 - w}, std::max(r - w, 0.0f), cmd.color, nullptr);
+    return;
+  }
   shape(b, r, cmd.color, nullptr);
   border(b, r, cmd.borderWidth, cmd.borderColor);
 }
@@ -302,7 +396,7 @@ void Painter::sprite(const SpriteQuad& cmd) {
     b = {x0, y0, x0 + fw, y0 + fh};
   }
   const float r = radiusFor(b, cmd.cornerRadius);
-  shape(b, r, cmd.color, pic->texture.get());
+  shape(b, r, cmd.color, pic->texture.get(), pic->opaque);
   border(b, r, cmd.borderWidth, cmd.borderColor);
 }
 
@@ -314,8 +408,10 @@ void Painter::text(const TextRun& cmd) {
   // Laid out at the label's own size in its unscaled rectangle, then scaled.
   const float width = out.w / sx;
   const float height = out.h / sy;
+  const SDL_Color c = toSdl(cmd.color);
   TextKey key{cmd.text, static_cast<int>(std::lround(cmd.fontSize * box_.scale)), cmd.bold,
-              cmd.wrap ? std::max(1, static_cast<int>(std::floor(width + 0.5f))) : 0, cmd.hAlign};
+              cmd.wrap ? std::max(1, static_cast<int>(std::floor(width + 0.5f))) : 0, cmd.hAlign,
+              (static_cast<Uint32>(c.r) << 16) | (static_cast<Uint32>(c.g) << 8) | c.b};
   const TextCache::Entry* entry = texts_.get(key);
   if (entry == nullptr) return;
   const auto bw = static_cast<float>(entry->width);
@@ -329,13 +425,63 @@ void Painter::text(const TextRun& cmd) {
     to.x = std::round(to.x);
     to.y = std::round(to.y);
   }
-  const SDL_Color c = toSdl(cmd.color);
-  SDL_SetTextureColorMod(entry->texture.get(), c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(entry->texture.get(), c.a);
   SDL_RenderCopyF(renderer_, entry->texture.get(), nullptr, &to);
 }
 
+// SDL's software fill writes every row past the cache, which makes many small
+// fills slow; on a canvas of known pixels plain stores are several times quicker.
+void Painter::fillTarget(float x0, float y0, float x1, float y1, SDL_Color c) {
+  SDL_RenderFlush(renderer_);  // whatever SDL still holds goes first
+  const SDL_Rect& clip = clips_.back();
+  const int left = std::max(static_cast<int>(std::lround(x0)), clip.x);
+  const int top = std::max(static_cast<int>(std::lround(y0)), clip.y);
+  const int right = std::min(static_cast<int>(std::lround(x1)), clip.x + clip.w);
+  const int bottom = std::min(static_cast<int>(std::lround(y1)), clip.y + clip.h);
+  if (left >= right || top >= bottom) return;
+  auto* pixels = static_cast<Uint8*>(target_->pixels);
+  const auto width = static_cast<std::size_t>(right - left);
+  const Uint32 value = 0xff000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+  for (int y = top; y < bottom; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * target_->pitch) + left;
+    if (c.a == 255) {
+      std::fill_n(row, width, value);
+    } else {
+      for (std::size_t i = 0; i < width; ++i) row[i] = blend(row[i], c, c.a);
+    }
+  }
+}
+
+// `over` at `alpha` (0..255) over an ARGB8888 pixel.
+Uint32 Painter::blend(Uint32 d, SDL_Color over, Uint32 alpha) {
+  const Uint32 keep = 255 - alpha;
+  const Uint32 r = (over.r * alpha + ((d >> 16) & 0xff) * keep + 127) / 255;
+  const Uint32 g = (over.g * alpha + ((d >> 8) & 0xff) * keep + 127) / 255;
+  const Uint32 b = (over.b * alpha + (d & 0xff) * keep + 127) / 255;
+  const Uint32 a = alpha + (((d >> 24) & 0xff) * keep + 127) / 255;
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
 // ---------------------------------------------------------------- pictures
+
+// No pixel lets anything through: drawn without blending, which is quicker.
+bool Painter::isOpaque(SDL_Surface* surface) {
+  if (surface->format->Amask == 0) return true;
+  if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & surface->format->Amask) != surface->format->Amask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(surface);
+  return opaque;
+}
 
 Painter::Picture* Painter::picture(const std::string& path) {
   if (auto it = pictures_.find(path); it != pictures_.end()) {
@@ -358,6 +504,7 @@ Painter::Picture* Painter::picture(const std::string& path) {
   pic.texture = std::move(texture);
   pic.width = surface->w;
   pic.height = surface->h;
+  pic.opaque = isOpaque(surface.get());
   pic.lastUsed = frame_;
   return &pic;
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -31,7 +33,10 @@ class Painter {
   // The bars beside a canvas that does not fill the output.
   static constexpr Color kBars{0.06f, 0.06f, 0.08f, 1};
 
-  Painter(SDL_Renderer* renderer, const Resources& resources, Log& log, const FontFiles& fonts = {});
+  // `target`: the ARGB8888 surface a software renderer draws on, if there is
+  // one; plain fills then go straight to its pixels.
+  Painter(SDL_Renderer* renderer, const Resources& resources, Log& log, const FontFiles& fonts = {},
+          SDL_Surface* target = nullptr);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -50,6 +55,7 @@ class Painter {
     TexturePtr texture;
     int width = 0;
     int height = 0;
+    bool opaque = false;  // no alpha channel
     std::uint64_t lastUsed = 0;
   };
 
@@ -62,25 +68,47 @@ class Painter {
 
   Box snapped(const Rect& canvasRect) const;
   float radiusFor(const Box& b, float canvasRadius) const;
-  void shape(const Box& b, float radius, Color color, SDL_Texture* texture);
+  float borderPixels(const Box& b, float canvasWidth) const;
+  void shape(const Box& b, float radius, Color color, SDL_Texture* texture, bool opaque = false);
   void border(const Box& b, float radius, float canvasWidth, Color color);
   void rect(float x0, float y0, float x1, float y1, SDL_Color color);
+  void fillTarget(float x0, float y0, float x1, float y1, SDL_Color color);
+  static Uint32 blend(Uint32 pixel, SDL_Color over, Uint32 alpha);
+  // Calls f(x, y, pixel) for the pixels of the size x size square at (left,
+  // top) on the target that lie inside the clip.
+  template <class F>
+  void forTargetPixels(int left, int top, int size, F f) {
+    const SDL_Rect& clip = clips_.back();
+    for (int y = std::max(0, clip.y - top); y < size && top + y < clip.y + clip.h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
+                                            static_cast<std::ptrdiff_t>(top + y) * target_->pitch);
+      for (int x = std::max(0, clip.x - left); x < size && left + x < clip.x + clip.w; ++x) f(x, y, row[left + x]);
+    }
+  }
+  void roundedPictureOnTarget(const Box& b, int radius, SDL_Texture* texture, SDL_Color color, bool opaque);
+  const std::vector<Uint8>& coverage(int radius, int inner);
+  static Uint8 coverAt(const std::vector<Uint8>& cover, int radius, int corner, int x, int y);
   // Adds a corner made of rings of (radius, alpha) from the inside out.
   void corner(float cx, float cy, float startAngle, const std::vector<std::pair<float, float>>& rings,
               SDL_Color color, const Box* textureBox);
   void flushGeometry(SDL_Texture* texture);
-  SDL_Texture* cornerMask(int radius, int inner);
+  using CornerMasks = std::array<TexturePtr, 4>;  // top-left, top-right, bottom-left, bottom-right
+  const CornerMasks* cornerMasks(int radius, int inner);
   void corners(const Box& b, int radius, int inner, SDL_Color color);
   Picture* picture(const std::string& path);
+  static bool isOpaque(SDL_Surface* surface);
   void forgetUnused();
 
   SDL_Renderer* renderer_;
+  SDL_Surface* target_;
   const Resources& resources_;
   Log& log_;
   Fonts fonts_;
   TextCache texts_;
   std::map<std::string, Picture> pictures_;
-  std::map<std::pair<int, int>, TexturePtr> masks_;
+  std::map<std::pair<int, int>, CornerMasks> masks_;
+  std::map<std::pair<int, int>, std::vector<Uint8>> coverage_;
+  std::vector<Uint32> saved_;  // the pixels under a picture's corners
   std::set<std::string> missing_;  // pictures that could not be loaded, told once
   Letterbox box_;
   std::vector<SDL_Rect> clips_;

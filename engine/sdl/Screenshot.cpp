@@ -13,7 +13,7 @@ CanvasRenderer::CanvasRenderer(const Resources& resources, Log& log, const FontF
   if (!surface_) throw SdlError("cannot make the canvas");
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) throw SdlError("cannot draw on the canvas");
-  painter_ = std::make_unique<Painter>(renderer_.get(), resources, log, fonts);
+  painter_ = std::make_unique<Painter>(renderer_.get(), resources, log, fonts, surface_.get());
 }
 
 CanvasRenderer::~CanvasRenderer() {

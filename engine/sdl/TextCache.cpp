@@ -68,11 +68,12 @@ SurfacePtr TextCache::render(const TextKey& key) {
   TTF_Font* font = fonts_.get(key.pixelSize, key.bold);
   if (font == nullptr) return nullptr;
   const std::vector<std::string> lines = layoutLines(font, key.text, key.wrapWidth);
-  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Color ink{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8),
+                      static_cast<Uint8>(key.rgb), 255};
   std::vector<SurfacePtr> rendered;
   int width = 0;
   for (const std::string& line : lines) {
-    rendered.emplace_back(line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), white));
+    rendered.emplace_back(line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), ink));
     if (rendered.back()) width = std::max(width, rendered.back()->w);
   }
   if (lines.size() == 1) return std::move(rendered.front());
@@ -81,8 +82,8 @@ SurfacePtr TextCache::render(const TextKey& key) {
   if (width == 0) return nullptr;
   SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!block) return nullptr;
-  // White with no cover, so that the glyphs' soft edges blend to white, not grey.
-  SDL_FillRect(block.get(), nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+  // The ink's colour with no cover, so that the glyphs' soft edges keep their colour.
+  SDL_FillRect(block.get(), nullptr, SDL_MapRGBA(block->format, ink.r, ink.g, ink.b, 0));
   for (std::size_t i = 0; i < rendered.size(); ++i) {
     if (!rendered[i]) continue;
     const int w = rendered[i]->w;

@@ -16,17 +16,19 @@ namespace engine::sdl {
 
 class Fonts;
 
-// What decides how a text looks, colour aside: the colour is applied when the
-// texture is drawn, so a fading or recoloured label is not rendered again.
+// What decides how a rendered text looks. The texture is rendered in its
+// colour (copies that need no colour change are the quick ones); its alpha
+// is applied when it is drawn, so a fading label is not rendered again.
 struct TextKey {
   std::string text;
   int pixelSize = 0;
   bool bold = false;
   int wrapWidth = 0;  // in output pixels; 0: lines break at line feeds only
   HAlign align = HAlign::Center;
+  std::uint32_t rgb = 0xffffff;
   friend bool operator<(const TextKey& a, const TextKey& b) {
-    return std::tie(a.text, a.pixelSize, a.bold, a.wrapWidth, a.align) <
-           std::tie(b.text, b.pixelSize, b.bold, b.wrapWidth, b.align);
+    return std::tie(a.text, a.pixelSize, a.bold, a.wrapWidth, a.align, a.rgb) <
+           std::tie(b.text, b.pixelSize, b.bold, b.wrapWidth, b.align, b.rgb);
   }
 };
 
@@ -35,7 +37,7 @@ struct TextKey {
 // its own.
 std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, int wrapWidth);
 
-// Rendered texts, white on transparent, kept while they are drawn.
+// Rendered texts, in their colour on transparent, kept while they are drawn.
 class TextCache {
  public:
   struct Entry {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "engine/draw/DrawList.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/scene/Node.h"
@@ -57,6 +60,26 @@ class RenderTest : public SdlTest {
     canvas.draw(app.world().drawList());
     return canvas.surface();
   }
+  // The same frame drawn both ways: onto the off-screen canvas (whose plain
+  // fills and corners go straight to its pixels) and in a window through
+  // SDL's renderer alone.
+  struct Drawn {
+    const char* how;
+    SDL_Surface* pixels;
+  };
+  std::vector<Drawn> drawBothWays() {
+    SDL_Surface* onCanvas = draw();
+    if (!window) {
+      engine::sdl::WindowOptions options;
+      options.width = static_cast<int>(engine::kCanvasWidth);
+      options.height = static_cast<int>(engine::kCanvasHeight);
+      options.software = true;
+      window.emplace(options, app.services().resources(), app.services().log());
+    }
+    window->painter().paint(app.world().drawList(), window->letterbox());
+    windowPixels = window->readPixels();
+    return {{"on the canvas", onCanvas}, {"in a window", windowPixels.get()}};
+  }
   void writePicture(const std::string& name, int w, int h) {
     engine::sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_Rect left{0, 0, w / 2, h};
@@ -69,6 +92,8 @@ class RenderTest : public SdlTest {
   testing_support::TempDir dir;
   engine::headless::HeadlessApp app{{.dataDirectory = dir.path(), .assetRoots = {dir.path()}}};
   engine::sdl::CanvasRenderer canvas{app.services().resources(), app.services().log()};
+  std::optional<engine::sdl::Window> window;
+  engine::sdl::SurfacePtr windowPixels;
   Node& root = [this]() -> Node& {
     Node& r = app.world().createRoot("Canvas");
     r.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
@@ -99,7 +124,12 @@ TEST_F(RenderTest, RoundedPanelsShowTheirFillBorderAndCorners) {
   card.borderWidth = 12;
   card.borderColor = kRed;
   panel(root, {0, 500, 0}, {400, 200}, kBlue);  // square corners
-  SDL_Surface* s = draw();
+  engine::Image& faint = panel(root, {0, -500, 0}, {400, 200}, {1, 0, 0, 0.5f}, 40);
+  faint.borderWidth = 10;
+  faint.borderColor = {0, 0, 1, 0.5f};
+  for (const Drawn& d : drawBothWays()) {
+  SCOPED_TRACE(d.how);
+  SDL_Surface* s = d.pixels;
   const Rect r = card.node().canvasRect();  // 340..740 x 810..1110
   const int midY = static_cast<int>(r.y + r.h / 2);
   EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 5, midY, kRed)) << "the border, left";
@@ -110,6 +140,11 @@ TEST_F(RenderTest, RoundedPanelsShowTheirFillBorderAndCorners) {
   EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 22, static_cast<int>(r.y) + 22, kRed)) << "the border in the corner";
   EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) - 2, midY, kGrey)) << "outside";
   EXPECT_TRUE(hasColour(s, 341, 1361, kBlue)) << "a square corner is filled";
+  // Half see-through: the fill over the grey, the border over the fill.
+  EXPECT_TRUE(hasColour(s, 540, 460, Color{0.75f, 0.25f, 0.25f, 1}, 8)) << "a faint fill";
+  EXPECT_TRUE(hasColour(s, 345, 460, Color{0.375f, 0.125f, 0.625f, 1}, 8)) << "a faint border";
+  EXPECT_TRUE(hasColour(s, 342, 362, kGrey)) << "a faint corner";
+  }
 }
 
 TEST_F(RenderTest, ScrollViewsClipWhatTheyHold) {
@@ -133,7 +168,9 @@ TEST_F(RenderTest, PicturesAreStretchedOrFittedWithRoundedCorners) {
   fitted.preserveAspect = true;
   auto& missing = panel(root, {-400, 0, 0}, {100, 100}, kBlue);
   missing.sprite = app.services().resources().sprite("nowhere.png");
-  SDL_Surface* s = draw();
+  for (const Drawn& d : drawBothWays()) {
+  SCOPED_TRACE(d.how);
+  SDL_Surface* s = d.pixels;
   EXPECT_TRUE(hasColour(s, 440, 560, kRed));
   EXPECT_TRUE(hasColour(s, 640, 560, kBlue));
   EXPECT_TRUE(hasColour(s, 342, 362, kGrey)) << "the rounded corner";
@@ -143,6 +180,7 @@ TEST_F(RenderTest, PicturesAreStretchedOrFittedWithRoundedCorners) {
   EXPECT_TRUE(hasColour(s, 640, 1160 + 290, kBlue));
   EXPECT_TRUE(hasColour(s, 440, 1160 + 380, kGrey)) << "below it";
   EXPECT_TRUE(hasColour(s, 140, 960, kBlue)) << "a picture that cannot be read shows its tint";
+  }
 }
 
 TEST_F(RenderTest, ALabelIsDrawnInItsColourWhereItsAlignmentPutsIt) {
@@ -228,24 +266,27 @@ TEST_F(RenderTest, RussianTextRendersAsLettersNotBoxes) {
   EXPECT_GT(ink.right - ink.left, 350) << "seven letters";
 }
 
-TEST_F(RenderTest, TextIsRenderedOnceAndAgainOnlyWhenItsTextOrSizeChanges) {
+TEST_F(RenderTest, TextIsRenderedOnceAndAgainOnlyWhenItsTextSizeOrColourChanges) {
   engine::Text& t = label(root, {0, 0, 0}, {800, 200}, "Bonjour");
   draw();
   auto& cache = canvas.painter().texts();
-  const auto first = cache.renders();
-  EXPECT_EQ(first, 1u);
+  EXPECT_EQ(cache.renders(), 1u);
   draw();
-  t.color = kRed;  // colour and fading are applied when drawing
-  t.node().setOpacity(0.5f);
+  t.node().setOpacity(0.5f);  // fading is applied when drawing
+  draw();
+  EXPECT_EQ(cache.renders(), 1u);
+  t.color = kRed;
   SDL_Surface* s = draw();
-  EXPECT_EQ(cache.renders(), first);
+  EXPECT_EQ(cache.renders(), 2u);
   EXPECT_GT(inkIn(s, t.node().canvasRect(), Color{0.75f, 0.25f, 0.25f, 1}, 30).count, 100) << "red, half faded on grey";
   t.text = "Bonsoir";
   draw();
-  EXPECT_EQ(cache.renders(), first + 1);
+  EXPECT_EQ(cache.renders(), 3u);
   t.fontSize = 40;
   draw();
-  EXPECT_EQ(cache.renders(), first + 2);
+  EXPECT_EQ(cache.renders(), 4u);
+  draw();
+  EXPECT_EQ(cache.renders(), 4u);
 }
 
 TEST_F(RenderTest, AWindowLetterboxesTheCanvasWithBarsBesideIt) {
@@ -253,20 +294,20 @@ TEST_F(RenderTest, AWindowLetterboxesTheCanvasWithBarsBesideIt) {
   options.width = 800;
   options.height = 800;
   options.software = true;
-  engine::sdl::Window window(options, app.services().resources(), app.services().log());
+  engine::sdl::Window square(options, app.services().resources(), app.services().log());
   app.world().setDrawListWanted(true);
   app.runFrames(1);
-  window.painter().paint(app.world().drawList(), window.letterbox());
-  const auto pixels = window.readPixels();
+  square.painter().paint(app.world().drawList(), square.letterbox());
+  const auto pixels = square.readPixels();
   ASSERT_TRUE(pixels);
   ASSERT_EQ(pixels->w, 800);
-  const auto box = window.letterbox();
+  const auto box = square.letterbox();
   EXPECT_FLOAT_EQ(box.scale, 800.0f / 1920);
   EXPECT_TRUE(hasColour(pixels.get(), 10, 400, engine::sdl::Painter::kBars));
   EXPECT_TRUE(hasColour(pixels.get(), 790, 400, engine::sdl::Painter::kBars));
   EXPECT_TRUE(hasColour(pixels.get(), 400, 400, kGrey));
   EXPECT_TRUE(hasColour(pixels.get(), 400, 2, kGrey)) << "the canvas is full height";
-  const engine::Vec2 centre = window.windowToCanvas(400, 400);
+  const engine::Vec2 centre = square.windowToCanvas(400, 400);
   EXPECT_NEAR(centre.x, 540, 1);
   EXPECT_NEAR(centre.y, 960, 1);
 }

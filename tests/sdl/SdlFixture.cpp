@@ -9,6 +9,8 @@ namespace sdl_test {
 SdlTest::SdlTest() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
   session.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 

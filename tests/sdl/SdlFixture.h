@@ -12,8 +12,8 @@
 
 namespace sdl_test {
 
-// SDL for one test, on the offscreen video driver and the dummy audio driver
-// unless the environment names others (CTest sets them).
+// SDL for one test, on the offscreen video driver, the dummy audio driver and
+// the software renderer unless the environment names others (CTest sets them).
 class SdlTest : public ::testing::Test {
  protected:
   SdlTest();
