@@ -88,6 +88,10 @@ int run(const CommandLine& options, Mode mode) {
       }
       return 1;
     }
+    if (mode == Mode::Window && !sdl::hasDisplay()) {
+      std::fprintf(stderr, "%s: no display to open a window on; --frames N runs without one\n", kGameName);
+      return 1;
+    }
   }
 
   // The game's assets are read through SDL and the index the build made of

@@ -97,7 +97,8 @@ Painter::Box Painter::snapped(const Rect& canvasRect) const {
 }
 
 float Painter::radiusFor(const Box& b, float canvasRadius) const {
-  const float limit = std::min(b.x1 - b.x0, b.y1 - b.y0) / 2;
+  // Whole pixels, as the corner masks are: an odd-sized circle keeps one row between its halves.
+  const float limit = std::floor(std::min(b.x1 - b.x0, b.y1 - b.y0) / 2);
   return std::clamp(std::round(canvasRadius * box_.scale), 0.0f, std::max(limit, 0.0f));
 }
 
@@ -299,6 +300,8 @@ const Painter::CornerMasks* Painter::cornerMasks(int radius, int inner) {
     texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // Drawn pixel for pixel: filtering would only blur the mask's edge into a seam.
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
   }
   return &masks_.emplace(key, std::move(made)).first->second;
 }

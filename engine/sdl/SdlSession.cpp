@@ -32,6 +32,15 @@ SdlSession::~SdlSession() {
   SDL_Quit();
 }
 
+bool hasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const std::string name(driver);
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && SDL_strcasecmp(asked, driver) == 0;
+}
+
 std::string preferencePath(const std::string& app) {
   // No organisation: on desktop the folder is named after the game alone.
   char* path = SDL_GetPrefPath("", app.c_str());

@@ -26,6 +26,12 @@ class SdlSession {
   SdlSession& operator=(const SdlSession&) = delete;
 };
 
+// Whether SDL found a display to show a window on, once video has started.
+// SDL falls back to its offscreen driver when it finds none; that driver (and
+// the dummy one) count only when SDL_VIDEODRIVER asks for them by name, as
+// tests do.
+bool hasDisplay();
+
 // The per-user folder where the game keeps its save, from SDL_GetPrefPath
 // (on Linux $XDG_DATA_HOME/<app> or ~/.local/share/<app>; on a phone the
 // app's private storage), without a trailing '/'. Empty if SDL has none.

@@ -93,10 +93,16 @@ TEST_F(CommandLineRunTest, AScreenshotIsAPngOfTheWholeCanvas) {
 }
 
 TEST_F(CommandLineRunTest, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
-  const GameRun run = runGame(dir, {"--data-dir", data}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"});
-  EXPECT_NE(run.status, 0);
-  EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
-  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  // With no driver named SDL finds none that shows anything; with one named
+  // that cannot start, it fails outright.
+  for (const char* driver : {"SDL_VIDEODRIVER", "SDL_VIDEODRIVER=x11"}) {
+    // A login session without a display still has its runtime folder.
+    const GameRun run =
+        runGame(dir, {"--data-dir", data}, {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR=" + dir.path(), driver});
+    EXPECT_NE(run.status, 0) << driver;
+    EXPECT_NE(run.err.find("no display"), std::string::npos) << driver << ": " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << driver << ": " << run.err;
+  }
 }
 
 TEST_F(CommandLineRunTest, TheWindowRunsItsFramesAndCloses) {
