@@ -1,8 +1,16 @@
 #include "app/Settings.h"
 
+#include <cstdlib>
+
 #include "engine/text/Utf8.h"
 
 namespace wordslice::app {
+
+void overrideFromEnvironment(Settings& settings) {
+  if (const char* key = std::getenv("WORDSLICE_AD_APP_KEY"); key != nullptr && key[0] != '\0') {
+    settings.adAppKey = key;
+  }
+}
 
 Settings parseSettings(const std::string& text, std::vector<std::string>& problems) {
   Settings settings;

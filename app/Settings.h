@@ -17,4 +17,8 @@ struct Settings {
 // Reads the settings text; each line it cannot use adds a problem.
 Settings parseSettings(const std::string& text, std::vector<std::string>& problems);
 
+// A build or a player's machine can give the advertising network's key in
+// WORDSLICE_AD_APP_KEY instead of settings.ini.
+void overrideFromEnvironment(Settings& settings);
+
 }  // namespace wordslice::app

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/autoplay/Autoplayer.h"
+#include "engine/ads/LocalAdNetwork.h"
 #include "app/DataDirectory.h"
 #include "app/Settings.h"
 #include "app/scenes/Scenes.h"
@@ -109,7 +111,8 @@ int run(const CommandLine& options, Mode mode) {
   std::vector<std::string> settingsProblems;
   const auto settingsText = sdl::PackagedAssets(assetRoot, *index).read("settings.ini");
   if (!settingsText) settingsProblems.push_back("settings.ini is missing from the assets");
-  const Settings settings = parseSettings(settingsText.value_or(""), settingsProblems);
+  Settings settings = parseSettings(settingsText.value_or(""), settingsProblems);
+  overrideFromEnvironment(settings);
 
   const std::string dataDir = options.dataDir.empty() ? sdl::preferencePath(kGameName) : options.dataDir;
   if (dataDir.empty() || !ensureDirectory(dataDir)) {
@@ -132,6 +135,12 @@ int run(const CommandLine& options, Mode mode) {
     backends.audio = std::make_unique<sdl::SdlAudio>();
     backends.links = std::make_unique<sdl::SdlLinks>();
   }
+  // House ads in place of a real network, unless they are turned off.
+  if (!options.noAds) {
+    backends.ads = std::make_unique<engine::ads::LocalAdNetwork>(
+        engine::ads::LocalAdConfig{.loadSeconds = 3, .videoSeconds = 6, .title = "Wordslice",
+                                   .picture = "level_0/image/01.png"});
+  }
   engine::Services services(
       {dataDir, settings.applicationIdentifier, options.seed.value_or(std::random_device{}())},
       std::move(backends));
@@ -140,8 +149,15 @@ int run(const CommandLine& options, Mode mode) {
   wordslice::SavesXMLLogic::CleanUpInterruptedSaves();
 
   engine::World world(services);
-  registerScenes(world, settings);
+  registerScenes(world, settings, {options.exportPrefix, options.exportFrom, options.exportCount});
   requestFirstScene(world, options.scene);
+
+  // The built-in player, when asked for, taps before every frame.
+  std::optional<Autoplayer> player;
+  if (options.autoplay) player.emplace(Autoplayer::Options{.seed = options.seed.value_or(1)});
+  const auto beforeFrame = [&player, &world] {
+    if (player) player->step(world);
+  };
 
   if (mode == Mode::Window) {
     std::optional<sdl::Window> window;
@@ -152,7 +168,7 @@ int run(const CommandLine& options, Mode mode) {
       std::fprintf(stderr, "%s: %s\n", kGameName, e.what());
       return 1;
     }
-    const int ran = sdl::runInWindow(world, *window, options.frames);
+    const int ran = sdl::runInWindow(world, *window, options.frames, beforeFrame);
     if (options.frames) {
       std::printf("%s: %d frames run in a window, ending in %s\n", kGameName, ran, finalScene(world).c_str());
     }
@@ -169,7 +185,10 @@ int run(const CommandLine& options, Mode mode) {
   const int frames = options.frames.value_or(300);
   const engine::Clock::Micros dt = engine::Clock::fromSeconds(1.0 / 60);
   int ran = 0;
-  for (; ran < frames && !services.quitRequested(); ++ran) world.frame(dt);
+  for (; ran < frames && !services.quitRequested(); ++ran) {
+    beforeFrame();
+    world.frame(dt);
+  }
   if (mode == Mode::Headless) {
     std::printf("%s: %d frames run without a window, ending in %s\n", kGameName, ran, finalScene(world).c_str());
     return 0;
@@ -194,11 +213,6 @@ int main(int argc, char** argv) {
   if (parsed.options.help) {
     std::fputs(usage(), stdout);
     return 0;
-  }
-  if (parsed.options.autoplay) {
-    std::fprintf(stderr, "%s: --autoplay is not available yet: the built-in player comes with the board\n",
-                 kGameName);
-    return 2;
   }
   return run(parsed.options, modeFor(parsed.options, args));
 }

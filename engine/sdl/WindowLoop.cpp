@@ -8,7 +8,8 @@
 
 namespace engine::sdl {
 
-int runInWindow(World& world, Window& window, std::optional<int> frames) {
+int runInWindow(World& world, Window& window, std::optional<int> frames,
+                const std::function<void()>& beforeFrame) {
   EventPump events(window, world);
   FramePacer pacer(window.vsync());
   world.setDrawListWanted(true);
@@ -20,6 +21,7 @@ int runInWindow(World& world, Window& window, std::optional<int> frames) {
       pacer = FramePacer(window.vsync());   // and do not count the time away as game time
       continue;
     }
+    if (beforeFrame) beforeFrame();
     world.frame(pacer.next());
     window.show(world.drawList());
     ++ran;

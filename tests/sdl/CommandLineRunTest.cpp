@@ -11,7 +11,10 @@
 #include <iterator>
 
 #include "app/scenes/Style.h"
+#include "engine/headless/HeadlessApp.h"
+#include "game/persistence/SaveValue.h"
 #include "tests/sdl/SdlFixture.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
@@ -111,10 +114,17 @@ TEST_F(CommandLineRunTest, TheWindowRunsItsFramesAndCloses) {
   EXPECT_NE(run.out.find("20 frames run in a window"), std::string::npos) << run.out;
 }
 
-TEST_F(CommandLineRunTest, AutoplayIsRefusedUntilItIsThere) {
-  const GameRun run = runGame(dir, {"--autoplay", "--data-dir", data});
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("not available yet"), std::string::npos) << run.err;
+// The built-in player, drawn on the offscreen driver, finishes the first
+// level of the test pack within a bounded number of frames.
+TEST_F(CommandLineRunTest, AutoplayFinishesALevel) {
+  const std::string png = dir.file("autoplay.png");
+  const GameRun run = runGame(dir, {"--autoplay", "--screenshot", png, "--frames", "3000", "--seed", "5",
+                                    "--levels", testing_support::fixtureLevels(), "--data-dir", data});
+  ASSERT_EQ(run.status, 0) << run.err;
+  wordslice::SaveValue record;
+  engine::headless::HeadlessApp app({.dataDirectory = data});
+  record.LoadSave();
+  EXPECT_EQ(record.progress_ended_levels[0], 1);
 }
 
 }  // namespace

@@ -11,7 +11,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/persistence/SaveValue.h"
+#include "game/board/MAINCreatorTiles.h"
+#include "game/board/PrefabComponentTiles.h"
+#include "game/level/CreateTextTile.h"
 #include "game/scenes/LangList.h"
+#include "game/scenes/PlayScene.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
@@ -141,6 +145,36 @@ TEST_F(GameEventTest, AClickOrATouchOnALanguageCardChoosesThatLanguage) {
     record.LoadSave();
     EXPECT_EQ(record.languageCount, c.language);
   }
+}
+
+// Through SDL's own event path: a level opened from the list, the rules
+// closed, and a word spelled tile by tile, all with the mouse.
+TEST_F(GameEventTest, ClicksOpenALevelAndSpellAWord) {
+  wordslice::SaveValue record;
+  record.languageCount = 0;
+  record.ValueSave();
+  wordslice::PlayScene::sizeTiles = -1;  // small tiles: the whole grid is in view
+  game.load(scene::kGameScene);
+  game.runFor(0.5);
+  events.click(centreOf(game.find("Canvas/LevelPanel/Levels/Content")->child(0)));
+  frame();
+  game.runFor(1.0);
+  events.click(centreOf(*game.find("Canvas/Board/RulesWindow/Dialog/Ok")));
+  frame();
+  game.runFor(0.5);
+
+  auto& board = *game.find("Canvas/Board")->component<wordslice::MAINCreatorTiles>();
+  auto& letters = *game.find("Canvas/Board")->component<wordslice::CreateTextTile>();
+  ASSERT_EQ(letters.Lname[2], "APPLE");
+  for (const auto& tile : board.TilesContainer) {
+    auto* c = wordslice::PrefabComponentTiles::of(tile.get());
+    if (c->indexbutton != 2 || tile->parent() != board.scroll.get()) continue;
+    events.click(centreOf(*tile));
+    frame();
+  }
+  EXPECT_EQ(letters.Lname[2], wordslice::MAINCreatorTiles::kPlaceholder);
+  record.LoadSave();
+  EXPECT_EQ(record.indexSolvedWords[0], std::vector<int>{2});
 }
 
 TEST_F(GameEventTest, AClickOnTheBackgroundBetweenCardsChoosesNothing) {

@@ -11,7 +11,14 @@
 #include "engine/scene/World.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "game/board/MAINCreatorTiles.h"
+#include "game/board/PrefabComponentTiles.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/level/CreateTextTile.h"
 #include "game/persistence/SaveValue.h"
+#include "game/scenes/LangList.h"
+#include "game/scenes/PlayScene.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
 
@@ -121,6 +128,56 @@ TEST_F(SceneRenderTest, TheMenuShowsItsButtonsAsPillsWithTheirCaptions) {
         << p.path << " is round at the ends";
     EXPECT_GT(inkIn(s, r, style::kWhite, 20).count, 300) << p.path << " has its caption";
   }
+}
+
+// A level in play, in Russian: a selected tile in the palette colour with a
+// white slice, the word field with the selected slices, photos with their
+// letter counts.
+TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
+  wordslice::LangList::translate = 2;
+  wordslice::PlayScene::sizeTiles = -1;
+  show(scene::kGameScene, 0.5);
+  auto& main = *game.find("Canvas/Board")->component<wordslice::MAINCreatorTiles>();
+  auto& letters = *game.find("Canvas/Board")->component<wordslice::CreateTextTile>();
+  game.app().tap(game.find("Canvas/LevelPanel/Levels/Content")->child(0));
+  game.runFor(1.0);
+  game.find("Canvas/Board/RulesWindow")->setActive(false);
+  ASSERT_EQ(letters.Lname[1], "СОБАКА");
+  engine::Node* first = nullptr;
+  for (const auto& tile : main.TilesContainer) {
+    auto* c = wordslice::PrefabComponentTiles::of(tile.get());
+    if (c->indexbutton == 1 && tile->parent() == main.scroll.get()) {
+      first = tile.get();
+      break;
+    }
+  }
+  ASSERT_NE(first, nullptr);
+  game.app().tap(*first);  // СО
+  game.runFor(0.5);
+  canvas.draw(game.world().drawList());
+  SDL_Surface* s = canvas.surface();
+
+  const engine::Color selected =
+      wordslice::TranslateVariableText::color[static_cast<std::size_t>(wordslice::MAINCreatorTiles::colorIndex)];
+  const engine::Rect tile = first->canvasRect();
+  EXPECT_TRUE(hasColour(s, static_cast<int>(tile.x + tile.w * 0.2f), static_cast<int>(tile.y + tile.h * 0.2f),
+                        selected, 10))
+      << "the selected face";
+  EXPECT_GT(inkIn(s, tile, style::kWhite, 30).count, 40) << "its slice in white";
+
+  EXPECT_EQ(letters.field->text, "СО");
+  const engine::Rect field = rectOf("Canvas/Board/WordField");
+  EXPECT_GT(inkIn(s, field, style::kInk, 40).count, 300) << "the field shows the slices";
+
+  engine::Node* photo = nullptr;
+  for (const auto& t : main.TilesContainer) {
+    auto* c = wordslice::PrefabComponentTiles::of(t.get());
+    if (c->indexbutton == 1 && t->parent() != main.scroll.get()) photo = t.get();
+  }
+  ASSERT_NE(photo, nullptr);
+  engine::Node* badge = photo->find("ImageInside");
+  EXPECT_EQ(badge->find("countWords")->component<engine::Text>()->text, "6");
+  EXPECT_GT(inkIn(s, badge->canvasRect(), style::kWhite, 30).count, 30) << "the count is drawn on its badge";
 }
 
 }  // namespace
