@@ -50,16 +50,20 @@ void addBoardClips(engine::ClipLibrary& lib) {
                  track("", TrackProperty::Opacity, {{0.12f, {1}, Ease::InQuad}, {0.42f, {0}}})},
                 {{0.42f, "EndAnimation"}}};
   };
+  // Every clip that can cut another one short sets the tile's opacity too,
+  // so that no tile is left faded by a clip that never ended.
   const auto wiggle = [](std::string name) {
     return Clip{std::move(name), 0.3f, false,
                 {track("", TrackProperty::Scale,
-                       {{0, {1, 1}, Ease::InOutQuad}, {0.12f, {0.8f, 0.8f}, Ease::OutBack}, {0.3f, {1, 1}}})},
+                       {{0, {1, 1}, Ease::InOutQuad}, {0.12f, {0.8f, 0.8f}, Ease::OutBack}, {0.3f, {1, 1}}}),
+                 track("", TrackProperty::Opacity, {{0, {1}}})},
                 {}};
   };
   const auto press = [](std::string name) {
     return Clip{std::move(name), 0.16f, false,
                 {track("", TrackProperty::Scale,
-                       {{0, {1, 1}, Ease::OutQuad}, {0.06f, {0.88f, 0.88f}, Ease::OutBack}, {0.16f, {1, 1}}})},
+                       {{0, {1, 1}, Ease::OutQuad}, {0.06f, {0.88f, 0.88f}, Ease::OutBack}, {0.16f, {1, 1}}}),
+                 track("", TrackProperty::Opacity, {{0, {1}}})},
                 {}};
   };
   lib.add(appear("TextTileAppear"));
@@ -73,7 +77,8 @@ void addBoardClips(engine::ClipLibrary& lib) {
   // The photo welcomes its picture back from the zoom.
   lib.add(Clip{"ImageTile5", 0.3f, false,
                {track("", TrackProperty::Scale,
-                      {{0, {1.12f, 1.12f}, Ease::OutBack}, {0.3f, {1, 1}}})},
+                      {{0, {1.12f, 1.12f}, Ease::OutBack}, {0.3f, {1, 1}}}),
+                track("", TrackProperty::Opacity, {{0, {1}}})},
                {}});
   // The level is over: the tiles left on the board fade out.
   lib.add(Clip{"TextTile4", 0.5f, false,

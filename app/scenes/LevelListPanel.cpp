@@ -19,7 +19,7 @@ namespace {
 
 using engine::Node;
 
-constexpr float kButton = 320;
+constexpr float kButton = 300;  // a grid cell; the cells keep a gap between them
 
 engine::Image& mark(Node& parent, const std::string& name, engine::Vec3 at, float size, engine::Color color,
                     const char* glyph) {
@@ -33,7 +33,7 @@ engine::Image& mark(Node& parent, const std::string& name, engine::Vec3 at, floa
 
 engine::Template levelButtonTemplate() {
   return [](Node& parent) -> Node& {
-    Node& b = kit::panel(parent, "LevelButton", {}, {kButton - 20, kButton - 20}, style::kCard, style::kRadius);
+    Node& b = kit::panel(parent, "LevelButton", {}, {kButton, kButton}, style::kCard, style::kRadius);
     auto& content = b.addComponent<LevelContent>();
     content.level = b.addComponent<engine::Button>();
     Node& preview = kit::panel(b, "Preview", {0, -30, 0}, {170, 170}, style::kWhite, 24);
@@ -51,7 +51,7 @@ engine::Template levelButtonTemplate() {
     content.check->node().setActive(false);
     content.ActiveCheck = mark(b, "Current", {110, -110, 0}, 64, style::kPlay, "▶");
     // The lock: a shade over the card with a padlock on it.
-    Node& lock = kit::panel(b, "Lock", {}, {kButton - 20, kButton - 20}, {0.2f, 0.2f, 0.28f, 0.55f}, style::kRadius);
+    Node& lock = kit::panel(b, "Lock", {}, {kButton, kButton}, {0.2f, 0.2f, 0.28f, 0.55f}, style::kRadius);
     lock.component<engine::Image>()->raycastTarget = false;
     kit::panel(lock, "Shackle", {0, -40, 0}, {70, 80}, style::kWhite, 35);
     kit::panel(lock, "Hole", {0, -32, 0}, {42, 60}, {0.45f, 0.45f, 0.5f, 1}, 21);
@@ -75,7 +75,8 @@ LevelBulding& levelListPanel(Node& root) {
   auto& grid = content.addComponent<engine::GridLayout>();
   grid.cellSize = kButton;
   grid.columns = 3;
-  grid.padding = 20;
+  grid.spacing = {24, 24};
+  grid.padding = 24;
   list.LContent = content;
   list.LPrefs = levelButtonTemplate();
 

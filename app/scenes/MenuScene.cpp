@@ -132,8 +132,7 @@ void buildMenuScene(engine::World& world, const Settings& settings) {
                                });
   menu.langtext = kit::buttonLabel(language);
 
-  menu.chooseSize = kit::label(root, "ChooseSize", "", {0, -40, 0}, {1000, 90}, style::kBodySize,
-                               style::kInk, true);
+  menu.chooseSize = kit::label(root, "ChooseSize", "", {0, -60, 0}, {1000, 130}, 44, style::kInk, true);
   Node& sizes = kit::node(root, "Sizes", {0, 190, 0}, {1000, 300});
   auto bind = [&click, &menu](engine::Toggle& toggle, void (PlayScene::*choose)()) {
     toggle.onValueChanged.add([&click, &menu, choose](bool on) {

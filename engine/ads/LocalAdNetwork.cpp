@@ -167,7 +167,7 @@ Node& LocalAdNetwork::bannerStrip(World& world) {
     Node& pic = box(strip, "Picture", {-440, 0, 0}, {120, 120}, kWhite, 20);
     pic.component<Image>()->sprite = services().resources().sprite(config_.picture);
   }
-  words(strip, "Title", config_.title + " — 7 languages, 20 words a level", {60, 0, 0}, {880, 120}, 44);
+  words(strip, "Title", config_.title + " — play in 7 languages", {60, 0, 0}, {880, 120}, 44);
   return strip;
 }
 

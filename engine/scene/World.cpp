@@ -216,6 +216,9 @@ void World::frame(Clock::Micros delta) {
     if (stillActive(*c)) c->advanceAnimation(dt);
   }
 
+  // What became active during this frame starts before it is ever drawn.
+  startPending();
+
   phase_ = activeComponents();
   for (Component* c : phase_) {
     if (stillActive(*c)) c->applyLayout();

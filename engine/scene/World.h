@@ -35,6 +35,8 @@ using SceneBuilder = std::function<void(World&)>;
 //   3. update() of every active component, in tree order
 //   4. delayed routines that are due, in the order they were started
 //   5. animations advance and fire their clip events
+//   5b. start() of components that became active during this frame, so that
+//       nothing is drawn before it has started
 //   6. layout
 //   7. the draw list, when a renderer asked for one
 //   8. end of frame: destroyed nodes go, then a requested scene loads

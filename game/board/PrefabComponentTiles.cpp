@@ -1,9 +1,16 @@
 #include "game/board/PrefabComponentTiles.h"
 
+#include "engine/widgets/Button.h"
+
 namespace wordslice {
 
 void PrefabComponentTiles::awake() {
   node().setClipEventHandler("EndAnimation", [this] { EndAnimation(); });
+}
+
+bool PrefabComponentTiles::Leaving(engine::Node& tile) {
+  const auto* button = tile.componentInChildren<engine::Button>();
+  return button != nullptr && !button->interactable;
 }
 
 void PrefabComponentTiles::EndAnimation() {

@@ -31,6 +31,10 @@ class PrefabComponentTiles : public engine::Component {
     return tile != nullptr ? tile->componentInChildren<PrefabComponentTiles>() : nullptr;
   }
 
+  // A tile whose word is found has its button switched off and plays its
+  // leaving clip, which hides it at its end; no other clip may cut that short.
+  static bool Leaving(engine::Node& tile);
+
   // Hides the tile; the tile's clips call it by name.
   void EndAnimation();
 

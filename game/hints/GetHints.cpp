@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animation.h"
+#include "engine/widgets/Button.h"
 #include "engine/platform/Services.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/board/PrefabComponentTiles.h"
@@ -250,9 +251,10 @@ void GetHints::ShuffleFree() {
   shuffleChildren(*grid, services().random());
   for (std::size_t p = 0; p < grid->childCount(); ++p) {
     engine::Node& child = grid->child(p);
-    if (PrefabComponentTiles* c = PrefabComponentTiles::of(&child)) {
-      if (auto* anim = child.component<engine::Animation>()) anim->play(c->animListName[2]);
-    }
+    PrefabComponentTiles* c = PrefabComponentTiles::of(&child);
+    auto* anim = child.component<engine::Animation>();
+    if (c == nullptr || anim == nullptr || PrefabComponentTiles::Leaving(child)) continue;
+    anim->play(c->animListName[2]);
   }
 }
 

@@ -180,7 +180,8 @@ void CreateImageTile::ImageMoveEnd() {
   const float dt = services().clock().deltaTime();
   window->setWorldPosition(MotionStep(window->worldPosition(), position, dt));
   if (engine::Node* tile = obj.get()) {
-    if (auto* anim = tile->component<engine::Animation>()) anim->play("ImageTile5");
+    auto* anim = tile->component<engine::Animation>();
+    if (anim != nullptr && !PrefabComponentTiles::Leaving(*tile)) anim->play("ImageTile5");
   }
   if (squaredDistance(window->worldPosition(), position) < kArrived) imageClickEnd = false;
 }

@@ -228,6 +228,19 @@ TEST_F(BoardTest, ReadingRulesOfTheFixtureLevels) {
   }
 }
 
+TEST_F(BoardTest, AWordFoundWhileItsPictureGlidesBackStillLeavesTheBoard) {
+  enterGame();
+  openLevel(0);
+  game->find("Canvas/Board/RulesWindow")->setActive(false);
+  ASSERT_TRUE(game->app().tap(*photoOf(4)));
+  game->runFor(1.5);
+  ASSERT_TRUE(game->tap("Canvas/Board/ZoomWindow"));  // the picture glides back...
+  solve(4);                                           // ...while its word is found
+  game->runFor(1.5);
+  EXPECT_FALSE(photos().imageClickEnd);
+  EXPECT_FALSE(photoOf(4)->activeSelf()) << "the glide's clip does not keep the photo on the board";
+}
+
 TEST(ZoomGlideTest, StepsTowardsTheTargetAndStopsOnIt) {
   using engine::Vec3;
   const Vec3 from{1, 2, 0};

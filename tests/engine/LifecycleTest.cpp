@@ -38,7 +38,7 @@ TEST_F(EngineTest, AWholeSceneAwakesBeforeAnythingStartsAndStartsBeforeItsFirstU
   EXPECT_EQ(journal, (Journal{"h.awake", "h.start", "a.update", "b.update", "h.update"}));
 }
 
-TEST_F(EngineTest, ComponentsCreatedDuringAnUpdateStartInTheNextFrame) {
+TEST_F(EngineTest, ComponentsCreatedDuringAnUpdateStartBeforeTheFrameIsDrawn) {
   class Spawner : public engine::Component {
    public:
     explicit Spawner(Journal& j) : journal(j) {}
@@ -51,7 +51,7 @@ TEST_F(EngineTest, ComponentsCreatedDuringAnUpdateStartInTheNextFrame) {
   };
   world().createRoot("root").addComponent<Spawner>(journal);
   frames(1);
-  EXPECT_EQ(journal, (Journal{"s.awake"}));
+  EXPECT_EQ(journal, (Journal{"s.awake", "s.start"}));
   frames(1);
   EXPECT_EQ(journal, (Journal{"s.awake", "s.start", "s.update"}));
 }

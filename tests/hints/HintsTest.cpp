@@ -222,6 +222,16 @@ TEST_F(HintsTest, TheShuffleIsFreeAndPlaysItsClip) {
   EXPECT_EQ(first->component<engine::Animation>()->playing(), "TextTileShuffle");
 }
 
+TEST_F(HintsTest, AShuffleRightAfterAFoundWordLetsItsTilesLeave) {
+  open();
+  game->runFor(1.0);
+  solve(2);
+  ASSERT_TRUE(game->tap("Canvas/Board/HintPanel/Shuffle"));
+  game->runFor(1.0);
+  for (engine::Node* tile : tilesOf(2)) EXPECT_FALSE(tile->activeSelf()) << "gone, not stuck half faded";
+  for (engine::Node* tile : tilesOf(3)) EXPECT_EQ(tile->opacity(), 1) << "the others are whole";
+}
+
 class ShortLevelHintsTest : public HintsTest {
  protected:
   ShortLevelHintsTest() : HintsTest(1000, pack()) {}
