@@ -87,6 +87,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         result.error = "--window needs WIDTHxHEIGHT, not " + v;
         break;
       }
+      o.windowGiven = true;
     } else {
       result.error = "unknown option " + arg;
       break;

@@ -21,6 +21,7 @@ struct CommandLine {
   std::string scene;        // empty: the boot scene
   std::optional<std::uint64_t> seed;
   WindowSize window;
+  bool windowGiven = false;  // --window was on the command line
   std::string screenshot;
   std::optional<int> frames;
   bool autoplay = false;

@@ -3,7 +3,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -37,22 +36,9 @@ enum class Mode {
   Headless,    // N frames on a virtual clock and nothing drawn (CI, tools)
 };
 
-// Whether `option` is on the command line as an option (not as the value of another one).
-bool given(const std::vector<std::string>& args, std::string_view option) {
-  static constexpr std::string_view kTakesValue[] = {"--data-dir", "--levels", "--scene", "--seed",
-                                                     "--window",   "--screenshot", "--frames"};
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == option) return true;
-    for (std::string_view v : kTakesValue) {
-      if (args[i] == v) ++i;
-    }
-  }
-  return false;
-}
-
-Mode modeFor(const CommandLine& options, const std::vector<std::string>& args) {
+Mode modeFor(const CommandLine& options) {
   if (!options.screenshot.empty()) return Mode::Screenshot;
-  if (options.frames && !given(args, "--window")) return Mode::Headless;
+  if (options.frames && !options.windowGiven) return Mode::Headless;
   return Mode::Window;
 }
 
@@ -214,5 +200,5 @@ int main(int argc, char** argv) {
     std::fputs(usage(), stdout);
     return 0;
   }
-  return run(parsed.options, modeFor(parsed.options, args));
+  return run(parsed.options, modeFor(parsed.options));
 }
