@@ -153,19 +153,19 @@ void hintPanel(Node& board, GetHints& hints, Click& click) {
   Node& panel = kit::node(board, "HintPanel", {0, 660, 0}, {1080, 220});
   auto& captions = panel.addComponent<NIntsandPurchasesTranslate>();
   captions.hinttext = kit::label(panel, "Heading", "", {0, -88, 0}, {1000, 44}, 34, style::kSoftInk, true);
-  struct Spec {
+  struct HintButton {
     const char* name;
     const char* icon;
     engine::Color color;
     std::function<void()> use;
   };
-  const std::array<Spec, 3> buttons{{
+  const std::array<HintButton, 3> buttons{{
       {"SliceHint", "A", style::kAccent, [&hints] { hints.ForBigHint(1); }},
       {"WordHint", "AB", style::kChosen, [&hints] { hints.ForBigHint(0); }},
       {"Shuffle", "⇄", style::kGood, [&hints] { hints.ShuffleFree(); }},
   }};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    const Spec& b = buttons[i];
+    const HintButton& b = buttons[i];
     Node& button = kit::panel(panel, b.name, {(static_cast<float>(i) - 1) * 350, 20, 0}, {330, 150},
                               b.color, 36);
     button.addComponent<engine::Button>().onClick.add([&click, use = b.use] {
