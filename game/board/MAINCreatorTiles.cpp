@@ -81,6 +81,7 @@ void MAINCreatorTiles::StartCreate() {
       default: layout->cellSize = 90, layout->columns = 10; break;
     }
   }
+  ++builds_;
   newsaves.LoadSave();
   const auto& solved = newsaves.indexSolvedWords[LangList::language()];
   AC = static_cast<int>(solved.size());
@@ -203,10 +204,13 @@ engine::Routine MAINCreatorTiles::ShowInterstialAd() {
   }
 }
 
+// The closing clip is for the tiles of the finished board: when the player
+// has gone on to the next level within the second, its tiles are left alone.
 engine::Routine MAINCreatorTiles::EndFalseBlockAnim() {
+  const int finished = builds_;
   co_await engine::seconds(1);
   engine::Node* grid = scroll.get();
-  if (grid == nullptr) co_return;
+  if (grid == nullptr || builds_ != finished) co_return;
   for (std::size_t i = 0; i < grid->childCount(); ++i) {
     engine::Node& child = grid->child(i);
     if (child.activeInHierarchy()) playFirst(&child, "TextTile4");

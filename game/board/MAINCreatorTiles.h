@@ -68,6 +68,8 @@ class MAINCreatorTiles : public engine::Component {
   engine::Routine PleaseWaitHide();
   engine::Routine ShowInterstialAd();
   engine::Routine EndFalseBlockAnim();
+
+  int builds_ = 0;  // boards built so far: a finished board's routine knows its own
 };
 
 }  // namespace wordslice

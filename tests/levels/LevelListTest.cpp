@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
@@ -98,6 +99,20 @@ TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
   openFromList(1);
   EXPECT_EQ(letters().Lname.size(), 4u) << "the second level is built";
   EXPECT_EQ(board().LevelName->text, "level 2");
+}
+
+TEST_F(LevelListTest, GoingOnWithinASecondLeavesTheNextBoardWhole) {
+  enterAndBuild();
+  openFromList(0);
+  game->runFor(0.5);
+  for (int w = 0; w < 20; ++w) solve(w);
+  ASSERT_TRUE(game->tap("Canvas/Board/VictoryWindow/Dialog/Next"));
+  openFromList(1);  // before the finished board's closing clip is due
+  game->runFor(1.5);
+  for (std::size_t i = 0; i < grid().childCount(); ++i) {
+    EXPECT_NE(grid().child(i).component<engine::Animation>()->playing(), "TextTile4");
+    EXPECT_EQ(grid().child(i).opacity(), 1) << "a tile of the new board";
+  }
 }
 
 TEST_F(LevelListTest, BackThenTheSameLevelResumesItAsItWas) {
