@@ -16,9 +16,9 @@ struct WindowSize {
 //           [--window WxH] [--screenshot FILE --frames N] [--autoplay] [--no-ads]
 //           [--export-prefix PT --export-from N --export-count M]
 struct CommandLine {
-  std::string dataDir;      // empty: the per-user data directory
-  std::string levelsDir;    // empty: the bundled level pack
-  std::string scene;        // empty: the boot scene
+  std::string dataDir;    // empty: the per-user data directory
+  std::string levelsDir;  // empty: the bundled level pack
+  std::string scene;      // empty: the boot scene
   std::optional<std::uint64_t> seed;
   WindowSize window;
   bool windowGiven = false;  // --window was on the command line

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/autoplay/Autoplayer.h"
-#include "engine/ads/LocalAdNetwork.h"
 #include "app/DataDirectory.h"
 #include "app/Settings.h"
+#include "app/autoplay/Autoplayer.h"
 #include "app/scenes/Scenes.h"
+#include "engine/ads/LocalAdNetwork.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/PackagedAssets.h"
@@ -58,7 +58,8 @@ void requestFirstScene(engine::World& world, const std::string& scene) {
 }
 
 std::string finalScene(const engine::World& world) {
-  return "scene " + std::to_string(world.activeBuildIndex()) + " \"" + world.activeSceneName() + "\"";
+  return "scene " + std::to_string(world.activeBuildIndex()) + " \"" + world.activeSceneName() +
+         "\"";
 }
 
 int run(const CommandLine& options, Mode mode) {
@@ -69,7 +70,8 @@ int run(const CommandLine& options, Mode mode) {
       session.emplace(mode == Mode::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0);
     } catch (const sdl::SdlError& e) {
       if (mode == Mode::Window) {
-        std::fprintf(stderr, "%s: no display to open a window on (%s); --frames N runs without one\n",
+        std::fprintf(stderr,
+                     "%s: no display to open a window on (%s); --frames N runs without one\n",
                      kGameName, SDL_GetError());
       } else {
         std::fprintf(stderr, "%s: %s\n", kGameName, e.what());
@@ -77,7 +79,8 @@ int run(const CommandLine& options, Mode mode) {
       return 1;
     }
     if (mode == Mode::Window && !sdl::hasDisplay()) {
-      std::fprintf(stderr, "%s: no display to open a window on; --frames N runs without one\n", kGameName);
+      std::fprintf(stderr, "%s: no display to open a window on; --frames N runs without one\n",
+                   kGameName);
       return 1;
     }
   }
@@ -100,7 +103,8 @@ int run(const CommandLine& options, Mode mode) {
   Settings settings = parseSettings(settingsText.value_or(""), settingsProblems);
   overrideFromEnvironment(settings);
 
-  const std::string dataDir = options.dataDir.empty() ? sdl::preferencePath(kGameName) : options.dataDir;
+  const std::string dataDir =
+      options.dataDir.empty() ? sdl::preferencePath(kGameName) : options.dataDir;
   if (dataDir.empty() || !ensureDirectory(dataDir)) {
     std::fprintf(stderr, "%s: cannot use the data directory '%s'\n", kGameName, dataDir.c_str());
     return 1;
@@ -124,7 +128,9 @@ int run(const CommandLine& options, Mode mode) {
   // House ads in place of a real network, unless they are turned off.
   if (!options.noAds) {
     backends.ads = std::make_unique<engine::ads::LocalAdNetwork>(
-        engine::ads::LocalAdConfig{.loadSeconds = 3, .videoSeconds = 6, .title = "Wordslice",
+        engine::ads::LocalAdConfig{.loadSeconds = 3,
+                                   .videoSeconds = 6,
+                                   .title = "Wordslice",
                                    .picture = "level_0/image/01.png"});
   }
   engine::Services services(
@@ -148,15 +154,16 @@ int run(const CommandLine& options, Mode mode) {
   if (mode == Mode::Window) {
     std::optional<sdl::Window> window;
     try {
-      window.emplace(sdl::WindowOptions{options.window.width, options.window.height}, services.resources(),
-                     services.log());
+      window.emplace(sdl::WindowOptions{options.window.width, options.window.height},
+                     services.resources(), services.log());
     } catch (const sdl::SdlError& e) {
       std::fprintf(stderr, "%s: %s\n", kGameName, e.what());
       return 1;
     }
     const int ran = sdl::runInWindow(world, *window, options.frames, beforeFrame);
     if (options.frames) {
-      std::printf("%s: %d frames run in a window, ending in %s\n", kGameName, ran, finalScene(world).c_str());
+      std::printf("%s: %d frames run in a window, ending in %s\n", kGameName, ran,
+                  finalScene(world).c_str());
     }
     return 0;
   }
@@ -176,14 +183,16 @@ int run(const CommandLine& options, Mode mode) {
     world.frame(dt);
   }
   if (mode == Mode::Headless) {
-    std::printf("%s: %d frames run without a window, ending in %s\n", kGameName, ran, finalScene(world).c_str());
+    std::printf("%s: %d frames run without a window, ending in %s\n", kGameName, ran,
+                finalScene(world).c_str());
     return 0;
   }
   if (ran == 0) world.buildDrawList();
   canvas->draw(world.drawList());
   if (!canvas->savePng(options.screenshot)) return 1;
-  std::printf("%s: wrote %s, the %dx%d canvas after %d frames in %s\n", kGameName, options.screenshot.c_str(),
-              canvas->surface()->w, canvas->surface()->h, ran, finalScene(world).c_str());
+  std::printf("%s: wrote %s, the %dx%d canvas after %d frames in %s\n", kGameName,
+              options.screenshot.c_str(), canvas->surface()->w, canvas->surface()->h, ran,
+              finalScene(world).c_str());
   return 0;
 }
 

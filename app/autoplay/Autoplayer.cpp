@@ -8,13 +8,13 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/board/PrefabComponentTiles.h"
 #include "game/level/CreateImageTile.h"
 #include "game/level/CreateTextTile.h"
 #include "game/levels/LevelBulding.h"
 #include "game/levels/LevelContent.h"
-#include "engine/widgets/Text.h"
 
 namespace wordslice::app {
 namespace {
@@ -60,10 +60,14 @@ bool Autoplayer::play(engine::World& world) {
       }
       return false;
     }
-    case kTitleScene: return tap(world, world.find("Canvas/Background"));
-    case kMenuScene: return tap(world, world.find("Canvas/Play"));
-    case kGameScene: return playBoard(world);
-    default: return false;
+    case kTitleScene:
+      return tap(world, world.find("Canvas/Background"));
+    case kMenuScene:
+      return tap(world, world.find("Canvas/Play"));
+    case kGameScene:
+      return playBoard(world);
+    default:
+      return false;
   }
 }
 
@@ -71,9 +75,12 @@ bool Autoplayer::closeWindows(engine::World& world) {
   for (const char* ad : {"AdInterstitial/Close", "AdVideo/Close"}) {
     if (shown(world, ad)) return tap(world, world.find(ad));
   }
-  if (shown(world, "Canvas/Board/ZoomWindow")) return tap(world, world.find("Canvas/Board/ZoomWindow"));
-  if (shown(world, "Canvas/Board/RulesWindow")) return tap(world, world.find("Canvas/Board/RulesWindow/Dialog/Ok"));
-  if (shown(world, "Canvas/Board/RateWindow")) return tap(world, world.find("Canvas/Board/RateWindow/Dialog/Close"));
+  if (shown(world, "Canvas/Board/ZoomWindow"))
+    return tap(world, world.find("Canvas/Board/ZoomWindow"));
+  if (shown(world, "Canvas/Board/RulesWindow"))
+    return tap(world, world.find("Canvas/Board/RulesWindow/Dialog/Ok"));
+  if (shown(world, "Canvas/Board/RateWindow"))
+    return tap(world, world.find("Canvas/Board/RateWindow/Dialog/Close"));
   if (shown(world, "Canvas/Board/VictoryWindow")) {
     ++levelsFinished_;
     return tap(world, world.find("Canvas/Board/VictoryWindow/Dialog/Next"));
@@ -92,7 +99,8 @@ bool Autoplayer::playBoard(engine::World& world) {
       if (interactable(levels->child(i))) return tap(world, &levels->child(i));
     }
     auto* list = panel->component<LevelBulding>();
-    if (list != nullptr && static_cast<int>(levels->childCount()) == list->NumberLevels) done_ = true;
+    if (list != nullptr && static_cast<int>(levels->childCount()) == list->NumberLevels)
+      done_ = true;
     return false;
   }
   if (shown(world, "Canvas/Board/PleaseWait")) return false;
@@ -104,7 +112,8 @@ bool Autoplayer::playBoard(engine::World& world) {
   engine::Node* grid = board->scroll.get();
   if (grid == nullptr || letters->field.empty()) return false;
   if (board->AC != lastSolvedCount_) {
-    if (board->AC > lastSolvedCount_ && lastSolvedCount_ >= 0) wordsSolved_ += board->AC - lastSolvedCount_;
+    if (board->AC > lastSolvedCount_ && lastSolvedCount_ >= 0)
+      wordsSolved_ += board->AC - lastSolvedCount_;
     lastSolvedCount_ = board->AC;
   }
   if (undo_ != nullptr) {  // take the wrong tile back
@@ -123,7 +132,8 @@ bool Autoplayer::playBoard(engine::World& world) {
   std::vector<engine::Node*> tiles;
   for (const auto& handle : board->TilesContainer) {
     engine::Node* t = handle.get();
-    if (t != nullptr && t->parent() == grid && tileOf(*t)->indexbutton == target) tiles.push_back(t);
+    if (t != nullptr && t->parent() == grid && tileOf(*t)->indexbutton == target)
+      tiles.push_back(t);
   }
 
   if (chance()) {
@@ -131,8 +141,8 @@ bool Autoplayer::playBoard(engine::World& world) {
       case 0:
         for (std::size_t i = 0; i < grid->childCount(); ++i) {
           engine::Node& t = grid->child(i);
-          if (interactable(t) && tileOf(t)->indexbutton == PrefabComponentTiles::kDecoy && !tileOf(t)->clickButton &&
-              letters->Tpreslice.empty()) {
+          if (interactable(t) && tileOf(t)->indexbutton == PrefabComponentTiles::kDecoy &&
+              !tileOf(t)->clickButton && letters->Tpreslice.empty()) {
             undo_ = &t;
             return tap(world, &t);
           }
@@ -144,8 +154,10 @@ bool Autoplayer::playBoard(engine::World& world) {
           if (t != nullptr && t->parent() != grid && interactable(*t)) return tap(world, t);
         }
         break;
-      case 2: return tap(world, world.find("Canvas/Board/HintPanel/SliceHint"));
-      default: return tap(world, world.find("Canvas/Board/HintPanel/Shuffle"));
+      case 2:
+        return tap(world, world.find("Canvas/Board/HintPanel/SliceHint"));
+      default:
+        return tap(world, world.find("Canvas/Board/HintPanel/Shuffle"));
     }
   }
 

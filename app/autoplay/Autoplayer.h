@@ -18,9 +18,9 @@ namespace wordslice::app {
 class Autoplayer {
  public:
   struct Options {
-    int language = 0;         // the language button it chooses
-    int framesPerTap = 6;     // a player's pace
-    double detours = 0.08;    // the chance of a wrong tile, a photo, a hint or a shuffle
+    int language = 0;       // the language button it chooses
+    int framesPerTap = 6;   // a player's pace
+    double detours = 0.08;  // the chance of a wrong tile, a photo, a hint or a shuffle
     std::uint64_t seed = 1;
   };
 

@@ -14,9 +14,12 @@ using T = TranslateVariableText;
 
 float side(TileSize size, float small, float normal, float big) {
   switch (size) {
-    case TileSize::Small: return small;
-    case TileSize::Normal: return normal;
-    case TileSize::Big: return big;
+    case TileSize::Small:
+      return small;
+    case TileSize::Normal:
+      return normal;
+    case TileSize::Big:
+      return big;
   }
   return normal;
 }
@@ -42,7 +45,8 @@ engine::Template textTileTemplate(TileSize size) {
   const float s = side(size, 90, 160, 240);
   return [s](Node& parent) -> Node& {
     Node& tile = kit::node(parent, "TextTile", {}, {s, s});
-    auto& component = tileBase(tile, s, s * 0.12f, {"TextTileAppear", "TextTileSolved", "TextTileShuffle"});
+    auto& component =
+        tileBase(tile, s, s * 0.12f, {"TextTileAppear", "TextTileSolved", "TextTileShuffle"});
     engine::Text& label = kit::label(tile, "Label", "", {}, {s, s}, s * 0.42f, T::colorText, true);
     component.tileText = label;
     return tile;
@@ -55,8 +59,9 @@ engine::Template photoTileTemplate(TileSize size) {
     Node& tile = kit::node(parent, "PhotoTile", {}, {s, s});
     tileBase(tile, s, s * 0.1f, {"ImageTileAppear", "ImageTileSolved", "ImageTileShuffle"});
     const float badge = s * 0.32f;
-    Node& inside = kit::panel(tile, "ImageInside", {s / 2 - badge * 0.55f, s / 2 - badge * 0.55f, 0},
-                              {badge, badge}, style::kInk, badge / 2);
+    Node& inside =
+        kit::panel(tile, "ImageInside", {s / 2 - badge * 0.55f, s / 2 - badge * 0.55f, 0},
+                   {badge, badge}, style::kInk, badge / 2);
     inside.component<engine::Image>()->raycastTarget = false;
     kit::label(inside, "countWords", "", {}, {badge, badge}, badge * 0.55f, style::kWhite, true);
     return tile;

@@ -16,10 +16,13 @@ void buildExportScene(engine::World& world, const ExportJob& job) {
   tool.pt = job.prefix;
   tool.num = job.from;
   tool.max = job.count;
-  kit::label(root, "Title", "level text export", {0, -600, 0}, {1000, 100}, style::kHeadingSize, style::kInk, true);
-  kit::label(root, "Job", job.prefix + " · " + std::to_string(job.from) + " + " + std::to_string(job.count),
+  kit::label(root, "Title", "level text export", {0, -600, 0}, {1000, 100}, style::kHeadingSize,
+             style::kInk, true);
+  kit::label(root, "Job",
+             job.prefix + " · " + std::to_string(job.from) + " + " + std::to_string(job.count),
              {0, -460, 0}, {1000, 80}, style::kSmallSize, style::kSoftInk);
-  engine::Node& again = kit::button(root, "Reload", {0, 0, 0}, {520, 150}, style::kAccent, [&tool] { tool.REload(); });
+  engine::Node& again = kit::button(root, "Reload", {0, 0, 0}, {520, 150}, style::kAccent,
+                                    [&tool] { tool.REload(); });
   kit::buttonLabel(again).text = "↻";
 }
 

@@ -45,14 +45,14 @@ Node& topBar(Node& board, MAINCreatorTiles& main) {
   Node& back = kit::button(bar, "Back", {-455, 0, 0}, {120, 110}, style::kAccent, nullptr);
   kit::buttonLabel(back).text = "‹";
   kit::buttonLabel(back).fontSize = 90;
-  main.LevelName = kit::label(bar, "LevelName", "", {0, -22, 0}, {600, 70}, style::kBodySize,
-                              style::kInk, true);
-  main.lineProgress = kit::label(bar, "Progress", "", {0, 36, 0}, {600, 50}, style::kSmallSize,
-                                 style::kSoftInk);
+  main.LevelName =
+      kit::label(bar, "LevelName", "", {0, -22, 0}, {600, 70}, style::kBodySize, style::kInk, true);
+  main.lineProgress =
+      kit::label(bar, "Progress", "", {0, 36, 0}, {600, 50}, style::kSmallSize, style::kSoftInk);
   Node& coins = kit::panel(bar, "Coins", {385, 0, 0}, {250, 100}, style::kBackground, 50);
   kit::panel(coins, "Coin", {-80, 0, 0}, {64, 64}, TranslateVariableText::color[0], 32);
-  main.CoinsCount = kit::label(coins, "Count", "", {30, 0, 0}, {150, 90}, style::kBodySize,
-                               style::kInk, true);
+  main.CoinsCount =
+      kit::label(coins, "Count", "", {30, 0, 0}, {150, 90}, style::kBodySize, style::kInk, true);
   return back;
 }
 
@@ -69,7 +69,8 @@ Node& scroller(Node& parent, const std::string& name, Vec3 at, engine::Vec2 view
 
 // The zoom window: a shade that ends the zoom when tapped, the travelling
 // picture and the place it travels to.
-void zoomWindow(Node& board, WindowsPrefab& windows, CreateImageTile& photos, ImageSizeAnim& ender) {
+void zoomWindow(Node& board, WindowsPrefab& windows, CreateImageTile& photos,
+                ImageSizeAnim& ender) {
   Node& zoom = kit::panel(board, "ZoomWindow", {}, {engine::kCanvasWidth, engine::kCanvasHeight},
                           style::kShade);
   auto& anim = kit::animated(zoom);
@@ -110,7 +111,8 @@ void rulesWindow(Node& board, WindowsPrefab& windows) {
   auto& rules = d.window.addComponent<ReglamentWindow>();
   rules.uppanel = kit::label(d.card, "Title", "", {0, -380, 0}, {820, 110}, style::kHeadingSize,
                              style::kChosen, true);
-  rules.reglament = kit::label(d.card, "Text", "", {0, -40, 0}, {800, 520}, style::kBodySize, style::kInk);
+  rules.reglament =
+      kit::label(d.card, "Text", "", {0, -40, 0}, {800, 520}, style::kBodySize, style::kInk);
   Node& ok = kit::button(d.card, "Ok", {0, 350, 0}, {400, 130}, style::kGood,
                          [&closer = d.closer] { closer.ExitAnim("WindowClose"); });
   rules.ok = kit::buttonLabel(ok);
@@ -123,7 +125,8 @@ void rateWindow(Node& board, WindowsPrefab& windows) {
   rate.iwindow = d.window;
   rate.uppanel = kit::label(d.card, "Title", "", {0, -320, 0}, {820, 110}, style::kHeadingSize,
                             style::kPlay, true);
-  rate.reglament = kit::label(d.card, "Text", "", {0, -80, 0}, {800, 300}, style::kBodySize, style::kInk);
+  rate.reglament =
+      kit::label(d.card, "Text", "", {0, -80, 0}, {800, 300}, style::kBodySize, style::kInk);
   Node& open = kit::button(d.card, "Rate", {0, 170, 0}, {520, 130}, style::kPlay,
                            [&rate, &closer = d.closer] {
                              rate.OpenUrl();
@@ -140,7 +143,8 @@ void rateWindow(Node& board, WindowsPrefab& windows) {
 Node& victoryWindow(Node& board, WindowsPrefab& windows) {
   Dialog d = dialog(board, "VictoryWindow", {900, 760});
   auto& texts = d.window.addComponent<TextVictory>();
-  texts.victorytext = kit::label(d.card, "Praise", "", {0, -150, 0}, {820, 160}, 96, style::kGood, true);
+  texts.victorytext =
+      kit::label(d.card, "Praise", "", {0, -150, 0}, {820, 160}, 96, style::kGood, true);
   Node& next = kit::button(d.card, "Next", {0, 200, 0}, {520, 140}, style::kPlay, nullptr);
   texts.nexttext = kit::buttonLabel(next);
   windows.winVictory = d.window;
@@ -152,7 +156,8 @@ Node& victoryWindow(Node& board, WindowsPrefab& windows) {
 void hintPanel(Node& board, GetHints& hints, Click& click) {
   Node& panel = kit::node(board, "HintPanel", {0, 660, 0}, {1080, 220});
   auto& captions = panel.addComponent<NIntsandPurchasesTranslate>();
-  captions.hinttext = kit::label(panel, "Heading", "", {0, -88, 0}, {1000, 44}, 34, style::kSoftInk, true);
+  captions.hinttext =
+      kit::label(panel, "Heading", "", {0, -88, 0}, {1000, 44}, 34, style::kSoftInk, true);
   struct HintButton {
     const char* name;
     const char* icon;
@@ -175,9 +180,11 @@ void hintPanel(Node& board, GetHints& hints, Click& click) {
     Node& icon = kit::panel(button, "Icon", {-120, -10, 0}, {70, 70}, style::kWhite, 16);
     icon.component<engine::Image>()->raycastTarget = false;
     kit::label(icon, "Glyph", b.icon, {}, {70, 70}, 34, b.color, true);
-    engine::Text& big = kit::label(button, "Big", "", {5, -28, 0}, {300, 56}, 40, style::kWhite, true);
+    engine::Text& big =
+        kit::label(button, "Big", "", {5, -28, 0}, {300, 56}, 40, style::kWhite, true);
     big.hAlign = engine::HAlign::Left;
-    engine::Text& small = kit::label(button, "Small", "", {52, 22, 0}, {206, 44}, 28, style::kWhite);
+    engine::Text& small =
+        kit::label(button, "Small", "", {52, 22, 0}, {206, 44}, 28, style::kWhite);
     small.hAlign = engine::HAlign::Left;
     captions.bigtext[i] = big;
     captions.smalltext[i] = small;
@@ -196,7 +203,8 @@ void pleaseWait(Node& board, MAINCreatorTiles& main) {
   Node& panel = kit::panel(board, "PleaseWait", {0, 75, 0}, {1080, 1770}, style::kBackground);
   auto& wait = panel.addComponent<PleaseWaitAnim>();
   wait.objectwait = panel;
-  wait.pleasewaittext = kit::label(panel, "Text", "", {}, {900, 120}, style::kHeadingSize, style::kSoftInk);
+  wait.pleasewaittext =
+      kit::label(panel, "Text", "", {}, {900, 120}, style::kHeadingSize, style::kSoftInk);
   panel.setActive(false);
   main.PleaseWaitPanel = panel;
 }

@@ -14,9 +14,11 @@ namespace {
 
 // One language button: a white card with the language's name.
 engine::Node& languageButton(engine::Node& parent) {
-  engine::Node& b = kit::panel(parent, "LanguagePrefs", {}, {760, 150}, style::kCard, style::kRadius);
+  engine::Node& b =
+      kit::panel(parent, "LanguagePrefs", {}, {760, 150}, style::kCard, style::kRadius);
   auto& button = b.addComponent<engine::Button>();
-  engine::Text& name = kit::label(b, "Name", "", {}, {700, 150}, style::kButtonSize, style::kInk, true);
+  engine::Text& name =
+      kit::label(b, "Name", "", {}, {700, 150}, style::kButtonSize, style::kInk, true);
   kit::animated(b);
   auto& lb = b.addComponent<LanguageButton>();
   lb.languageButton = button;
@@ -27,8 +29,9 @@ engine::Node& languageButton(engine::Node& parent) {
 }  // namespace
 
 void buildLanguageScene(engine::World& world) {
-  engine::Node& canvas = kit::panel(world.createRoot("Canvas"), "Background", {},
-                                    {engine::kCanvasWidth, engine::kCanvasHeight}, style::kBackground);
+  engine::Node& canvas =
+      kit::panel(world.createRoot("Canvas"), "Background", {},
+                 {engine::kCanvasWidth, engine::kCanvasHeight}, style::kBackground);
   engine::Node& root = *canvas.parent();
   root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
   // First on the node, so that it creates the save file before anything reads it.
@@ -36,9 +39,10 @@ void buildLanguageScene(engine::World& world) {
   root.addComponent<AndroidBackButton>();
   root.addComponent<Click>();
 
-  engine::Node& window = kit::node(root, "WindowLang", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
-  kit::label(window, "Title", "WORDSLICE", {0, -760, 0}, {1000, 160}, style::kTitleSize, style::kPlay,
-             true);
+  engine::Node& window =
+      kit::node(root, "WindowLang", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
+  kit::label(window, "Title", "WORDSLICE", {0, -760, 0}, {1000, 160}, style::kTitleSize,
+             style::kPlay, true);
   engine::Node& content = kit::node(window, "LangContent", {0, 140, 0}, {800, 1250});
   auto& stack = content.addComponent<engine::StackLayout>();
   stack.spacing = 28;

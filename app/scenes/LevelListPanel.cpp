@@ -21,8 +21,8 @@ using engine::Node;
 
 constexpr float kButton = 300;  // a grid cell; the cells keep a gap between them
 
-engine::Image& mark(Node& parent, const std::string& name, engine::Vec3 at, float size, engine::Color color,
-                    const char* glyph) {
+engine::Image& mark(Node& parent, const std::string& name, engine::Vec3 at, float size,
+                    engine::Color color, const char* glyph) {
   Node& m = kit::panel(parent, name, at, {size, size}, color, size / 2);
   m.component<engine::Image>()->raycastTarget = false;
   kit::label(m, "Glyph", glyph, {}, {size, size}, size * 0.6f, style::kWhite, true);
@@ -33,14 +33,16 @@ engine::Image& mark(Node& parent, const std::string& name, engine::Vec3 at, floa
 
 engine::Template levelButtonTemplate() {
   return [](Node& parent) -> Node& {
-    Node& b = kit::panel(parent, "LevelButton", {}, {kButton, kButton}, style::kCard, style::kRadius);
+    Node& b =
+        kit::panel(parent, "LevelButton", {}, {kButton, kButton}, style::kCard, style::kRadius);
     auto& content = b.addComponent<LevelContent>();
     content.level = b.addComponent<engine::Button>();
     Node& preview = kit::panel(b, "Preview", {0, -30, 0}, {170, 170}, style::kWhite, 24);
     preview.component<engine::Image>()->raycastTarget = false;
     preview.component<engine::Image>()->preserveAspect = true;
     content.previewImage = preview.component<engine::Image>();
-    content.namesbutton = kit::label(b, "Caption", "", {0, 82, 0}, {280, 50}, style::kSmallSize, style::kInk, true);
+    content.namesbutton =
+        kit::label(b, "Caption", "", {0, 82, 0}, {280, 50}, style::kSmallSize, style::kInk, true);
     Node& bar = kit::panel(b, "Progress", {0, 125, 0}, {220, 18}, style::kUnchosen, 9);
     Node& fill = kit::panel(bar, "Fill", {}, {0, 18}, style::kGood, 9);
     fill.component<engine::Image>()->raycastTarget = false;
@@ -51,7 +53,8 @@ engine::Template levelButtonTemplate() {
     content.check->node().setActive(false);
     content.ActiveCheck = mark(b, "Current", {110, -110, 0}, 64, style::kPlay, "▶");
     // The lock: a shade over the card with a padlock on it.
-    Node& lock = kit::panel(b, "Lock", {}, {kButton, kButton}, {0.2f, 0.2f, 0.28f, 0.55f}, style::kRadius);
+    Node& lock =
+        kit::panel(b, "Lock", {}, {kButton, kButton}, {0.2f, 0.2f, 0.28f, 0.55f}, style::kRadius);
     lock.component<engine::Image>()->raycastTarget = false;
     kit::panel(lock, "Shackle", {0, -40, 0}, {70, 80}, style::kWhite, 35);
     kit::panel(lock, "Hole", {0, -32, 0}, {42, 60}, {0.45f, 0.45f, 0.5f, 1}, 21);
@@ -63,10 +66,12 @@ engine::Template levelButtonTemplate() {
 }
 
 LevelBulding& levelListPanel(Node& root) {
-  Node& panel = kit::panel(root, "LevelPanel", {}, {engine::kCanvasWidth, engine::kCanvasHeight}, style::kBackground);
+  Node& panel = kit::panel(root, "LevelPanel", {}, {engine::kCanvasWidth, engine::kCanvasHeight},
+                           style::kBackground);
   auto& list = panel.addComponent<LevelBulding>();
   list.LevelPanelCanvas = panel;
-  list.chooselevel = kit::label(panel, "Caption", "", {0, -830, 0}, {900, 110}, style::kHeadingSize, style::kInk, true);
+  list.chooselevel = kit::label(panel, "Caption", "", {0, -830, 0}, {900, 110}, style::kHeadingSize,
+                                style::kInk, true);
 
   Node& viewport = kit::node(panel, "Levels", {0, 80, 0}, {1080, 1640});
   auto& scroll = viewport.addComponent<engine::ScrollView>();
@@ -83,7 +88,8 @@ LevelBulding& levelListPanel(Node& root) {
   engine::Resources& resources = root.world().services().resources();
   const int levels = countLevels(resources);
   if (levels > kMaxLevels) {
-    root.world().services().log().info("the level pack has " + std::to_string(levels) + " levels; the game plays the first " +
+    root.world().services().log().info("the level pack has " + std::to_string(levels) +
+                                       " levels; the game plays the first " +
                                        std::to_string(kMaxLevels) + " and leaves the rest");
   }
   list.NumberLevels = std::min(levels, kMaxLevels);

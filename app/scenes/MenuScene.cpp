@@ -1,6 +1,7 @@
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/Style.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
@@ -13,7 +14,6 @@
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/ResetProgress.h"
 #include "game/scenes/ThanksForGame.h"
-#include "engine/platform/Services.h"
 
 namespace wordslice::app {
 namespace {
@@ -31,7 +31,8 @@ engine::Toggle& sizeChoice(Node& parent, const std::string& name, float x, float
   Node& sample = kit::panel(card, "Sample", {0, -30, 0}, {tile, tile}, style::kWhite, tile / 6);
   sample.component<engine::Image>()->raycastTarget = false;
   kit::label(sample, "Slice", "AB", {}, {tile, tile}, tile * 0.45f, style::kInk, true);
-  caption = kit::label(card, "Caption", "", {0, 105, 0}, {290, 70}, style::kSmallSize, style::kInk, true);
+  caption =
+      kit::label(card, "Caption", "", {0, 105, 0}, {290, 70}, style::kSmallSize, style::kInk, true);
   auto& toggle = card.addComponent<engine::Toggle>();
   toggle.allowSwitchOff = false;
   toggle.checkmark = chosen;
@@ -45,8 +46,9 @@ void soundSwitch(Node& root, ButtonSoundLogic*& logic) {
   kit::label(on, "Note", "♪", {}, {150, 150}, 90, style::kGood, true);
   Node& off = kit::node(control, "Off", {}, {150, 150});
   kit::label(off, "Note", "♪", {}, {150, 150}, 90, style::kSoftInk, true);
-  kit::panel(off, "Strike", {}, {110, 10}, style::kWarning, 5).component<engine::Image>()->raycastTarget =
-      false;
+  kit::panel(off, "Strike", {}, {110, 10}, style::kWarning, 5)
+      .component<engine::Image>()
+      ->raycastTarget = false;
   logic = &control.addComponent<ButtonSoundLogic>();
   logic->iftrue = on;
   logic->ifalse = off;
@@ -71,7 +73,8 @@ void resetControls(Node& root, ResetProgress& reset) {
   reset.ResetWindow = window;
   reset.uppanel = kit::label(card, "Title", "", {0, -250, 0}, {800, 110}, style::kHeadingSize,
                              style::kWarning, true);
-  reset.reglament = kit::label(card, "Warning", "", {0, -40, 0}, {780, 260}, style::kBodySize, style::kInk);
+  reset.reglament =
+      kit::label(card, "Warning", "", {0, -40, 0}, {780, 260}, style::kBodySize, style::kInk);
   Node& ok = kit::button(card, "Ok", {0, 230, 0}, {420, 130}, style::kWarning, [&reset, &closer] {
     reset.ClearProgress();
     closer.ExitAnim("WindowClose");
@@ -90,9 +93,11 @@ void creditsControls(Node& root) {
   auto& closer = window.addComponent<ExitWindows>();
   closer.game = window;
   Node& card = *window.find("Dialog");
-  kit::label(card, "Title", "WORDSLICE", {0, -300, 0}, {800, 110}, style::kHeadingSize, style::kPlay, true);
+  kit::label(card, "Title", "WORDSLICE", {0, -300, 0}, {800, 110}, style::kHeadingSize,
+             style::kPlay, true);
   const auto credits = root.world().services().resources().read("CREDITS.txt");
-  engine::Text& text = kit::label(card, "Text", credits.value_or(""), {0, 20, 0}, {820, 460}, 36, style::kInk);
+  engine::Text& text =
+      kit::label(card, "Text", credits.value_or(""), {0, 20, 0}, {820, 460}, 36, style::kInk);
   text.wrap = true;
   Node& close = kit::button(card, "Close", {370, -340, 0}, {100, 100}, style::kUnchosen,
                             [&closer] { closer.ExitAnim("WindowClose"); });
@@ -116,7 +121,8 @@ void buildMenuScene(engine::World& world, const Settings& settings) {
   auto& loader = root.addComponent<LoadScene>();
   auto& menu = root.addComponent<PlayScene>();
 
-  kit::label(root, "Title", "WORDSLICE", {0, -760, 0}, {1000, 160}, style::kTitleSize, style::kPlay, true);
+  kit::label(root, "Title", "WORDSLICE", {0, -760, 0}, {1000, 160}, style::kTitleSize, style::kPlay,
+             true);
 
   Node& play = kit::button(root, "Play", {0, -470, 0}, {640, 190}, style::kPlay, [&click, &loader] {
     click.ClickSou2();
@@ -125,14 +131,15 @@ void buildMenuScene(engine::World& world, const Settings& settings) {
   kit::buttonLabel(play).fontSize = 84;
   menu.playtext = kit::buttonLabel(play);
 
-  Node& language = kit::button(root, "Language", {0, -250, 0}, {520, 130}, style::kAccent,
-                               [&click, &loader] {
-                                 click.ClickSou2();
-                                 loader.LoadingLangScene(kLanguageScene);
-                               });
+  Node& language =
+      kit::button(root, "Language", {0, -250, 0}, {520, 130}, style::kAccent, [&click, &loader] {
+        click.ClickSou2();
+        loader.LoadingLangScene(kLanguageScene);
+      });
   menu.langtext = kit::buttonLabel(language);
 
-  menu.chooseSize = kit::label(root, "ChooseSize", "", {0, -60, 0}, {1000, 130}, 44, style::kInk, true);
+  menu.chooseSize =
+      kit::label(root, "ChooseSize", "", {0, -60, 0}, {1000, 130}, 44, style::kInk, true);
   Node& sizes = kit::node(root, "Sizes", {0, 190, 0}, {1000, 300});
   auto bind = [&click, &menu](engine::Toggle& toggle, void (PlayScene::*choose)()) {
     toggle.onValueChanged.add([&click, &menu, choose](bool on) {

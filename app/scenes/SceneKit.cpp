@@ -35,7 +35,8 @@ engine::Text& label(engine::Node& parent, std::string name, std::string text, en
 
 engine::Node& button(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size,
                      engine::Color fill, std::function<void()> onClick) {
-  engine::Node& n = panel(parent, std::move(name), at, size, fill, std::min(size.y / 2, style::kPillRadius));
+  engine::Node& n =
+      panel(parent, std::move(name), at, size, fill, std::min(size.y / 2, style::kPillRadius));
   auto& b = n.addComponent<engine::Button>();
   if (onClick) b.onClick.add(std::move(onClick));
   label(n, "Label", "", {}, size, style::kButtonSize, style::kWhite, true);
@@ -53,8 +54,8 @@ engine::Animation& animated(engine::Node& n) {
 }
 
 engine::Node& window(engine::Node& parent, std::string name, engine::Vec2 cardSize) {
-  engine::Node& w = panel(parent, std::move(name), {}, {engine::kCanvasWidth, engine::kCanvasHeight},
-                          style::kShade);
+  engine::Node& w = panel(parent, std::move(name), {},
+                          {engine::kCanvasWidth, engine::kCanvasHeight}, style::kShade);
   panel(w, "Dialog", {}, cardSize, style::kCard, style::kRadius);
   animated(w);
   w.setActive(false);

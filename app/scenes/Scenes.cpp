@@ -9,10 +9,8 @@ void registerScenes(engine::World& world, const Settings& settings, const Export
   world.addScene(kBootScene, "boot", buildBootScene);
   world.addScene(kLanguageScene, "language", buildLanguageScene);
   world.addScene(kTitleScene, "title", buildTitleScene);
-  world.addScene(kMenuScene, "menu",
-                 [settings](engine::World& w) { buildMenuScene(w, settings); });
-  world.addScene(kGameScene, "game",
-                 [settings](engine::World& w) { buildGameScene(w, settings); });
+  world.addScene(kMenuScene, "menu", [settings](engine::World& w) { buildMenuScene(w, settings); });
+  world.addScene(kGameScene, "game", [settings](engine::World& w) { buildGameScene(w, settings); });
   world.addScene(kExportScene, CreateTXT::kSceneName,
                  [job](engine::World& w) { buildExportScene(w, job); });
 }

@@ -13,11 +13,11 @@ inline constexpr Color kSoftInk{0.45f, 0.45f, 0.52f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kCard{1, 1, 1, 1};
 inline constexpr Color kShade{0.1f, 0.08f, 0.15f, 0.55f};
-inline constexpr Color kPlay{0.97f, 0.63f, 0.03f, 1};     // palette orange
-inline constexpr Color kAccent{0.33f, 0.76f, 1, 1};       // palette sky blue
-inline constexpr Color kChosen{0.52f, 0.25f, 1, 1};       // palette violet
-inline constexpr Color kGood{0, 0.8f, 0.29f, 1};          // palette green
-inline constexpr Color kWarning{1, 0.32f, 0, 1};          // palette red-orange
+inline constexpr Color kPlay{0.97f, 0.63f, 0.03f, 1};  // palette orange
+inline constexpr Color kAccent{0.33f, 0.76f, 1, 1};    // palette sky blue
+inline constexpr Color kChosen{0.52f, 0.25f, 1, 1};    // palette violet
+inline constexpr Color kGood{0, 0.8f, 0.29f, 1};       // palette green
+inline constexpr Color kWarning{1, 0.32f, 0, 1};       // palette red-orange
 inline constexpr Color kUnchosen{0.93f, 0.91f, 0.86f, 1};
 
 inline constexpr float kTitleSize = 120;

@@ -23,14 +23,15 @@ void buildTitleScene(engine::World& world) {
   root.addComponent<SplashScreen>().nextScene = kMenuScene;
 
   engine::Node& background = kit::panel(root, "Background", {}, root.size(), style::kBackground);
-  background.addComponent<engine::Button>().onClick.add([&loader] { loader.Loadingnext(kMenuScene); });
+  background.addComponent<engine::Button>().onClick.add(
+      [&loader] { loader.Loadingnext(kMenuScene); });
 
   engine::Node& logo = kit::node(root, "Logo", {0, -120, 0}, {1000, 260});
   const std::array<const char*, 5> slices{"WO", "RD", "SL", "IC", "E"};
   for (std::size_t i = 0; i < slices.size(); ++i) {
     const float x = (static_cast<float>(i) - 2.0f) * 190;
-    engine::Node& tile = kit::panel(logo, "Tile", {x, 0, 0}, {170, 170},
-                                    TranslateVariableText::color[i % 8], 28);
+    engine::Node& tile =
+        kit::panel(logo, "Tile", {x, 0, 0}, {170, 170}, TranslateVariableText::color[i % 8], 28);
     tile.component<engine::Image>()->raycastTarget = false;
     kit::label(tile, "Slice", slices[i], {}, {170, 170}, 84, style::kWhite, true);
   }

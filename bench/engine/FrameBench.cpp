@@ -26,10 +26,11 @@ class Sleeper : public engine::Component {
 engine::ClipLibraryPtr pulseLibrary() {
   auto library = std::make_shared<engine::ClipLibrary>();
   engine::Clip pulse{"pulse", 1.0f, true, {}, {{0.5f, "Half"}}};
-  pulse.tracks.push_back({"", engine::TrackProperty::Scale,
+  pulse.tracks.push_back({"",
+                          engine::TrackProperty::Scale,
                           {{0, {1, 1}, engine::Ease::OutBack}, {0.5f, {1.2f, 1.2f}}, {1, {1, 1}}}});
-  pulse.tracks.push_back({"label", engine::TrackProperty::Color,
-                          {{0, {1, 1, 1, 1}}, {1, {0.5f, 0.5f, 0.5f, 1}}}});
+  pulse.tracks.push_back(
+      {"label", engine::TrackProperty::Color, {{0, {1, 1, 1, 1}}, {1, {0.5f, 0.5f, 0.5f, 1}}}});
   library->add(pulse);
   return library;
 }

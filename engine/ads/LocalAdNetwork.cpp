@@ -18,7 +18,8 @@ const Color kAdShade{0.05f, 0.04f, 0.1f, 0.92f};
 const Color kAdAccent{0.97f, 0.63f, 0.03f, 1};
 const Color kWhite{1, 1, 1, 1};
 
-Node& box(Node& parent, const std::string& name, Vec3 at, Vec2 size, Color color, float radius = 0) {
+Node& box(Node& parent, const std::string& name, Vec3 at, Vec2 size, Color color,
+          float radius = 0) {
   Node& n = parent.addChild(name);
   n.setLocalPosition(at);
   n.setSize(size);
@@ -45,10 +46,14 @@ Text& words(Node& parent, const std::string& name, const std::string& text, Vec3
 
 LocalAdNetwork::Slot* LocalAdNetwork::slot(int placement) {
   switch (placement) {
-    case Banner: return &slots_[0];
-    case Interstitial: return &slots_[1];
-    case RewardedVideo: return &slots_[2];
-    default: return nullptr;
+    case Banner:
+      return &slots_[0];
+    case Interstitial:
+      return &slots_[1];
+    case RewardedVideo:
+      return &slots_[2];
+    default:
+      return nullptr;
   }
 }
 
@@ -83,13 +88,19 @@ bool LocalAdNetwork::show(int placement) {
   s->loaded = false;  // a shown ad loads again afterwards
   s->overlay = makeOverlay(placement);
   if (placement == Banner) {
-    later([this] { if (banner_) banner_->onBannerShown(); });
+    later([this] {
+      if (banner_) banner_->onBannerShown();
+    });
   } else if (placement == Interstitial) {
-    later([this] { if (interstitial_) interstitial_->onInterstitialShown(); });
+    later([this] {
+      if (interstitial_) interstitial_->onInterstitialShown();
+    });
   } else {
     videoEndsAt_ = now_ + config_.videoSeconds;
     videoFinished_ = false;
-    later([this] { if (rewarded_) rewarded_->onRewardedVideoShown(); });
+    later([this] {
+      if (rewarded_) rewarded_->onRewardedVideoShown();
+    });
   }
   return true;
 }
@@ -105,9 +116,13 @@ void LocalAdNetwork::hide(int placement) {
 void LocalAdNetwork::close(int placement, bool finished) {
   hide(placement);
   if (placement == Interstitial) {
-    later([this] { if (interstitial_) interstitial_->onInterstitialClosed(); });
+    later([this] {
+      if (interstitial_) interstitial_->onInterstitialClosed();
+    });
   } else if (placement == RewardedVideo) {
-    later([this, finished] { if (rewarded_) rewarded_->onRewardedVideoClosed(finished); });
+    later([this, finished] {
+      if (rewarded_) rewarded_->onRewardedVideoClosed(finished);
+    });
   }
 }
 
@@ -118,11 +133,17 @@ void LocalAdNetwork::update(double now) {
     if (!s.initialised || s.loaded || s.showing || now < s.readyAt) continue;
     s.loaded = true;
     if (placement == Banner) {
-      later([this] { if (banner_) banner_->onBannerLoaded(static_cast<int>(kBannerHeight), false); });
+      later([this] {
+        if (banner_) banner_->onBannerLoaded(static_cast<int>(kBannerHeight), false);
+      });
     } else if (placement == Interstitial) {
-      later([this] { if (interstitial_) interstitial_->onInterstitialLoaded(false); });
+      later([this] {
+        if (interstitial_) interstitial_->onInterstitialLoaded(false);
+      });
     } else {
-      later([this] { if (rewarded_) rewarded_->onRewardedVideoLoaded(false); });
+      later([this] {
+        if (rewarded_) rewarded_->onRewardedVideoLoaded(false);
+      });
     }
   }
   Slot& video = slots_[2];
@@ -131,16 +152,20 @@ void LocalAdNetwork::update(double now) {
     const double left = videoEndsAt_ - now;
     if (left <= 0) {
       videoFinished_ = true;
-      later([this] { if (rewarded_) rewarded_->onRewardedVideoFinished(25, "coins"); });
+      later([this] {
+        if (rewarded_) rewarded_->onRewardedVideoFinished(25, "coins");
+      });
     }
     if (Node* count = overlay != nullptr ? overlay->find("Card/Countdown") : nullptr) {
-      count->component<Text>()->text = left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : "✓";
+      count->component<Text>()->text =
+          left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : "✓";
     }
   }
   // Overlays stay on top of whatever scene came since.
   World& world = services().world();
   for (Slot& s : slots_) {
-    if (Node* overlay = s.overlay.get(); overlay != nullptr && overlay->siblingIndex() + 1 < world.rootCount()) {
+    if (Node* overlay = s.overlay.get();
+        overlay != nullptr && overlay->siblingIndex() + 1 < world.rootCount()) {
       overlay->setSiblingIndex(world.rootCount() - 1);
     }
   }
@@ -151,9 +176,10 @@ void LocalAdNetwork::update(double now) {
 
 Node& LocalAdNetwork::makeOverlay(int placement) {
   World& world = services().world();
-  Node& overlay = placement == Banner ? bannerStrip(world)
-                                      : fullScreen(world, placement == Interstitial ? "AdInterstitial" : "AdVideo",
-                                                   placement);
+  Node& overlay =
+      placement == Banner
+          ? bannerStrip(world)
+          : fullScreen(world, placement == Interstitial ? "AdInterstitial" : "AdVideo", placement);
   world.keepAcrossScenes(overlay);
   return overlay;
 }
@@ -188,9 +214,8 @@ Node& LocalAdNetwork::fullScreen(World& world, const std::string& name, int plac
   }
   Node& closeButton = box(shade, "Close", {420, -820, 0}, {130, 130}, kWhite, 65);
   words(closeButton, "Glyph", "×", {}, {130, 130}, 80).color = kAdBackground;
-  closeButton.addComponent<Button>().onClick.add([this, placement] {
-    close(placement, placement == RewardedVideo && videoFinished_);
-  });
+  closeButton.addComponent<Button>().onClick.add(
+      [this, placement] { close(placement, placement == RewardedVideo && videoFinished_); });
   return shade;
 }
 

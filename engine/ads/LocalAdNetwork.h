@@ -34,7 +34,9 @@ class LocalAdNetwork final : public AdSdk {
 
   void setTesting(bool) override {}
   void muteVideosIfCallsMuted(bool) override {}
-  void setInterstitialCallbacks(InterstitialListener* listener) override { interstitial_ = listener; }
+  void setInterstitialCallbacks(InterstitialListener* listener) override {
+    interstitial_ = listener;
+  }
   void setRewardedVideoCallbacks(RewardedVideoListener* listener) override { rewarded_ = listener; }
   void setBannerCallbacks(BannerListener* listener) override { banner_ = listener; }
   void initialize(const std::string& appKey, int placements, bool consent) override;

@@ -72,13 +72,21 @@ void Animation::apply(float t) const {
     if (target == nullptr) continue;
     const auto v = track.sample(t);
     switch (track.property) {
-      case TrackProperty::Position: target->setAnimationOffset({v[0], v[1], 0}); break;
-      case TrackProperty::Scale: target->setScale({v[0], v[1]}); break;
-      case TrackProperty::Opacity: target->setOpacity(v[0]); break;
+      case TrackProperty::Position:
+        target->setAnimationOffset({v[0], v[1], 0});
+        break;
+      case TrackProperty::Scale:
+        target->setScale({v[0], v[1]});
+        break;
+      case TrackProperty::Opacity:
+        target->setOpacity(v[0]);
+        break;
       case TrackProperty::Color:
         if (auto* g = target->component<Graphic>()) g->color = {v[0], v[1], v[2], v[3]};
         break;
-      case TrackProperty::Active: target->setActive(v[0] > 0.5f); break;
+      case TrackProperty::Active:
+        target->setActive(v[0] > 0.5f);
+        break;
     }
   }
 }

@@ -6,18 +6,24 @@ namespace engine {
 
 float applyEase(Ease ease, float t) {
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::OutCubic:
+      return 1 - (1 - t) * (1 - t) * (1 - t);
     case Ease::OutBack: {
       constexpr float c1 = 1.70158f;
       constexpr float c3 = c1 + 1;
       const float u = t - 1;
       return 1 + c3 * u * u * u + c1 * u * u;
     }
-    case Ease::Step: return t < 1 ? 0.0f : 1.0f;
+    case Ease::Step:
+      return t < 1 ? 0.0f : 1.0f;
   }
   return t;
 }

@@ -27,7 +27,8 @@ class Handle {
  public:
   Handle() = default;
   Handle(T& target) : ptr_(&target), life_(target.lifetime()) {}  // NOLINT: implicit by design
-  Handle(T* target) : ptr_(target), life_(target ? target->lifetime() : std::weak_ptr<void>{}) {}  // NOLINT
+  Handle(T* target)
+      : ptr_(target), life_(target ? target->lifetime() : std::weak_ptr<void>{}) {}  // NOLINT
 
   T* get() const { return life_.expired() ? nullptr : ptr_; }
   T* operator->() const { return get(); }

@@ -70,7 +70,8 @@ void DrawList::add(const Node& node, float opacity, const Rect& clip) {
 
 Node* hitTest(const World& world, Vec2 canvasPoint) {
   const Node* hit = nullptr;
-  for (std::size_t i = 0; i < world.rootCount(); ++i) hitWalk(world.root(i), canvasPoint, kCanvas, hit);
+  for (std::size_t i = 0; i < world.rootCount(); ++i)
+    hitWalk(world.root(i), canvasPoint, kCanvas, hit);
   for (const Node* n = hit; n != nullptr; n = n->parent()) {
     if (const auto* b = n->component<Button>(); b != nullptr && b->enabled()) {
       return b->interactable ? const_cast<Node*>(n) : nullptr;

@@ -4,7 +4,9 @@
 
 namespace engine::ads {
 namespace {
-std::string withArg(const char* call, long long arg) { return std::string(call) + " " + std::to_string(arg); }
+std::string withArg(const char* call, long long arg) {
+  return std::string(call) + " " + std::to_string(arg);
+}
 }  // namespace
 
 void FakeAdSdk::setTesting(bool testing) { calls_.push_back(withArg("setTesting", testing)); }

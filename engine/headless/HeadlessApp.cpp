@@ -6,8 +6,7 @@
 
 namespace engine::headless {
 
-HeadlessApp::HeadlessApp(HeadlessConfig config)
-    : log_(std::make_shared<std::vector<LogLine>>()) {
+HeadlessApp::HeadlessApp(HeadlessConfig config) : log_(std::make_shared<std::vector<LogLine>>()) {
   auto audio = std::make_unique<RecordingAudio>();
   auto links = std::make_unique<RecordingLinks>();
   auto ads = std::make_unique<ads::FakeAdSdk>();

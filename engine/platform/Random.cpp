@@ -10,8 +10,8 @@ int Random::range(int a, int b) {
     const int value = scripted_.front();
     scripted_.pop_front();
     if (value < a || (value >= b && b > a) || (b <= a && value != a)) {
-      throw std::logic_error("scripted random value " + std::to_string(value) +
-                             " outside [" + std::to_string(a) + ", " + std::to_string(b) + ")");
+      throw std::logic_error("scripted random value " + std::to_string(value) + " outside [" +
+                             std::to_string(a) + ", " + std::to_string(b) + ")");
     }
     return value;
   }

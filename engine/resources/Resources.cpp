@@ -58,13 +58,15 @@ std::optional<std::string> FolderAssetSource::read(const std::string& path) cons
 
 namespace {
 
-std::vector<std::string> unionOf(const std::vector<std::unique_ptr<AssetSource>>& layers,
-                                 std::vector<std::string> (AssetSource::*listing)(const std::string&) const,
-                                 const std::string& folder) {
+std::vector<std::string> unionOf(
+    const std::vector<std::unique_ptr<AssetSource>>& layers,
+    std::vector<std::string> (AssetSource::*listing)(const std::string&) const,
+    const std::string& folder) {
   std::vector<std::string> names;
   for (const auto& layer : layers) {
     for (std::string& name : ((*layer).*listing)(folder)) {
-      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+      if (std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(std::move(name));
     }
   }
   return names;

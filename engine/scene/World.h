@@ -137,7 +137,7 @@ class World {
   int tapsDelivered_ = 0;
   bool drawListWanted_ = false;
   std::unique_ptr<DrawList> drawList_;
-  std::vector<Component*> walk_;  // the last snapshot of the active tree
+  std::vector<Component*> walk_;   // the last snapshot of the active tree
   std::vector<Component*> phase_;  // the snapshot a phase walks
   std::uint64_t treeVersion_ = 1;
   std::uint64_t walkVersion_ = 0;  // the tree version that walk_ shows

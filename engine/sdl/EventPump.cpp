@@ -6,7 +6,8 @@
 
 namespace engine::sdl {
 
-EventPump::EventPump(Window& window, World& world) : window_(window), world_(world), gestures_(world) {}
+EventPump::EventPump(Window& window, World& world)
+    : window_(window), world_(world), gestures_(world) {}
 
 void EventPump::pump() {
   SDL_Event event;
@@ -31,7 +32,8 @@ void EventPump::handle(const SDL_Event& e) {
       paused_ = false;
       break;
     case SDL_KEYDOWN:
-      if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+      if (e.key.repeat == 0 &&
+          (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
         services.input().queueBackKey();
       }
       break;
@@ -46,22 +48,28 @@ void EventPump::handle(const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       if (finger_ != kNoFinger) break;
       mouseDown_ = true;
-      gestures_.press(window_.windowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      gestures_.press(
+          window_.windowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-      gestures_.move(window_.windowToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      gestures_.move(
+          window_.windowToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+        break;
       mouseDown_ = false;
-      gestures_.release(window_.windowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      gestures_.release(
+          window_.windowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
     case SDL_MOUSEWHEEL: {
       const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-      const Vec2 at = window_.windowToCanvas(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY));
+      const Vec2 at = window_.windowToCanvas(static_cast<float>(e.wheel.mouseX),
+                                             static_cast<float>(e.wheel.mouseY));
       // Wheel up shows what is above: the content goes down.
-      gestures_.wheel(at, {e.wheel.preciseX * kWheelStep * flip, -e.wheel.preciseY * kWheelStep * flip});
+      gestures_.wheel(
+          at, {e.wheel.preciseX * kWheelStep * flip, -e.wheel.preciseY * kWheelStep * flip});
       break;
     }
     case SDL_FINGERDOWN:
@@ -70,7 +78,8 @@ void EventPump::handle(const SDL_Event& e) {
       gestures_.press(window_.touchToCanvas(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_FINGERMOTION:
-      if (e.tfinger.fingerId == finger_) gestures_.move(window_.touchToCanvas(e.tfinger.x, e.tfinger.y));
+      if (e.tfinger.fingerId == finger_)
+        gestures_.move(window_.touchToCanvas(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_FINGERUP:
       if (e.tfinger.fingerId != finger_) break;

@@ -25,8 +25,8 @@ Fonts::Fonts(const Resources& resources, Log& log, const FontFiles& files) {
     bold_ = readThroughSdl(files.systemBold).value_or("");
   }
   if (regular_.empty()) {
-    log.error("no font: neither " + files.assetRegular + " in the assets nor " + files.systemRegular +
-              " is there; text will not show");
+    log.error("no font: neither " + files.assetRegular + " in the assets nor " +
+              files.systemRegular + " is there; text will not show");
   }
 }
 

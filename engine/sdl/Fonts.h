@@ -1,11 +1,11 @@
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
+
+#include <SDL_ttf.h>
 
 namespace engine {
 class Log;

@@ -18,8 +18,10 @@ Letterbox Letterbox::fit(int outputWidth, int outputHeight) {
 }
 
 Rect Letterbox::canvasArea() const {
-  const float right = std::min(std::round(offsetX + kCanvasWidth * scale), static_cast<float>(outputWidth));
-  const float bottom = std::min(std::round(offsetY + kCanvasHeight * scale), static_cast<float>(outputHeight));
+  const float right =
+      std::min(std::round(offsetX + kCanvasWidth * scale), static_cast<float>(outputWidth));
+  const float bottom =
+      std::min(std::round(offsetY + kCanvasHeight * scale), static_cast<float>(outputHeight));
   return {offsetX, offsetY, right - offsetX, bottom - offsetY};
 }
 

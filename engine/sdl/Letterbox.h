@@ -15,10 +15,15 @@ struct Letterbox {
 
   static Letterbox fit(int outputWidth, int outputHeight);
 
-  Vec2 toCanvas(Vec2 output) const { return {(output.x - offsetX) / scale, (output.y - offsetY) / scale}; }
-  Vec2 toOutput(Vec2 canvas) const { return {canvas.x * scale + offsetX, canvas.y * scale + offsetY}; }
+  Vec2 toCanvas(Vec2 output) const {
+    return {(output.x - offsetX) / scale, (output.y - offsetY) / scale};
+  }
+  Vec2 toOutput(Vec2 canvas) const {
+    return {canvas.x * scale + offsetX, canvas.y * scale + offsetY};
+  }
   Rect toOutput(const Rect& canvas) const {
-    return {canvas.x * scale + offsetX, canvas.y * scale + offsetY, canvas.w * scale, canvas.h * scale};
+    return {canvas.x * scale + offsetX, canvas.y * scale + offsetY, canvas.w * scale,
+            canvas.h * scale};
   }
   // The canvas on the output, in whole pixels.
   Rect canvasArea() const;

@@ -1,8 +1,8 @@
 #include "engine/sdl/PackagedAssets.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+
+#include <SDL.h>
 
 namespace engine::sdl {
 namespace {

@@ -37,8 +37,8 @@ class PackagedAssets final : public AssetSource {
 
  private:
   std::string root_;
-  std::string prefix_;                 // the subfolder with a trailing '/', or ""
-  std::set<std::string> files_;        // paths relative to the root (without the prefix)
+  std::string prefix_;           // the subfolder with a trailing '/', or ""
+  std::set<std::string> files_;  // paths relative to the root (without the prefix)
   std::map<std::string, std::vector<std::string>> filesIn_;
   std::map<std::string, std::vector<std::string>> foldersIn_;
 };

@@ -1,11 +1,11 @@
 #include "engine/sdl/Painter.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <type_traits>
+
+#include <SDL_image.h>
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
@@ -23,10 +23,14 @@ int segmentsFor(float radius) { return std::clamp(static_cast<int>(std::ceil(rad
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const Resources& resources, Log& log, const FontFiles& fonts,
-                 SDL_Surface* target)
+Painter::Painter(SDL_Renderer* renderer, const Resources& resources, Log& log,
+                 const FontFiles& fonts, SDL_Surface* target)
     : renderer_(renderer),
-      target_(target != nullptr && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr), resources_(resources), log_(log), fonts_(resources, log, fonts),
+      target_(target != nullptr && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target
+                                                                                      : nullptr),
+      resources_(resources),
+      log_(log),
+      fonts_(resources, log, fonts),
       texts_(renderer, fonts_) {}
 
 Painter::~Painter() = default;
@@ -41,8 +45,8 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
 
   // Nothing is drawn on the bars: the canvas is the outermost clip.
   const Rect area = box.canvasArea();
-  clips_.assign(1, SDL_Rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
-                            static_cast<int>(area.h)});
+  clips_.assign(1, SDL_Rect{static_cast<int>(area.x), static_cast<int>(area.y),
+                            static_cast<int>(area.w), static_cast<int>(area.h)});
   applyClip();
   for (const DrawCommand& command : list.commands()) {
     std::visit(
@@ -121,8 +125,9 @@ void Painter::rect(float x0, float y0, float x1, float y1, SDL_Color color) {
   SDL_RenderFillRectF(renderer_, &r);
 }
 
-void Painter::corner(float cx, float cy, float startAngle, const std::vector<std::pair<float, float>>& rings,
-                     SDL_Color color, const Box* textureBox) {
+void Painter::corner(float cx, float cy, float startAngle,
+                     const std::vector<std::pair<float, float>>& rings, SDL_Color color,
+                     const Box* textureBox) {
   const int segments = segmentsFor(rings.back().first);
   auto vertex = [&](float x, float y, float alpha) {
     SDL_Color c = color;
@@ -143,7 +148,8 @@ void Painter::corner(float cx, float cy, float startAngle, const std::vector<std
       ring.push_back(vertex(cx, cy, alpha));
     } else {
       for (int i = 0; i <= segments; ++i) {
-        const float a = startAngle + kQuarterTurn * static_cast<float>(i) / static_cast<float>(segments);
+        const float a =
+            startAngle + kQuarterTurn * static_cast<float>(i) / static_cast<float>(segments);
         ring.push_back(vertex(cx + std::cos(a) * radius, cy + std::sin(a) * radius, alpha));
       }
     }
@@ -187,7 +193,8 @@ void Painter::shape(const Box& b, float r, Color color, SDL_Texture* texture, bo
   } else if (r <= 0) {
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture,
+                            opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect to{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
     SDL_RenderCopyF(renderer_, texture, nullptr, &to);
     return;
@@ -199,7 +206,8 @@ void Painter::shape(const Box& b, float r, Color color, SDL_Texture* texture, bo
     auto quad = [&](float x0, float y0, float x1, float y1) {
       if (x1 <= x0 || y1 <= y0) return;
       const int at = static_cast<int>(vertices_.size());
-      for (const SDL_FPoint p : {SDL_FPoint{x0, y0}, SDL_FPoint{x1, y0}, SDL_FPoint{x1, y1}, SDL_FPoint{x0, y1}}) {
+      for (const SDL_FPoint p :
+           {SDL_FPoint{x0, y0}, SDL_FPoint{x1, y0}, SDL_FPoint{x1, y1}, SDL_FPoint{x0, y1}}) {
         vertices_.push_back({p, c, {(p.x - b.x0) / (b.x1 - b.x0), (p.y - b.y0) / (b.y1 - b.y0)}});
       }
       indices_.insert(indices_.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
@@ -265,7 +273,8 @@ const std::vector<Uint8>& Painter::coverage(int radius, int inner) {
           covered += d <= r && d >= ri ? 1 : 0;
         }
       }
-      cover[static_cast<std::size_t>(y * radius + x)] = static_cast<Uint8>(covered * 255 / (kSamples * kSamples));
+      cover[static_cast<std::size_t>(y * radius + x)] =
+          static_cast<Uint8>(covered * 255 / (kSamples * kSamples));
     }
   }
   return coverage_.emplace(key, std::move(cover)).first->second;
@@ -289,12 +298,14 @@ const Painter::CornerMasks* Painter::cornerMasks(int radius, int inner) {
   const std::vector<Uint8>& cover = coverage(radius, inner);
   CornerMasks made;
   for (int corner = 0; corner < 4; ++corner) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
     for (int y = 0; y < radius; ++y) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
-      for (int x = 0; x < radius; ++x) row[x] = 0x00ffffffu | (Uint32{coverAt(cover, radius, corner, x, y)} << 24);
+      for (int x = 0; x < radius; ++x)
+        row[x] = 0x00ffffffu | (Uint32{coverAt(cover, radius, corner, x, y)} << 24);
     }
     auto& texture = made[static_cast<std::size_t>(corner)];
     texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -308,16 +319,18 @@ const Painter::CornerMasks* Painter::cornerMasks(int radius, int inner) {
 
 void Painter::corners(const Box& b, int radius, int inner, SDL_Color c) {
   const auto r = static_cast<float>(radius);
-  const SDL_FPoint places[] = {{b.x0, b.y0}, {b.x1 - r, b.y0}, {b.x0, b.y1 - r}, {b.x1 - r, b.y1 - r}};
+  const SDL_FPoint places[] = {
+      {b.x0, b.y0}, {b.x1 - r, b.y0}, {b.x0, b.y1 - r}, {b.x1 - r, b.y1 - r}};
   if (target_ != nullptr) {
     SDL_RenderFlush(renderer_);
     const std::vector<Uint8>& cover = coverage(radius, inner);
     for (int corner = 0; corner < 4; ++corner) {
       const SDL_FPoint at = places[corner];
-      forTargetPixels(static_cast<int>(at.x), static_cast<int>(at.y), radius, [&](int x, int y, Uint32& pixel) {
-        const Uint32 a = (Uint32{coverAt(cover, radius, corner, x, y)} * c.a + 127) / 255;
-        if (a != 0) pixel = blend(pixel, c, a);
-      });
+      forTargetPixels(
+          static_cast<int>(at.x), static_cast<int>(at.y), radius, [&](int x, int y, Uint32& pixel) {
+            const Uint32 a = (Uint32{coverAt(cover, radius, corner, x, y)} * c.a + 127) / 255;
+            if (a != 0) pixel = blend(pixel, c, a);
+          });
     }
     return;
   }
@@ -334,7 +347,8 @@ void Painter::corners(const Box& b, int radius, int inner, SDL_Color c) {
 
 // A picture with rounded corners on a canvas of known pixels: the picture
 // drawn square, then each corner pixel mixed back towards what was under it.
-void Painter::roundedPictureOnTarget(const Box& b, int radius, SDL_Texture* texture, SDL_Color c, bool opaque) {
+void Painter::roundedPictureOnTarget(const Box& b, int radius, SDL_Texture* texture, SDL_Color c,
+                                     bool opaque) {
   SDL_RenderFlush(renderer_);
   const int places[4][2] = {{static_cast<int>(b.x0), static_cast<int>(b.y0)},
                             {static_cast<int>(b.x1) - radius, static_cast<int>(b.y0)},
@@ -357,8 +371,8 @@ void Painter::roundedPictureOnTarget(const Box& b, int radius, SDL_Texture* text
     forTargetPixels(places[corner][0], places[corner][1], radius, [&](int x, int y, Uint32& pixel) {
       const Uint32 keep = coverAt(cover, radius, corner, x, y);
       const Uint32 under = saved_[static_cast<std::size_t>((corner * radius + y) * radius + x)];
-      const SDL_Color u{static_cast<Uint8>(under >> 16), static_cast<Uint8>(under >> 8), static_cast<Uint8>(under),
-                        static_cast<Uint8>(under >> 24)};
+      const SDL_Color u{static_cast<Uint8>(under >> 16), static_cast<Uint8>(under >> 8),
+                        static_cast<Uint8>(under), static_cast<Uint8>(under >> 24)};
       pixel = blend(pixel, u, 255 - keep);
     });
   }
@@ -368,7 +382,8 @@ void Painter::fill(const FillRect& cmd) {
   const Box b = snapped(cmd.rect);
   const float r = radiusFor(b, cmd.cornerRadius);
   const float w = borderPixels(b, cmd.borderWidth);
-  if (w > 0 && cmd.color.a >= 1 && cmd.borderColor.a >= 1 && w < std::min(b.x1 - b.x0, b.y1 - b.y0) / 2) {
+  if (w > 0 && cmd.color.a >= 1 && cmd.borderColor.a >= 1 &&
+      w < std::min(b.x1 - b.x0, b.y1 - b.y0) / 2) {
     // Both opaque: the border's colour fills the whole shape, the fill the
     // shape inside it. Fewer and longer fills than drawing the outline.
     shape(b, r, cmd.borderColor, nullptr);
@@ -391,7 +406,8 @@ void Painter::sprite(const SpriteQuad& cmd) {
   if (cmd.preserveAspect && pic->width > 0 && pic->height > 0) {
     const float w = b.x1 - b.x0;
     const float h = b.y1 - b.y0;
-    const float fit = std::min(w / static_cast<float>(pic->width), h / static_cast<float>(pic->height));
+    const float fit =
+        std::min(w / static_cast<float>(pic->width), h / static_cast<float>(pic->height));
     const float fw = std::round(static_cast<float>(pic->width) * fit);
     const float fh = std::round(static_cast<float>(pic->height) * fit);
     const float x0 = std::round(b.x0 + (w - fw) / 2);
@@ -412,15 +428,19 @@ void Painter::text(const TextRun& cmd) {
   const float width = out.w / sx;
   const float height = out.h / sy;
   const SDL_Color c = toSdl(cmd.color);
-  TextKey key{cmd.text, static_cast<int>(std::lround(cmd.fontSize * box_.scale)), cmd.bold,
-              cmd.wrap ? std::max(1, static_cast<int>(std::floor(width + 0.5f))) : 0, cmd.hAlign,
-              (static_cast<Uint32>(c.r) << 16) | (static_cast<Uint32>(c.g) << 8) | c.b};
+  TextKey key{cmd.text,   static_cast<int>(std::lround(cmd.fontSize * box_.scale)),
+              cmd.bold,   cmd.wrap ? std::max(1, static_cast<int>(std::floor(width + 0.5f))) : 0,
+              cmd.hAlign, (static_cast<Uint32>(c.r) << 16) | (static_cast<Uint32>(c.g) << 8) | c.b};
   const TextCache::Entry* entry = texts_.get(key);
   if (entry == nullptr) return;
   const auto bw = static_cast<float>(entry->width);
   const auto bh = static_cast<float>(entry->height);
-  const float x = cmd.hAlign == HAlign::Left ? -width / 2 : cmd.hAlign == HAlign::Right ? width / 2 - bw : -bw / 2;
-  const float y = cmd.vAlign == VAlign::Top ? -height / 2 : cmd.vAlign == VAlign::Bottom ? height / 2 - bh : -bh / 2;
+  const float x = cmd.hAlign == HAlign::Left    ? -width / 2
+                  : cmd.hAlign == HAlign::Right ? width / 2 - bw
+                                                : -bw / 2;
+  const float y = cmd.vAlign == VAlign::Top      ? -height / 2
+                  : cmd.vAlign == VAlign::Bottom ? height / 2 - bh
+                                                 : -bh / 2;
   const float cx = out.x + out.w / 2;
   const float cy = out.y + out.h / 2;
   SDL_FRect to{cx + x * sx, cy + y * sy, bw * sx, bh * sy};
@@ -446,7 +466,8 @@ void Painter::fillTarget(float x0, float y0, float x1, float y1, SDL_Color c) {
   const auto width = static_cast<std::size_t>(right - left);
   const Uint32 value = 0xff000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
   for (int y = top; y < bottom; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * target_->pitch) + left;
+    auto* row =
+        reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * target_->pitch) + left;
     if (c.a == 255) {
       std::fill_n(row, width, value);
     } else {
@@ -473,8 +494,9 @@ bool Painter::isOpaque(SDL_Surface* surface) {
   if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
   bool opaque = true;
   for (int y = 0; y < surface->h && opaque; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                        static_cast<std::ptrdiff_t>(y) * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
       if ((row[x] & surface->format->Amask) != surface->format->Amask) {
         opaque = false;
@@ -494,12 +516,14 @@ Painter::Picture* Painter::picture(const std::string& path) {
   if (missing_.count(path) != 0) return nullptr;
   SurfacePtr surface;
   if (auto bytes = resources_.read(path)) {
-    surface.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+    surface.reset(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
   }
   TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
   if (!texture) {
     missing_.insert(path);
-    log_.warning("cannot show the picture " + path + (surface ? ": " : ": not readable, ") + SDL_GetError());
+    log_.warning("cannot show the picture " + path + (surface ? ": " : ": not readable, ") +
+                 SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -9,6 +7,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
 
 #include "engine/core/Math.h"
 #include "engine/draw/DrawList.h"
@@ -82,15 +82,18 @@ class Painter {
     for (int y = std::max(0, clip.y - top); y < size && top + y < clip.y + clip.h; ++y) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
                                             static_cast<std::ptrdiff_t>(top + y) * target_->pitch);
-      for (int x = std::max(0, clip.x - left); x < size && left + x < clip.x + clip.w; ++x) f(x, y, row[left + x]);
+      for (int x = std::max(0, clip.x - left); x < size && left + x < clip.x + clip.w; ++x)
+        f(x, y, row[left + x]);
     }
   }
-  void roundedPictureOnTarget(const Box& b, int radius, SDL_Texture* texture, SDL_Color color, bool opaque);
+  void roundedPictureOnTarget(const Box& b, int radius, SDL_Texture* texture, SDL_Color color,
+                              bool opaque);
   const std::vector<Uint8>& coverage(int radius, int inner);
   static Uint8 coverAt(const std::vector<Uint8>& cover, int radius, int corner, int x, int y);
   // Adds a corner made of rings of (radius, alpha) from the inside out.
-  void corner(float cx, float cy, float startAngle, const std::vector<std::pair<float, float>>& rings,
-              SDL_Color color, const Box* textureBox);
+  void corner(float cx, float cy, float startAngle,
+              const std::vector<std::pair<float, float>>& rings, SDL_Color color,
+              const Box* textureBox);
   void flushGeometry(SDL_Texture* texture);
   using CornerMasks = std::array<TexturePtr, 4>;  // top-left, top-right, bottom-left, bottom-right
   const CornerMasks* cornerMasks(int radius, int inner);
@@ -108,7 +111,7 @@ class Painter {
   std::map<std::string, Picture> pictures_;
   std::map<std::pair<int, int>, CornerMasks> masks_;
   std::map<std::pair<int, int>, std::vector<Uint8>> coverage_;
-  std::vector<Uint32> saved_;  // the pixels under a picture's corners
+  std::vector<Uint32> saved_;      // the pixels under a picture's corners
   std::set<std::string> missing_;  // pictures that could not be loaded, told once
   Letterbox box_;
   std::vector<SDL_Rect> clips_;

@@ -7,9 +7,11 @@
 
 namespace engine::sdl {
 
-CanvasRenderer::CanvasRenderer(const Resources& resources, Log& log, const FontFiles& fonts) : log_(log) {
-  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight),
-                                                32, SDL_PIXELFORMAT_ARGB8888));
+CanvasRenderer::CanvasRenderer(const Resources& resources, Log& log, const FontFiles& fonts)
+    : log_(log) {
+  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasWidth),
+                                                static_cast<int>(kCanvasHeight), 32,
+                                                SDL_PIXELFORMAT_ARGB8888));
   if (!surface_) throw SdlError("cannot make the canvas");
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) throw SdlError("cannot draw on the canvas");

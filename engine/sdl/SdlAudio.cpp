@@ -43,7 +43,8 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
   if (auto bytes = services().resources().read(clip)) {
     loaded = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
   }
-  if (loaded == nullptr) services().log().error("cannot play the sound " + clip + ": " + Mix_GetError());
+  if (loaded == nullptr)
+    services().log().error("cannot play the sound " + clip + ": " + Mix_GetError());
   chunks_[clip] = loaded;  // a broken clip is told once
   return loaded;
 }
@@ -59,8 +60,10 @@ void SdlAudio::play(AudioSourceId source, const std::string& clip, float volume)
   }
   channel = Mix_PlayChannel(channel, sound, 0);
   if (channel < 0) return;  // every channel busy
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  if (auto it = owners_.find(channel); it != owners_.end() && it->second != source) voices_.erase(it->second);
+  Mix_Volume(channel,
+             static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (auto it = owners_.find(channel); it != owners_.end() && it->second != source)
+    voices_.erase(it->second);
   owners_[channel] = source;
   voices_[source] = {channel, sound};
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <map>
 #include <string>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "engine/platform/Audio.h"
 

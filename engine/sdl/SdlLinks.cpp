@@ -1,10 +1,10 @@
 #include "engine/sdl/SdlLinks.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <string_view>
+
+#include <SDL.h>
 
 #include "engine/platform/Services.h"
 

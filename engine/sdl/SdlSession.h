@@ -1,10 +1,10 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include <SDL.h>
 
 namespace engine::sdl {
 

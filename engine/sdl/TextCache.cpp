@@ -19,8 +19,8 @@ int widthOf(TTF_Font* font, const std::string& s) {
 }
 
 // Cuts a word wider than a line into pieces that fit, by code points.
-void breakWord(TTF_Font* font, const std::string& word, int wrapWidth, std::vector<std::string>& lines,
-               std::string& line) {
+void breakWord(TTF_Font* font, const std::string& word, int wrapWidth,
+               std::vector<std::string>& lines, std::string& line) {
   const std::u32string points = text::decode(word);
   std::u32string piece;
   for (char32_t c : points) {
@@ -87,7 +87,9 @@ SurfacePtr TextCache::render(const TextKey& key) {
   for (std::size_t i = 0; i < rendered.size(); ++i) {
     if (!rendered[i]) continue;
     const int w = rendered[i]->w;
-    const int x = key.align == HAlign::Left ? 0 : key.align == HAlign::Right ? width - w : (width - w) / 2;
+    const int x = key.align == HAlign::Left    ? 0
+                  : key.align == HAlign::Right ? width - w
+                                               : (width - w) / 2;
     SDL_Rect to{x, skip * static_cast<int>(i), w, rendered[i]->h};
     SDL_SetSurfaceBlendMode(rendered[i].get(), SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(rendered[i].get(), nullptr, block.get(), &to);

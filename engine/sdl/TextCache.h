@@ -1,13 +1,13 @@
 #pragma once
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
 
 #include "engine/sdl/SdlSession.h"
 #include "engine/widgets/Text.h"

@@ -8,13 +8,14 @@ Window::Window(const WindowOptions& options, const Resources& resources, Log& lo
   // The software renderer draws into the window's own pixels, not into a
   // texture of a graphics driver that would be loaded only for that.
   if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 options.width, options.height,
+  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw SdlError("cannot open a window");
   SDL_SetWindowMinimumSize(window_.get(), 135, 240);
   if (!options.software) {
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   }
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw SdlError("cannot draw in the window");
@@ -22,7 +23,8 @@ Window::Window(const WindowOptions& options, const Resources& resources, Log& lo
   SDL_GetRendererInfo(renderer_.get(), &info);
   // SDL's software renderer takes the vsync flag but does not wait for the display.
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::string(info.name) != "software";
-  log.info(std::string("drawing with SDL's ") + info.name + " renderer" + (vsync_ ? ", paced by the display" : ""));
+  log.info(std::string("drawing with SDL's ") + info.name + " renderer" +
+           (vsync_ ? ", paced by the display" : ""));
   painter_ = std::make_unique<Painter>(renderer_.get(), resources, log);
 }
 
@@ -53,13 +55,14 @@ Vec2 Window::windowToCanvas(float x, float y) const {
 
 Vec2 Window::touchToCanvas(float x, float y) const {
   const Letterbox box = letterbox();
-  return box.toCanvas({x * static_cast<float>(box.outputWidth), y * static_cast<float>(box.outputHeight)});
+  return box.toCanvas(
+      {x * static_cast<float>(box.outputWidth), y * static_cast<float>(box.outputHeight)});
 }
 
 SurfacePtr Window::readPixels() const {
   const Letterbox box = letterbox();
-  SurfacePtr surface(
-      SDL_CreateRGBSurfaceWithFormat(0, box.outputWidth, box.outputHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, box.outputWidth, box.outputHeight, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return nullptr;
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                            surface->pitch) != 0) {

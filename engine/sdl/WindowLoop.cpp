@@ -18,7 +18,7 @@ int runInWindow(World& world, Window& window, std::optional<int> frames,
     events.pump();
     if (events.paused()) {
       SDL_WaitEventTimeout(nullptr, 250);  // in the background: sleep until something happens
-      pacer = FramePacer(window.vsync());   // and do not count the time away as game time
+      pacer = FramePacer(window.vsync());  // and do not count the time away as game time
       continue;
     }
     if (beforeFrame) beforeFrame();

@@ -44,7 +44,8 @@ std::string encode(std::u32string_view codePoints) {
   utf8proc_uint8_t buffer[4];
   for (char32_t c : codePoints) {
     const auto cp = static_cast<utf8proc_int32_t>(c);
-    const utf8proc_ssize_t n = utf8proc_encode_char(utf8proc_codepoint_valid(cp) ? cp : 0xFFFD, buffer);
+    const utf8proc_ssize_t n =
+        utf8proc_encode_char(utf8proc_codepoint_valid(cp) ? cp : 0xFFFD, buffer);
     out.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n));
   }
   return out;
@@ -74,8 +75,10 @@ bool isWhiteSpace(char32_t c) {
   switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
     case UTF8PROC_CATEGORY_ZS:
     case UTF8PROC_CATEGORY_ZL:
-    case UTF8PROC_CATEGORY_ZP: return true;
-    default: return false;
+    case UTF8PROC_CATEGORY_ZP:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -20,7 +20,8 @@ void GridLayout::arrange() {
     self.setSize({self.size().x, h});
   }
   const Vec2 size = self.size();
-  const float gridWidth = static_cast<float>(cols) * cellSize + static_cast<float>(cols - 1) * spacing.x;
+  const float gridWidth =
+      static_cast<float>(cols) * cellSize + static_cast<float>(cols - 1) * spacing.x;
   const float left = centerRows ? -gridWidth / 2 : -size.x / 2 + padding;
   const float top = -size.y / 2 + padding;
   int k = 0;

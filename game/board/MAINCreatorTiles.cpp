@@ -28,7 +28,7 @@ using T = TranslateVariableText;
 template <std::size_t N>
 int levelEntry(const std::array<int, N>& table, int level, int none) {
   return level >= 0 && static_cast<std::size_t>(level) < N ? table[static_cast<std::size_t>(level)]
-                                                            : none;
+                                                           : none;
 }
 
 }  // namespace
@@ -76,9 +76,15 @@ void MAINCreatorTiles::StartCreate() {
   engine::Node* grid = scroll.get();
   if (auto* layout = grid != nullptr ? grid->componentInChildren<engine::GridLayout>() : nullptr) {
     switch (PlayScene::sizeTiles) {
-      case 1: layout->cellSize = 240, layout->columns = 4; break;
-      case 0: layout->cellSize = 160, layout->columns = 6; break;
-      default: layout->cellSize = 90, layout->columns = 10; break;
+      case 1:
+        layout->cellSize = 240, layout->columns = 4;
+        break;
+      case 0:
+        layout->cellSize = 160, layout->columns = 6;
+        break;
+      default:
+        layout->cellSize = 90, layout->columns = 10;
+        break;
     }
   }
   ++builds_;
@@ -93,7 +99,8 @@ void MAINCreatorTiles::StartCreate() {
   // Words found in an earlier visit: their tiles hidden, their entries replaced.
   for (int s : solved) {
     for (const auto& tile : TilesContainer) {
-      if (auto* c = PrefabComponentTiles::of(tile.get()); c != nullptr && c->indexbutton == s) tile->setActive(false);
+      if (auto* c = PrefabComponentTiles::of(tile.get()); c != nullptr && c->indexbutton == s)
+        tile->setActive(false);
     }
     if (createText != nullptr && s >= 0 && static_cast<std::size_t>(s) < createText->Lname.size()) {
       createText->Lname[static_cast<std::size_t>(s)] = kPlaceholder;
@@ -190,7 +197,8 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
 void MAINCreatorTiles::CompleteLevel() {
   if (newsaves.sound && sou != nullptr) sou->soundS.invoke();
   if (windowsPrefab != nullptr) {
-    if (!newsaves.rate) windowsPrefab->ShowWindow(windowsPrefab->RateWindow.get(), "ratewindow_anim");
+    if (!newsaves.rate)
+      windowsPrefab->ShowWindow(windowsPrefab->RateWindow.get(), "ratewindow_anim");
     windowsPrefab->ShowWindow(windowsPrefab->winVictory.get(), "");
   }
   newsaves.DeleteProgress();

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/anim/Animation.h"
-#include "engine/widgets/Button.h"
 #include "engine/platform/Services.h"
+#include "engine/widgets/Button.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/board/PrefabComponentTiles.h"
 #include "game/board/TileShuffle.h"
@@ -20,7 +20,9 @@ namespace {
 
 using T = TranslateVariableText;
 
-engine::Color levelBorder() { return T::borderColor[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)]; }
+engine::Color levelBorder() {
+  return T::borderColor[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)];
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ void GetHints::LookUp() {
   windowsPrefab = node().component<WindowsPrefab>();
 }
 
-std::vector<int> GetHints::Candidates(std::initializer_list<const std::vector<int>*> excluded) const {
+std::vector<int> GetHints::Candidates(
+    std::initializer_list<const std::vector<int>*> excluded) const {
   const int level = LevelBulding::indexT;
   const int words = level >= 0 && static_cast<std::size_t>(level) < T::wordsInLevel.size()
                         ? T::wordsInLevel[static_cast<std::size_t>(level)]
@@ -52,7 +55,8 @@ std::vector<engine::Node*> GetHints::WordTiles(int w) const {
   if (creatorTiles == nullptr) return tiles;
   for (const auto& tile : creatorTiles->TilesContainer) {
     if (engine::Node* n = tile.get()) {
-      if (PrefabComponentTiles* c = PrefabComponentTiles::of(n); c != nullptr && c->indexbutton == w) {
+      if (PrefabComponentTiles* c = PrefabComponentTiles::of(n);
+          c != nullptr && c->indexbutton == w) {
         tiles.push_back(n);
       }
     }
@@ -113,8 +117,9 @@ void GetHints::BuySmallHint(int solved, bool notBuy) {
     services().log().info(kSmallRefused);
     return;
   }
-  const std::vector<int> candidates = Candidates(
-      {&newsaves.indexSolvedWords[lang], &newsaves.indexTakeHintSmall[lang], &newsaves.indexTakeHint[lang]});
+  const std::vector<int> candidates =
+      Candidates({&newsaves.indexSolvedWords[lang], &newsaves.indexTakeHintSmall[lang],
+                  &newsaves.indexTakeHint[lang]});
   if (solved == -1 && candidates.empty() && !notBuy) {
     if (smalwhatWord == -1) {
       services().log().info(kNothingLeft);
@@ -129,7 +134,8 @@ void GetHints::BuySmallHint(int solved, bool notBuy) {
     }
   }
   const auto& revealed = newsaves.indexTakeHint[lang];
-  const bool fullyRevealed = std::find(revealed.begin(), revealed.end(), smalwhatWord) != revealed.end();
+  const bool fullyRevealed =
+      std::find(revealed.begin(), revealed.end(), smalwhatWord) != revealed.end();
   const std::vector<engine::Node*> tiles = WordTiles(smalwhatWord);
   if (NoTilesFor(smalwhatWord, tiles.size())) {
     smalwhatWord = wordBefore;
@@ -201,7 +207,8 @@ void GetHints::BuyBigHint(int solved, bool notBuy) {
   }
   int w = CreateImageTile::imIndex;
   if (solved == -1 && CreateImageTile::imIndex == -1) {
-    w = candidates[static_cast<std::size_t>(services().random().range(0, static_cast<int>(candidates.size())))];
+    w = candidates[static_cast<std::size_t>(
+        services().random().range(0, static_cast<int>(candidates.size())))];
   }
   const auto& revealed = newsaves.indexTakeHint[lang];
   const bool fullyRevealed = std::find(revealed.begin(), revealed.end(), w) != revealed.end();
@@ -233,7 +240,8 @@ void GetHints::BuyBigHint(int solved, bool notBuy) {
     if (last == recorded.rend()) {
       recorded.push_back(w);
       counters.push_back(n - 1);
-    } else if (const auto p = static_cast<std::size_t>(recorded.rend() - last - 1); p < counters.size()) {
+    } else if (const auto p = static_cast<std::size_t>(recorded.rend() - last - 1);
+               p < counters.size()) {
       counters[p] = n - 1;
     }
     newsaves.indexTakeHint[lang].push_back(w);

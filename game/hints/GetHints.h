@@ -17,8 +17,10 @@ class CreateImageTile;
 // The hint panel's controller: the slice hint, the word hint and the shuffle.
 class GetHints : public engine::Component {
  public:
-  static constexpr const char* kSmallRefused = "SMALL_ увы не хватает денег на покупку этих сраных монет";
-  static constexpr const char* kBigRefused = "BIG_ увы не хватает денег на покупку этих сраных монет";
+  static constexpr const char* kSmallRefused =
+      "SMALL_ увы не хватает денег на покупку этих сраных монет";
+  static constexpr const char* kBigRefused =
+      "BIG_ увы не хватает денег на покупку этих сраных монет";
   static constexpr const char* kNothingLeft = "Подсказки использованы";
 
   engine::Handle<engine::Node> transformChild;  // the container of the letter tiles

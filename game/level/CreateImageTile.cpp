@@ -58,7 +58,8 @@ void CreateImageTile::IMAGECreator() {
 }
 
 void CreateImageTile::ReadSprite() {
-  Limage = services().resources().spritesIn("level_" + std::to_string(LevelBulding::indexT) + "/image");
+  Limage =
+      services().resources().spritesIn("level_" + std::to_string(LevelBulding::indexT) + "/image");
 }
 
 void CreateImageTile::ImageInstantiate(int ind, const engine::SpritePtr& im) {
@@ -68,7 +69,8 @@ void CreateImageTile::ImageInstantiate(int ind, const engine::SpritePtr& im) {
   textTile = node().component<CreateTextTile>();
   if (engine::Node* count = tile.find("ImageInside/countWords")) {
     if (auto* label = count->component<engine::Text>()) {
-      label->text = std::to_string(engine::text::length(textTile->Lname[static_cast<std::size_t>(ind)]));
+      label->text =
+          std::to_string(engine::text::length(textTile->Lname[static_cast<std::size_t>(ind)]));
     }
   }
   auto* tileComponent = tile.componentInChildren<PrefabComponentTiles>();
@@ -78,9 +80,8 @@ void CreateImageTile::ImageInstantiate(int ind, const engine::SpritePtr& im) {
   }
   if (auto* button = tile.componentInChildren<engine::Button>()) {
     button->onClick.add(*this, [this, handle = engine::Handle<engine::Node>(tile),
-                                component = engine::Handle<PrefabComponentTiles>(tileComponent), ind] {
-      ImageClick(handle, component, ind);
-    });
+                                component = engine::Handle<PrefabComponentTiles>(tileComponent),
+                                ind] { ImageClick(handle, component, ind); });
   }
   creatorTiles->TilesContainer.emplace_back(tile);
   oneColorforImTile.emplace_back(tile);
@@ -115,7 +116,8 @@ void CreateImageTile::ImageClick(const engine::Handle<engine::Node>& tile,
   for (const auto& each : creatorTiles->TilesContainer) {
     if (each.empty()) continue;
     if (auto* c = each->componentInChildren<PrefabComponentTiles>()) {
-      if (engine::Image* border = c->imBorder.get()) border->color = TranslateVariableText::grayBorder;
+      if (engine::Image* border = c->imBorder.get())
+        border->color = TranslateVariableText::grayBorder;
     }
   }
   bool hasHintRecord = false;

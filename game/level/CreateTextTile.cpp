@@ -9,17 +9,17 @@
 #include "engine/widgets/Button.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/board/PrefabComponentTiles.h"
+#include "game/lang/TranslateVariableText.h"
 #include "game/level/DecoyDraw.h"
 #include "game/level/WordList.h"
 #include "game/levels/LevelBulding.h"
 #include "game/levels/LevelPack.h"
-#include "game/tools/ExportWords.h"
-#include "game/lang/TranslateVariableText.h"
 #include "game/persistence/SaveValue.h"
 #include "game/persistence/SavesXMLLogic.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
+#include "game/tools/ExportWords.h"
 
 namespace wordslice {
 namespace {
@@ -38,17 +38,18 @@ void CreateTextTile::start() {
 }
 
 void CreateTextTile::ReadText(const std::string& langkey) {
-  const std::string& longKey =
-      TranslateVariableText::langKey2[LangList::language()];
+  const std::string& longKey = TranslateVariableText::langKey2[LangList::language()];
   const std::string folder =
       "level_" + std::to_string(TranslateVariableText::LevelIndex) + "/text/";
   for (const engine::TextAsset& asset : services().resources().textsIn(folder)) {
-    for (std::string& word : wordsOf(asset.text, langkey, longKey)) Lname.push_back(std::move(word));
+    for (std::string& word : wordsOf(asset.text, langkey, longKey))
+      Lname.push_back(std::move(word));
   }
 }
 
 void CreateTextTile::ReadText(const std::string& indexLanguage, int /*x*/) {
-  Lname = exportWords(services().resources(), levelFolder(LevelBulding::indexT) + "/text", indexLanguage);
+  Lname = exportWords(services().resources(), levelFolder(LevelBulding::indexT) + "/text",
+                      indexLanguage);
 }
 
 void CreateTextTile::TEXTCreator() {
@@ -138,7 +139,8 @@ void CreateTextTile::TileClick(const engine::Handle<engine::Node>& tile,
     if (label != nullptr) label->color = {1, 1, 1, 1};
     Tpreslice.push_back(slice);
     if (face != nullptr) {
-      face->color = TranslateVariableText::color[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)];
+      face->color =
+          TranslateVariableText::color[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)];
     }
     state->clickButton = true;
   }

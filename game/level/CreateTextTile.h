@@ -24,9 +24,9 @@ class CreateTextTile : public engine::Component {
   engine::Template TileTextBIG;
   engine::Template TileTextSmall;
   engine::Handle<engine::Text> field;
-  std::vector<std::string> Tpreslice;  // selected slices, in selection order
-  std::vector<std::string> Lname;      // the level's words, upper case
-  std::vector<std::string> falseNames; // every slice cut in this build: the decoys' pool
+  std::vector<std::string> Tpreslice;   // selected slices, in selection order
+  std::vector<std::string> Lname;       // the level's words, upper case
+  std::vector<std::string> falseNames;  // every slice cut in this build: the decoys' pool
 
   // Appends the level's words in the current language to Lname.
   void ReadText(const std::string& langkey);

@@ -6,10 +6,12 @@
 
 namespace wordslice {
 
-void ReadTextAssets::ReadText(const std::string& indexLanguage, const std::vector<std::string>& /*textList*/,
-                              int indexres) {
-  const std::vector<std::string> words = exportWords(services().resources(), levelFolder(indexres), indexLanguage);
-  services().log().info("read " + std::to_string(words.size()) + " entries from " + levelFolder(indexres));
+void ReadTextAssets::ReadText(const std::string& indexLanguage,
+                              const std::vector<std::string>& /*textList*/, int indexres) {
+  const std::vector<std::string> words =
+      exportWords(services().resources(), levelFolder(indexres), indexLanguage);
+  services().log().info("read " + std::to_string(words.size()) + " entries from " +
+                        levelFolder(indexres));
 }
 
 }  // namespace wordslice

@@ -12,7 +12,8 @@ namespace wordslice {
 // "level_<indexres>" and leaves `textList` as it was.
 class ReadTextAssets : public engine::Component {
  public:
-  void ReadText(const std::string& indexLanguage, const std::vector<std::string>& textList, int indexres);
+  void ReadText(const std::string& indexLanguage, const std::vector<std::string>& textList,
+                int indexres);
 };
 
 }  // namespace wordslice

@@ -59,7 +59,8 @@ void LevelBulding::InstantiateLevel(int a) {
       preview != nullptr && static_cast<std::size_t>(a) < childrenimage.size()) {
     preview->sprite = childrenimage[static_cast<std::size_t>(a)];
   }
-  if (engine::Button* level = button->level.get()) level->onClick.add(*this, [this, a] { OpenLevel(a); });
+  if (engine::Button* level = button->level.get())
+    level->onClick.add(*this, [this, a] { OpenLevel(a); });
   levelsList.emplace_back(made);
 }
 
@@ -74,7 +75,8 @@ void LevelBulding::ApplyState(LevelContent& button, bool building) {
       setActive(button.s_lock, false);
       show(button.ActiveCheck, true);
     }
-    if (slider != nullptr) slider->value = static_cast<float>(newsaves.indexSolvedWords[LangList::language()].size());
+    if (slider != nullptr)
+      slider->value = static_cast<float>(newsaves.indexSolvedWords[LangList::language()].size());
     if (level != nullptr) level->interactable = true;
   } else if (c < p) {
     setActive(button.s_lock, false);

@@ -16,7 +16,8 @@ void LangList::start() {
   }
   newsaves.LoadSave();
   // A stored language outside the seven counts as none chosen.
-  if (newsaves.languageCount < 0 || newsaves.languageCount >= static_cast<int>(langTranslate.size())) {
+  if (newsaves.languageCount < 0 ||
+      newsaves.languageCount >= static_cast<int>(langTranslate.size())) {
     setActive(WindowLang, true);
   } else {
     setActive(WindowLang, false);

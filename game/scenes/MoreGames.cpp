@@ -8,8 +8,7 @@
 namespace wordslice {
 
 void MoreGames::start() {
-  setCaption(moregame,
-             TranslateVariableText::moreGametext[LangList::language()]);
+  setCaption(moregame, TranslateVariableText::moreGametext[LangList::language()]);
 }
 
 void MoreGames::OpenUrl() {

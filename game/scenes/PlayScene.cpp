@@ -19,9 +19,15 @@ void PlayScene::awake() {
   newsaves.LoadSave();
   sizeTiles = newsaves.sizeTiles;
   switch (sizeTiles) {
-    case 0: SetToggles(false, true, false); break;
-    case 1: SetToggles(false, false, true); break;
-    default: SetToggles(true, false, false); break;
+    case 0:
+      SetToggles(false, true, false);
+      break;
+    case 1:
+      SetToggles(false, false, true);
+      break;
+    default:
+      SetToggles(true, false, false);
+      break;
   }
 }
 

@@ -21,7 +21,8 @@ using T = TranslateVariableText;
 void CreateTXT::start() {
   if (max <= 0) return;
   for (int run = 0; run < max; ++run) {
-    for (std::size_t k = 0; k < T::m_langKey.size(); ++k) ReadText(T::m_langKey[k], T::fileName[k] + ".txt");
+    for (std::size_t k = 0; k < T::m_langKey.size(); ++k)
+      ReadText(T::m_langKey[k], T::fileName[k] + ".txt");
     ++num;
   }
 }
@@ -47,7 +48,8 @@ void CreateTXT::ReadText(const std::string& indexLanguage, const std::string& fo
   }
   CleareContent = exportWords(services().resources(), levelFolder(num) + "/text", indexLanguage);
   if (CleareContent.empty()) {
-    log.warning("export: level " + std::to_string(num) + " has no line with " + indexLanguage + ", skipped");
+    log.warning("export: level " + std::to_string(num) + " has no line with " + indexLanguage +
+                ", skipped");
     return;
   }
   std::ofstream out(path, std::ios::binary | std::ios::app);

@@ -22,16 +22,22 @@ class AdsManagerTest : public BoardTest {
 
 TEST_F(AdsManagerTest, StartingConfiguresTheThreePlacementsInOrder) {
   enterGame();
-  const std::vector<std::string> expected{"setTesting 0", "muteVideosIfCallsMuted 1", "setBannerCallbacks",
-                                          "setInterstitialCallbacks", "setRewardedVideoCallbacks",
-                                          "initialize 8", "initialize 3", "initialize 128"};
+  const std::vector<std::string> expected{"setTesting 0",
+                                          "muteVideosIfCallsMuted 1",
+                                          "setBannerCallbacks",
+                                          "setInterstitialCallbacks",
+                                          "setRewardedVideoCallbacks",
+                                          "initialize 8",
+                                          "initialize 3",
+                                          "initialize 128"};
   ASSERT_GE(sdk().calls().size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(sdk().calls().begin(), sdk().calls().begin() + 8), expected);
   EXPECT_EQ(T::adInitializerCounter, 1);
   EXPECT_EQ(sdk().lastAppKey(), game->settings().adAppKey);
   EXPECT_EQ(sdk().lastAppKey().size(), 48u);
   for (const auto& line : game->app().log()) {
-    EXPECT_EQ(line.message.find(sdk().lastAppKey()), std::string::npos) << "the key is never logged";
+    EXPECT_EQ(line.message.find(sdk().lastAppKey()), std::string::npos)
+        << "the key is never logged";
   }
 }
 

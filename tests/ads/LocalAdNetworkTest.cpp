@@ -18,7 +18,9 @@ class VideoEar : public RewardedVideoListener {
   void onRewardedVideoShowFailed() override {}
   void onRewardedVideoShown() override { heard.push_back("shown"); }
   void onRewardedVideoFinished(double, const std::string&) override { heard.push_back("finished"); }
-  void onRewardedVideoClosed(bool finished) override { heard.push_back(finished ? "closed done" : "closed early"); }
+  void onRewardedVideoClosed(bool finished) override {
+    heard.push_back(finished ? "closed done" : "closed early");
+  }
   void onRewardedVideoExpired() override {}
   void onRewardedVideoClicked() override {}
 };
@@ -35,7 +37,8 @@ class LocalAdNetworkTest : public EngineTest {
       network.update(app.services().clock().time());
     }
   }
-  LocalAdNetwork network{{.loadSeconds = 2, .videoSeconds = 3, .title = "Wordslice", .picture = ""}};
+  LocalAdNetwork network{
+      {.loadSeconds = 2, .videoSeconds = 3, .title = "Wordslice", .picture = ""}};
   VideoEar ear;
 };
 
@@ -60,8 +63,8 @@ TEST_F(LocalAdNetworkTest, AVideoLoadsAfterItsDelayAndPaysOnlyWhenWatchedToTheEn
   EXPECT_EQ(world().find("AdVideo/Card/Countdown")->component<engine::Text>()->text, "✓");
   app.tap("AdVideo/Close");
   network.update(app.services().clock().time());
-  EXPECT_EQ(ear.heard, (std::vector<std::string>{"loaded", "shown", "closed early", "loaded", "shown",
-                                                 "finished", "closed done"}));
+  EXPECT_EQ(ear.heard, (std::vector<std::string>{"loaded", "shown", "closed early", "loaded",
+                                                 "shown", "finished", "closed done"}));
 }
 
 TEST_F(LocalAdNetworkTest, ABannerShowsAtTheBottomUntilHidden) {

@@ -7,8 +7,8 @@
 
 namespace {
 
-using wordslice::app::Autoplayer;
 using testing_support::GameHarness;
+using wordslice::app::Autoplayer;
 
 // The built-in player plays every bundled level in one language, from the
 // first start of the game, without a warning or an error on the way.

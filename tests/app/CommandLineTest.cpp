@@ -7,10 +7,11 @@ namespace {
 using wordslice::app::parseCommandLine;
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  const auto r = parseCommandLine({"--data-dir", "/d", "--levels", "/l", "--scene", "TextCreatesc",
-                                   "--seed", "7", "--window", "720x1280", "--screenshot", "a.png",
-                                   "--frames", "30", "--autoplay", "--no-ads", "--export-prefix", "out/level_",
-                                   "--export-from", "2", "--export-count", "3"});
+  const auto r = parseCommandLine(
+      {"--data-dir",    "/d", "--levels",       "/l",       "--scene",         "TextCreatesc",
+       "--seed",        "7",  "--window",       "720x1280", "--screenshot",    "a.png",
+       "--frames",      "30", "--autoplay",     "--no-ads", "--export-prefix", "out/level_",
+       "--export-from", "2",  "--export-count", "3"});
   ASSERT_EQ(r.error, "");
   EXPECT_EQ(r.options.dataDir, "/d");
   EXPECT_EQ(r.options.levelsDir, "/l");

@@ -13,7 +13,9 @@ namespace board_test {
 
 using namespace wordslice;
 
-BoardTest::BoardTest(const std::string& data, const std::string& levels) { startGame(data, levels); }
+BoardTest::BoardTest(const std::string& data, const std::string& levels) {
+  startGame(data, levels);
+}
 
 void BoardTest::startGame(const std::string& data, const std::string& levels) {
   game.reset();
@@ -36,8 +38,12 @@ void BoardTest::openLevel(int level) {
 MAINCreatorTiles& BoardTest::board() {
   return *game->find("Canvas/Board")->component<MAINCreatorTiles>();
 }
-CreateTextTile& BoardTest::letters() { return *game->find("Canvas/Board")->component<CreateTextTile>(); }
-CreateImageTile& BoardTest::photos() { return *game->find("Canvas/Board")->component<CreateImageTile>(); }
+CreateTextTile& BoardTest::letters() {
+  return *game->find("Canvas/Board")->component<CreateTextTile>();
+}
+CreateImageTile& BoardTest::photos() {
+  return *game->find("Canvas/Board")->component<CreateImageTile>();
+}
 engine::Node& BoardTest::grid() { return *board().scroll; }
 
 std::vector<engine::Node*> BoardTest::tilesOf(int word) {
@@ -78,7 +84,8 @@ bool BoardTest::active(const std::string& path) {
   return n != nullptr && n->activeInHierarchy();
 }
 
-void writePack(const std::string& folder, const std::vector<std::string>& englishWords, int pictures) {
+void writePack(const std::string& folder, const std::vector<std::string>& englishWords,
+               int pictures) {
   namespace fs = std::filesystem;
   const fs::path level = fs::path(folder) / "level_0";
   fs::create_directories(level / "text");

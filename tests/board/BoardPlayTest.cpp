@@ -16,7 +16,6 @@ namespace {
 using namespace wordslice;
 using T = TranslateVariableText;
 
-
 class WordFieldTest : public BoardTest {
  protected:
   WordFieldTest() : BoardTest({}, pack()) {}
@@ -85,7 +84,8 @@ TEST_F(BoardTest, PlayingALevelToItsEnd) {
     solve(w);
     EXPECT_EQ(std::stoi(board().CoinsCount->text), coins + 3);
     coins += 3;
-    EXPECT_EQ(stored().indexSolvedWords[0].size(), static_cast<std::size_t>(w + 1)) << "saved at once";
+    EXPECT_EQ(stored().indexSolvedWords[0].size(), static_cast<std::size_t>(w + 1))
+        << "saved at once";
     EXPECT_EQ(stored().coins, coins);
     EXPECT_EQ(letters().Lname[static_cast<std::size_t>(w)], MAINCreatorTiles::kPlaceholder);
   }
@@ -270,7 +270,8 @@ TEST_F(BoardTest, APhotoTapOpensTheZoomWhichGlidesOutAndBack) {
   EXPECT_EQ(photos().obj.get(), photo);
   auto* border = photo->componentInChildren<PrefabComponentTiles>()->imBorder.get();
   EXPECT_EQ(border->color, T::borderColor[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)]);
-  EXPECT_EQ(photoOf(3)->componentInChildren<PrefabComponentTiles>()->imBorder->color, T::grayBorder);
+  EXPECT_EQ(photoOf(3)->componentInChildren<PrefabComponentTiles>()->imBorder->color,
+            T::grayBorder);
 
   game->runFor(2.0);
   EXPECT_FALSE(photos().imageClickStart);

@@ -65,8 +65,8 @@ TEST_F(BoardTest, TheGridFollowsTheTileSize) {
     int columns;
     float tile;  // the side of the template used
   };
-  for (const Case c : {Case{1, 240, 4, 240}, Case{0, 160, 6, 160}, Case{-1, 90, 10, 90},
-                       Case{7, 90, 10, 160}}) {
+  for (const Case c :
+       {Case{1, 240, 4, 240}, Case{0, 160, 6, 160}, Case{-1, 90, 10, 90}, Case{7, 90, 10, 160}}) {
     SCOPED_TRACE(c.size);
     PlayScene::sizeTiles = c.size;
     enterGame();
@@ -104,7 +104,8 @@ TEST_F(BoardTest, DecoysAreSavedAndComeBackTheSameAfterLeavingAndAfterARestart) 
   auto decoyTexts = [&] {
     std::vector<std::string> texts;
     for (const auto& tile : board().TilesContainer) {
-      if (tile->componentInChildren<PrefabComponentTiles>()->indexbutton == PrefabComponentTiles::kDecoy) {
+      if (tile->componentInChildren<PrefabComponentTiles>()->indexbutton ==
+          PrefabComponentTiles::kDecoy) {
         texts.push_back(labelOf(tile.get()));
       }
     }
@@ -137,7 +138,8 @@ TEST(DecoyDrawTest, FiveToTenDecoysAsTheDrawsDistributeThem) {
     ASSERT_LE(decoys.size(), 10u);
     ++counts[decoys.size()];
   }
-  const std::array<double, 6> expected{1.0 / 6, 5.0 / 18, 5.0 / 18, 5.0 / 27, 25.0 / 324, 5.0 / 324};
+  const std::array<double, 6> expected{1.0 / 6,  5.0 / 18,   5.0 / 18,
+                                       5.0 / 27, 25.0 / 324, 5.0 / 324};
   for (std::size_t n = 5; n <= 10; ++n) {
     EXPECT_NEAR(counts[n] / double(kRuns), expected[n - 5], 0.006) << n << " decoys";
   }

@@ -20,10 +20,11 @@ class AnimationTest : public EngineTest {
     Clip slide{"slide", 0.4f, false, {}, {{0.2f, "Half"}, {0.4f, "End"}}};
     slide.tracks.push_back(
         Track{"", TrackProperty::Position, {Keyframe{0, {0, 100}}, Keyframe{0.4f, {0, 0}}}});
-    slide.tracks.push_back(Track{"face", TrackProperty::Color,
-                                 {Keyframe{0, {1, 1, 1, 0}}, Keyframe{0.4f, {1, 1, 1, 1}}}});
+    slide.tracks.push_back(Track{
+        "face", TrackProperty::Color, {Keyframe{0, {1, 1, 1, 0}}, Keyframe{0.4f, {1, 1, 1, 1}}}});
     library->add(slide);
-    library->add(Clip{"hide", 0.1f, false, {Track{"", TrackProperty::Active, {Keyframe{0.1f, {0}}}}}, {}});
+    library->add(
+        Clip{"hide", 0.1f, false, {Track{"", TrackProperty::Active, {Keyframe{0.1f, {0}}}}}, {}});
     tile.addChild("face").addComponent<engine::Image>();
     anim.library = library;
     tile.setClipEventHandler("Half", [this] { events.push_back("Half"); });

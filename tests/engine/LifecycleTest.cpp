@@ -97,8 +97,8 @@ TEST_F(EngineTest, TreeChangesDuringAnUpdateDoNotBreakTheWalk) {
   for (const char* n : {"p1", "p2", "p3"}) root.addChild(n).addComponent<Probe>(journal, n);
   journal.clear();
   frames(1);
-  EXPECT_EQ(journal, (Journal{"p1.start", "p2.start", "p3.start", "p2.update", "p3.update",
-                              "p1.destroy"}));
+  EXPECT_EQ(journal,
+            (Journal{"p1.start", "p2.start", "p3.start", "p2.update", "p3.update", "p1.destroy"}));
   journal.clear();
   frames(1);
   EXPECT_EQ(journal, (Journal{"p3.update", "p2.update"}));  // the new order

@@ -40,8 +40,8 @@ TEST(RandomTest, ScriptedValuesComeFirstAndMustFitTheRange) {
 TEST(NaturalOrderTest, NumbersCompareByValue) {
   std::vector<std::string> names{"10.png", "2.png", "1.png", "b.txt", "a10", "a9", "01.png"};
   std::sort(names.begin(), names.end(), engine::naturalLess);
-  EXPECT_EQ(names, (std::vector<std::string>{"01.png", "1.png", "2.png", "10.png", "a9", "a10",
-                                             "b.txt"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"01.png", "1.png", "2.png", "10.png", "a9", "a10", "b.txt"}));
 }
 
 TEST_F(EngineTest, ResourcesListAFolderInNaturalOrder) {

@@ -53,8 +53,11 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   EXPECT_EQ(hints().smalwhatWord, 2);
   EXPECT_EQ(hints().manySlice, 1);
   EXPECT_EQ(board().CoinsCount->text, "945") << "the board shows the coins of the file";
-  auto border = [&](engine::Node* tile) { return tile->componentInChildren<PrefabComponentTiles>()->imBorder->color; };
-  const engine::Color level = T::borderColor[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)];
+  auto border = [&](engine::Node* tile) {
+    return tile->componentInChildren<PrefabComponentTiles>()->imBorder->color;
+  };
+  const engine::Color level =
+      T::borderColor[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)];
   EXPECT_EQ(border(tilesOf(2)[0]), level);
   EXPECT_EQ(border(tilesOf(2)[1]), T::grayBorder);
   EXPECT_EQ(border(photoOf(2)), level);
@@ -200,7 +203,8 @@ TEST_P(HintPriceTest, AHintNeedsItsPriceAndLeavesWhatIsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Prices, HintPriceTest,
                          ::testing::Values(Purse{54, true, false, 54}, Purse{55, true, true, 0},
-                                           Purse{154, false, false, 154}, Purse{155, false, true, 0}));
+                                           Purse{154, false, false, 154},
+                                           Purse{155, false, true, 0}));
 
 TEST_F(HintsTest, TheShuffleIsFreeAndPlaysItsClip) {
   SaveValue record = stored();
@@ -228,7 +232,8 @@ TEST_F(HintsTest, AShuffleRightAfterAFoundWordLetsItsTilesLeave) {
   solve(2);
   ASSERT_TRUE(game->tap("Canvas/Board/HintPanel/Shuffle"));
   game->runFor(1.0);
-  for (engine::Node* tile : tilesOf(2)) EXPECT_FALSE(tile->activeSelf()) << "gone, not stuck half faded";
+  for (engine::Node* tile : tilesOf(2))
+    EXPECT_FALSE(tile->activeSelf()) << "gone, not stuck half faded";
   for (engine::Node* tile : tilesOf(3)) EXPECT_EQ(tile->opacity(), 1) << "the others are whole";
 }
 

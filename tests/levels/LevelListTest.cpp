@@ -22,7 +22,9 @@ class LevelListTest : public BoardTest {
   using BoardTest::BoardTest;
   LevelBulding& list() { return *game->find("Canvas/LevelPanel")->component<LevelBulding>(); }
   engine::Node& buttons() { return *game->find("Canvas/LevelPanel/Levels/Content"); }
-  LevelContent& button(std::size_t level) { return *buttons().child(level).component<LevelContent>(); }
+  LevelContent& button(std::size_t level) {
+    return *buttons().child(level).component<LevelContent>();
+  }
   // Builds the list: one button a frame.
   void enterAndBuild() {
     enterGame();
@@ -38,7 +40,9 @@ class LevelListTest : public BoardTest {
     const engine::Vec3 p = game->find("Canvas/LevelPanel")->worldPosition();
     return p.x == 0 && p.y == 0;
   }
-  void openFromList(std::size_t level) { ASSERT_TRUE(game->app().tap(button(level).level->node())) << level; }
+  void openFromList(std::size_t level) {
+    ASSERT_TRUE(game->app().tap(button(level).level->node())) << level;
+  }
 };
 
 TEST_F(LevelListTest, TheListIsBuiltOneButtonAFrameAfterItsCaption) {
@@ -134,7 +138,8 @@ TEST_F(LevelListTest, WithEveryLevelFinishedNoneOpens) {
   record.progress_ended_levels[0] = 3;
   record.ValueSave();
   enterAndBuild();
-  for (std::size_t level = 0; level < 3; ++level) EXPECT_EQ(stateOf(level), State::Finished) << level;
+  for (std::size_t level = 0; level < 3; ++level)
+    EXPECT_EQ(stateOf(level), State::Finished) << level;
 }
 
 class BigPackTest : public LevelListTest {
@@ -142,7 +147,8 @@ class BigPackTest : public LevelListTest {
   BigPackTest() : LevelListTest({}, pack()) {}
   static std::string pack() {
     static testing_support::TempDir folder;
-    for (int n = 0; n < 116; ++n) std::filesystem::create_directories(folder.path() + "/" + levelFolder(n));
+    for (int n = 0; n < 116; ++n)
+      std::filesystem::create_directories(folder.path() + "/" + levelFolder(n));
     return folder.path();
   }
 };
@@ -150,8 +156,9 @@ class BigPackTest : public LevelListTest {
 TEST_F(BigPackTest, APackLongerThanTheTablesPlaysItsFirstLevels) {
   enterGame();
   EXPECT_EQ(list().NumberLevels, kMaxLevels);
-  EXPECT_TRUE(game->app().logged(engine::LogLevel::Info,
-                                 "the level pack has 116 levels; the game plays the first 114 and leaves the rest"));
+  EXPECT_TRUE(game->app().logged(
+      engine::LogLevel::Info,
+      "the level pack has 116 levels; the game plays the first 114 and leaves the rest"));
 }
 
 }  // namespace

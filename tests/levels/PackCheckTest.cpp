@@ -39,7 +39,8 @@ TEST(PackCheckTest, ABrokenPackIsToldLineByLine) {
 TEST(PackCheckTest, AFolderWithoutLevelsIsNoPack) {
   testing_support::TempDir empty;
   int levels = 0;
-  EXPECT_EQ(problemsOf(empty.path(), levels), std::vector<std::string>{"no level_0 folder: not a level pack"});
+  EXPECT_EQ(problemsOf(empty.path(), levels),
+            std::vector<std::string>{"no level_0 folder: not a level pack"});
 }
 
 }  // namespace

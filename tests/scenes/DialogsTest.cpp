@@ -83,7 +83,8 @@ TEST_F(DialogsTest, RatingIsStoredBeforeTheStorePageOpens) {
   rate.OpenUrl();
   EXPECT_TRUE(stored().rate);
   ASSERT_EQ(game.app().links().opened().size(), 1u);
-  EXPECT_EQ(game.app().links().opened()[0], "market://details?id=" + game.settings().applicationIdentifier);
+  EXPECT_EQ(game.app().links().opened()[0],
+            "market://details?id=" + game.settings().applicationIdentifier);
   EXPECT_EQ(game.settings().applicationIdentifier, "org.wordslice.game");
 }
 
@@ -93,7 +94,8 @@ TEST_F(DialogsTest, ThePraiseComesFromTheRowOfTheLanguage) {
     int drawn;
     const char* praise;
   };
-  for (const Case c : {Case{Sp, 4, "¡Qué bien!"}, Case{En, 3, "Good job!"}, Case{5, 4, "Good job!"}}) {
+  for (const Case c :
+       {Case{Sp, 4, "¡Qué bien!"}, Case{En, 3, "Good job!"}, Case{5, 4, "Good job!"}}) {
     LangList::translate = c.lang;
     Node& window = root.addChild("victory");
     auto& victory = window.addComponent<TextVictory>();
@@ -102,7 +104,8 @@ TEST_F(DialogsTest, ThePraiseComesFromTheRowOfTheLanguage) {
     game.app().services().random().script({c.drawn});
     startAll();
     EXPECT_EQ(text(victory.victorytext), c.praise);
-    EXPECT_EQ(text(victory.nexttext), TranslateVariableText::m_nxt[static_cast<std::size_t>(c.lang)]);
+    EXPECT_EQ(text(victory.nexttext),
+              TranslateVariableText::m_nxt[static_cast<std::size_t>(c.lang)]);
   }
   EXPECT_EQ(TranslateVariableText::m_bravoText, TranslateVariableText::praiseTexts);
   // An English window draws among four: five would be out of range.
@@ -202,8 +205,9 @@ TEST_F(DialogsTest, PleaseWaitFollowsTheStoredLanguageOrElseTheGamesLanguage) {
     const char* expected;
   };
   LangList::translate = Ru;
-  for (const Case c : {Case{true, 4, "por favor aguarde..."}, Case{true, -1, "пожалуйста подождите..."},
-                       Case{false, 0, "пожалуйста подождите..."}}) {
+  for (const Case c :
+       {Case{true, 4, "por favor aguarde..."}, Case{true, -1, "пожалуйста подождите..."},
+        Case{false, 0, "пожалуйста подождите..."}}) {
     std::filesystem::remove(game.dataDirectory() + "/sv.gm");
     if (c.file) {
       SaveValue record;

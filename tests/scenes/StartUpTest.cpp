@@ -44,8 +44,8 @@ TEST(StartUpTest, TheFirstRunCreatesTheSaveAndOffersSevenLanguagesOneAfterAnothe
   EXPECT_TRUE(window->activeInHierarchy());
   engine::Node* content = window->find("LangContent");
   ASSERT_EQ(content->childCount(), 7u);
-  const std::vector<std::string> names{"English", "Français", "Русский", "Español",
-                                       "Português", "Deutsch", "Italiano"};
+  const std::vector<std::string> names{"English",   "Français", "Русский", "Español",
+                                       "Português", "Deutsch",  "Italiano"};
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(labelOf(&content->child(i)), names[i]);
 
   // The entrance clips start 0.1 s apart, the first one frame plus 0.1 s in.

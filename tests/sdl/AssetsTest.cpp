@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "engine/headless/HeadlessApp.h"
 #include "engine/resources/Resources.h"
@@ -25,7 +25,8 @@ Names sorted(Names v) {
 
 // The index leaves hidden files (".gitkeep") out.
 Names visible(Names v) {
-  v.erase(std::remove_if(v.begin(), v.end(), [](const std::string& n) { return n.front() == '.'; }), v.end());
+  v.erase(std::remove_if(v.begin(), v.end(), [](const std::string& n) { return n.front() == '.'; }),
+          v.end());
   return sorted(v);
 }
 
@@ -80,7 +81,8 @@ TEST(PackagedAssetsTest, TheBuildIndexesTheGameAssetsAndTheyReadAsFromTheFolder)
 class AudioTest : public SdlTest {
  protected:
   testing_support::TempDir dir;
-  engine::headless::HeadlessApp app{{.dataDirectory = dir.path(), .assetRoots = {testing_support::gameAssets()}}};
+  engine::headless::HeadlessApp app{
+      {.dataDirectory = dir.path(), .assetRoots = {testing_support::gameAssets()}}};
   engine::sdl::SdlAudio audio;
 };
 
@@ -99,9 +101,11 @@ TEST_F(AudioTest, EachSourcePlaysItsClipUntilStoppedAndABrokenClipIsToldOnce) {
   audio.play(3, "sounds/none.wav", 1);
   audio.play(3, "sounds/none.wav", 1);
   EXPECT_FALSE(audio.isPlaying(3));
-  const auto told = std::count_if(app.log().begin(), app.log().end(), [](const engine::headless::LogLine& l) {
-    return l.level == engine::LogLevel::Error && l.message.find("sounds/none.wav") != std::string::npos;
-  });
+  const auto told =
+      std::count_if(app.log().begin(), app.log().end(), [](const engine::headless::LogLine& l) {
+        return l.level == engine::LogLevel::Error &&
+               l.message.find("sounds/none.wav") != std::string::npos;
+      });
   EXPECT_EQ(told, 1);
 }
 
@@ -110,11 +114,12 @@ TEST(LinkTest, OnlyWebAndStoreLinksOfOneWordAreOpened) {
     const char* url;
     bool opened;
   };
-  for (const Case c : {Case{"https://example.org/games", true}, Case{"http://example.org", true},
-                       Case{"market://details?id=org.wordslice.game", true}, Case{"file:///etc/passwd", false},
-                       Case{"https://", false}, Case{"https://example.org; rm -rf ~", false},
-                       Case{"https://example.org\n--help", false}, Case{"javascript:alert(1)", false},
-                       Case{"", false}}) {
+  for (const Case c :
+       {Case{"https://example.org/games", true}, Case{"http://example.org", true},
+        Case{"market://details?id=org.wordslice.game", true}, Case{"file:///etc/passwd", false},
+        Case{"https://", false}, Case{"https://example.org; rm -rf ~", false},
+        Case{"https://example.org\n--help", false}, Case{"javascript:alert(1)", false},
+        Case{"", false}}) {
     EXPECT_EQ(engine::sdl::SdlLinks::acceptable(c.url), c.opened) << c.url;
   }
 }

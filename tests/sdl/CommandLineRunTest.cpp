@@ -1,14 +1,13 @@
-#include <SDL_image.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/scenes/Style.h"
 #include "engine/headless/HeadlessApp.h"
@@ -36,14 +35,14 @@ std::string slurp(const std::string& path) {
 // Runs the game with these arguments and environment changes ("NAME=value"
 // sets, "NAME" alone removes), its output in files of `dir`.
 GameRun runGame(const testing_support::TempDir& dir, std::vector<std::string> args,
-            const std::vector<std::string>& envChanges = {}) {
+                const std::vector<std::string>& envChanges = {}) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry(*e);
     const std::string name = entry.substr(0, entry.find('='));
-    const bool changed = std::any_of(envChanges.begin(), envChanges.end(), [&](const std::string& c) {
-      return c.substr(0, c.find('=')) == name;
-    });
+    const bool changed =
+        std::any_of(envChanges.begin(), envChanges.end(),
+                    [&](const std::string& c) { return c.substr(0, c.find('=')) == name; });
     if (!changed) env.push_back(entry);
   }
   for (const std::string& c : envChanges) {
@@ -61,8 +60,10 @@ GameRun runGame(const testing_support::TempDir& dir, std::vector<std::string> ar
   const std::string err = dir.file("stderr.txt");
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   pid_t pid = 0;
   GameRun run;
   if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) == 0) {
@@ -84,8 +85,9 @@ class CommandLineRunTest : public SdlTest {
 
 TEST_F(CommandLineRunTest, AScreenshotIsAPngOfTheWholeCanvas) {
   const std::string png = dir.file("menu.png");
-  const GameRun run = runGame(dir, {"--screenshot", png, "--frames", "60", "--scene", "3", "--data-dir", data},
-                          {"DISPLAY", "WAYLAND_DISPLAY"});
+  const GameRun run =
+      runGame(dir, {"--screenshot", png, "--frames", "60", "--scene", "3", "--data-dir", data},
+              {"DISPLAY", "WAYLAND_DISPLAY"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("1080x1920"), std::string::npos) << run.out;
   engine::sdl::SurfacePtr image(IMG_Load(png.c_str()));
@@ -101,7 +103,8 @@ TEST_F(CommandLineRunTest, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
   for (const char* driver : {"SDL_VIDEODRIVER", "SDL_VIDEODRIVER=x11"}) {
     // A login session without a display still has its runtime folder.
     const GameRun run =
-        runGame(dir, {"--data-dir", data}, {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR=" + dir.path(), driver});
+        runGame(dir, {"--data-dir", data},
+                {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR=" + dir.path(), driver});
     EXPECT_NE(run.status, 0) << driver;
     EXPECT_NE(run.err.find("no display"), std::string::npos) << driver << ": " << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << driver << ": " << run.err;
@@ -118,8 +121,9 @@ TEST_F(CommandLineRunTest, TheWindowRunsItsFramesAndCloses) {
 // level of the test pack within a bounded number of frames.
 TEST_F(CommandLineRunTest, AutoplayFinishesALevel) {
   const std::string png = dir.file("autoplay.png");
-  const GameRun run = runGame(dir, {"--autoplay", "--screenshot", png, "--frames", "3000", "--seed", "5",
-                                    "--levels", testing_support::fixtureLevels(), "--data-dir", data});
+  const GameRun run =
+      runGame(dir, {"--autoplay", "--screenshot", png, "--frames", "3000", "--seed", "5",
+                    "--levels", testing_support::fixtureLevels(), "--data-dir", data});
   ASSERT_EQ(run.status, 0) << run.err;
   wordslice::SaveValue record;
   engine::headless::HeadlessApp app({.dataDirectory = data});

@@ -10,10 +10,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
-#include "game/persistence/SaveValue.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/board/PrefabComponentTiles.h"
 #include "game/level/CreateTextTile.h"
+#include "game/persistence/SaveValue.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
 #include "tests/sdl/SdlFixture.h"
@@ -107,7 +107,8 @@ engine::Vec2 centreOf(const engine::Node& node) {
 class GameEventTest : public SdlTest {
  protected:
   GameHarness game;
-  engine::sdl::Window window{smallWindow(), game.app().services().resources(), game.app().services().log()};
+  engine::sdl::Window window{smallWindow(), game.app().services().resources(),
+                             game.app().services().log()};
   engine::sdl::EventPump pump{window, game.world()};
   Events events{window};
 
@@ -131,7 +132,8 @@ TEST_F(GameEventTest, AClickOrATouchOnALanguageCardChoosesThatLanguage) {
     unchosen.ValueSave();
     game.load(scene::kLanguageScene);
     game.runFor(1.5);  // the cards have risen into place
-    engine::Node* card = &game.find("Canvas/WindowLang/LangContent")->child(static_cast<std::size_t>(c.language));
+    engine::Node* card =
+        &game.find("Canvas/WindowLang/LangContent")->child(static_cast<std::size_t>(c.language));
     const engine::Vec2 p = centreOf(*card);
     if (c.touch) {
       events.finger(SDL_FINGERDOWN, p);
@@ -245,7 +247,8 @@ class DragTest : public SdlTest {
 TEST_F(DragTest, ADragScrollsTheViewUnderItAndIsNotATap) {
   const engine::Vec2 start = centreOf(*button);
   events.button(SDL_MOUSEBUTTONDOWN, start);
-  for (int step = 1; step <= 5; ++step) events.motion({start.x, start.y - 30.0f * static_cast<float>(step)});
+  for (int step = 1; step <= 5; ++step)
+    events.motion({start.x, start.y - 30.0f * static_cast<float>(step)});
   events.button(SDL_MOUSEBUTTONUP, {start.x, start.y - 150});
   frame();
   EXPECT_NEAR(scroll->offset().y, 150, 4) << "the content followed the pointer up";

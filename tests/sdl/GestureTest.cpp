@@ -34,7 +34,8 @@ class GestureTest : public ::testing::Test {
     b.addComponent<engine::Button>().onClick.add([this] { ++clicks; });
     app.runFrames(1);
   }
-  engine::ScrollView& view(engine::Node& parent, const std::string& name, engine::Vec2 size, engine::Vec2 extent) {
+  engine::ScrollView& view(engine::Node& parent, const std::string& name, engine::Vec2 size,
+                           engine::Vec2 extent) {
     engine::Node& v = parent.addChild(name);
     v.setSize(size);
     auto& s = v.addComponent<engine::ScrollView>();
@@ -44,7 +45,8 @@ class GestureTest : public ::testing::Test {
     return s;
   }
   Vec2 buttonCentre() {
-    const engine::Rect r = app.world().find("Canvas/Outer/Content/Row/Inner/Content/Button")->canvasRect();
+    const engine::Rect r =
+        app.world().find("Canvas/Outer/Content/Row/Inner/Content/Button")->canvasRect();
     return {r.x + r.w / 2, r.y + r.h / 2};
   }
   void gesture(Vec2 from, Vec2 to) {
@@ -78,8 +80,8 @@ TEST_F(GestureTest, MovementWithinTheThresholdIsStillATap) {
     int clicks;
   };
   int expected = 0;
-  for (const Case c : {Case{{0, 0}, 1}, Case{{t - 1, 0}, 1}, Case{{0, -(t - 1)}, 1}, Case{{t + 1, 0}, 0},
-                       Case{{0, t + 1}, 0}}) {
+  for (const Case c : {Case{{0, 0}, 1}, Case{{t - 1, 0}, 1}, Case{{0, -(t - 1)}, 1},
+                       Case{{t + 1, 0}, 0}, Case{{0, t + 1}, 0}}) {
     const Vec2 from = buttonCentre();
     gesture(from, {from.x + c.by.x, from.y + c.by.y});
     expected += c.clicks;

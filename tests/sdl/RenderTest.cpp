@@ -1,9 +1,8 @@
-#include <SDL_image.h>
-
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <vector>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "engine/draw/DrawList.h"
 #include "engine/headless/HeadlessApp.h"
@@ -40,13 +39,15 @@ class RenderTest : public SdlTest {
     n.setSize(size);
     return n;
   }
-  engine::Image& panel(Node& parent, engine::Vec3 at, engine::Vec2 size, Color color, float radius = 0) {
+  engine::Image& panel(Node& parent, engine::Vec3 at, engine::Vec2 size, Color color,
+                       float radius = 0) {
     auto& image = place(parent, "Panel", at, size).addComponent<engine::Image>();
     image.color = color;
     image.cornerRadius = radius;
     return image;
   }
-  engine::Text& label(Node& parent, engine::Vec3 at, engine::Vec2 size, std::string text, float fontSize = 80) {
+  engine::Text& label(Node& parent, engine::Vec3 at, engine::Vec2 size, std::string text,
+                      float fontSize = 80) {
     auto& t = place(parent, "Label", at, size).addComponent<engine::Text>();
     t.text = std::move(text);
     t.fontSize = fontSize;
@@ -81,7 +82,8 @@ class RenderTest : public SdlTest {
     return {{"on the canvas", onCanvas}, {"in a window", windowPixels.get()}};
   }
   void writePicture(const std::string& name, int w, int h) {
-    engine::sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    engine::sdl::SurfacePtr s(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_Rect left{0, 0, w / 2, h};
     SDL_Rect right{w / 2, 0, w - w / 2, h};
     SDL_FillRect(s.get(), &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
@@ -107,8 +109,9 @@ TEST(LetterboxTest, TheCanvasFitsWholeAndCentredWithBarsOnTheSidesLeftOver) {
     int w, h;
     float scale, x, y;
   };
-  for (const Case& c : {Case{1080, 1920, 1, 0, 0}, Case{540, 960, 0.5f, 0, 0}, Case{1000, 960, 0.5f, 230, 0},
-                        Case{540, 1200, 0.5f, 0, 120}, Case{2160, 3840, 2, 0, 0}}) {
+  for (const Case& c :
+       {Case{1080, 1920, 1, 0, 0}, Case{540, 960, 0.5f, 0, 0}, Case{1000, 960, 0.5f, 230, 0},
+        Case{540, 1200, 0.5f, 0, 120}, Case{2160, 3840, 2, 0, 0}}) {
     const auto box = engine::sdl::Letterbox::fit(c.w, c.h);
     EXPECT_FLOAT_EQ(box.scale, c.scale) << c.w << "x" << c.h;
     EXPECT_FLOAT_EQ(box.offsetX, c.x) << c.w << "x" << c.h;
@@ -128,22 +131,25 @@ TEST_F(RenderTest, RoundedPanelsShowTheirFillBorderAndCorners) {
   faint.borderWidth = 10;
   faint.borderColor = {0, 0, 1, 0.5f};
   for (const Drawn& d : drawBothWays()) {
-  SCOPED_TRACE(d.how);
-  SDL_Surface* s = d.pixels;
-  const Rect r = card.node().canvasRect();  // 340..740 x 810..1110
-  const int midY = static_cast<int>(r.y + r.h / 2);
-  EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 5, midY, kRed)) << "the border, left";
-  EXPECT_TRUE(hasColour(s, static_cast<int>(r.x + r.w) - 6, midY, kRed)) << "the border, right";
-  EXPECT_TRUE(hasColour(s, 540, static_cast<int>(r.y) + 5, kRed)) << "the border, top";
-  EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 20, midY, kWhite)) << "the fill inside the border";
-  EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 3, static_cast<int>(r.y) + 3, kGrey)) << "a rounded corner";
-  EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 22, static_cast<int>(r.y) + 22, kRed)) << "the border in the corner";
-  EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) - 2, midY, kGrey)) << "outside";
-  EXPECT_TRUE(hasColour(s, 341, 1361, kBlue)) << "a square corner is filled";
-  // Half see-through: the fill over the grey, the border over the fill.
-  EXPECT_TRUE(hasColour(s, 540, 460, Color{0.75f, 0.25f, 0.25f, 1}, 8)) << "a faint fill";
-  EXPECT_TRUE(hasColour(s, 345, 460, Color{0.375f, 0.125f, 0.625f, 1}, 8)) << "a faint border";
-  EXPECT_TRUE(hasColour(s, 342, 362, kGrey)) << "a faint corner";
+    SCOPED_TRACE(d.how);
+    SDL_Surface* s = d.pixels;
+    const Rect r = card.node().canvasRect();  // 340..740 x 810..1110
+    const int midY = static_cast<int>(r.y + r.h / 2);
+    EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 5, midY, kRed)) << "the border, left";
+    EXPECT_TRUE(hasColour(s, static_cast<int>(r.x + r.w) - 6, midY, kRed)) << "the border, right";
+    EXPECT_TRUE(hasColour(s, 540, static_cast<int>(r.y) + 5, kRed)) << "the border, top";
+    EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 20, midY, kWhite))
+        << "the fill inside the border";
+    EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 3, static_cast<int>(r.y) + 3, kGrey))
+        << "a rounded corner";
+    EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 22, static_cast<int>(r.y) + 22, kRed))
+        << "the border in the corner";
+    EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) - 2, midY, kGrey)) << "outside";
+    EXPECT_TRUE(hasColour(s, 341, 1361, kBlue)) << "a square corner is filled";
+    // Half see-through: the fill over the grey, the border over the fill.
+    EXPECT_TRUE(hasColour(s, 540, 460, Color{0.75f, 0.25f, 0.25f, 1}, 8)) << "a faint fill";
+    EXPECT_TRUE(hasColour(s, 345, 460, Color{0.375f, 0.125f, 0.625f, 1}, 8)) << "a faint border";
+    EXPECT_TRUE(hasColour(s, 342, 362, kGrey)) << "a faint corner";
   }
 }
 
@@ -169,17 +175,17 @@ TEST_F(RenderTest, PicturesAreStretchedOrFittedWithRoundedCorners) {
   auto& missing = panel(root, {-400, 0, 0}, {100, 100}, kBlue);
   missing.sprite = app.services().resources().sprite("nowhere.png");
   for (const Drawn& d : drawBothWays()) {
-  SCOPED_TRACE(d.how);
-  SDL_Surface* s = d.pixels;
-  EXPECT_TRUE(hasColour(s, 440, 560, kRed));
-  EXPECT_TRUE(hasColour(s, 640, 560, kBlue));
-  EXPECT_TRUE(hasColour(s, 342, 362, kGrey)) << "the rounded corner";
-  // 200 x 100 fitted into 400 x 400: 400 x 200, centred.
-  EXPECT_TRUE(hasColour(s, 440, 1160 + 20, kGrey)) << "above the fitted picture";
-  EXPECT_TRUE(hasColour(s, 440, 1160 + 110, kRed));
-  EXPECT_TRUE(hasColour(s, 640, 1160 + 290, kBlue));
-  EXPECT_TRUE(hasColour(s, 440, 1160 + 380, kGrey)) << "below it";
-  EXPECT_TRUE(hasColour(s, 140, 960, kBlue)) << "a picture that cannot be read shows its tint";
+    SCOPED_TRACE(d.how);
+    SDL_Surface* s = d.pixels;
+    EXPECT_TRUE(hasColour(s, 440, 560, kRed));
+    EXPECT_TRUE(hasColour(s, 640, 560, kBlue));
+    EXPECT_TRUE(hasColour(s, 342, 362, kGrey)) << "the rounded corner";
+    // 200 x 100 fitted into 400 x 400: 400 x 200, centred.
+    EXPECT_TRUE(hasColour(s, 440, 1160 + 20, kGrey)) << "above the fitted picture";
+    EXPECT_TRUE(hasColour(s, 440, 1160 + 110, kRed));
+    EXPECT_TRUE(hasColour(s, 640, 1160 + 290, kBlue));
+    EXPECT_TRUE(hasColour(s, 440, 1160 + 380, kGrey)) << "below it";
+    EXPECT_TRUE(hasColour(s, 140, 960, kBlue)) << "a picture that cannot be read shows its tint";
   }
 }
 
@@ -188,7 +194,8 @@ TEST_F(RenderTest, ALabelIsDrawnInItsColourWhereItsAlignmentPutsIt) {
     engine::HAlign h;
     engine::VAlign v;
   };
-  for (const Case c : {Case{engine::HAlign::Left, engine::VAlign::Top}, Case{engine::HAlign::Center, engine::VAlign::Middle},
+  for (const Case c : {Case{engine::HAlign::Left, engine::VAlign::Top},
+                       Case{engine::HAlign::Center, engine::VAlign::Middle},
                        Case{engine::HAlign::Right, engine::VAlign::Bottom}}) {
     engine::Text& t = label(root, {0, 0, 0}, {800, 400}, "Wordslice");
     t.color = kBlue;
@@ -206,11 +213,13 @@ TEST_F(RenderTest, ALabelIsDrawnInItsColourWhereItsAlignmentPutsIt) {
     const float height = static_cast<float>(ink.bottom - ink.top);
     EXPECT_GT(width, 250) << "a word of nine letters at 80 px";
     EXPECT_LT(height, 110) << "on one line";
-    const float expectX = c.h == engine::HAlign::Left ? r.x + width / 2
+    const float expectX = c.h == engine::HAlign::Left    ? r.x + width / 2
                           : c.h == engine::HAlign::Right ? r.x + r.w - width / 2
                                                          : r.x + r.w / 2;
     EXPECT_NEAR(ink.centreX(), expectX, 12);
-    const float expectY = c.v == engine::VAlign::Top ? r.y + 50 : c.v == engine::VAlign::Bottom ? r.y + r.h - 50 : r.y + r.h / 2;
+    const float expectY = c.v == engine::VAlign::Top      ? r.y + 50
+                          : c.v == engine::VAlign::Bottom ? r.y + r.h - 50
+                                                          : r.y + r.h / 2;
     EXPECT_NEAR(ink.centreY(), expectY, 25);
     t.node().destroy();
   }
@@ -232,10 +241,12 @@ TEST_F(RenderTest, LongTextWrapsWithinItsLabelAndLineFeedsBreak) {
 
 // A font without Cyrillic would draw every letter as the same box.
 TEST_F(RenderTest, RussianTextRendersAsLettersNotBoxes) {
-  const std::vector<std::string> letters{"Ж", "Я", "Щ", "ы", "漢"};  // the last: no such glyph, a box
+  const std::vector<std::string> letters{"Ж", "Я", "Щ", "ы",
+                                         "漢"};  // the last: no such glyph, a box
   std::vector<engine::Text*> labels;
   for (std::size_t i = 0; i < letters.size(); ++i) {
-    labels.push_back(&label(root, {-400 + 200 * static_cast<float>(i), 0, 0}, {180, 180}, letters[i], 120));
+    labels.push_back(
+        &label(root, {-400 + 200 * static_cast<float>(i), 0, 0}, {180, 180}, letters[i], 120));
   }
   engine::Text& word = label(root, {0, 400, 0}, {1000, 200}, "Русский", 120);
   SDL_Surface* s = draw();
@@ -245,7 +256,8 @@ TEST_F(RenderTest, RussianTextRendersAsLettersNotBoxes) {
     std::vector<bool> mask;
     for (int y = 0; y < 180; ++y) {
       for (int x = 0; x < 180; ++x) {
-        mask.push_back(looksLike(pixelAt(s, static_cast<int>(r.x) + x, static_cast<int>(r.y) + y), kBlack, 100));
+        mask.push_back(looksLike(pixelAt(s, static_cast<int>(r.x) + x, static_cast<int>(r.y) + y),
+                                 kBlack, 100));
       }
     }
     masks.push_back(mask);
@@ -257,7 +269,8 @@ TEST_F(RenderTest, RussianTextRendersAsLettersNotBoxes) {
   };
   for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
     EXPECT_GT(std::count(masks[i].begin(), masks[i].end(), true), 300) << letters[i];
-    EXPECT_GT(differing(masks[i], masks.back()), 300) << letters[i] << " looks like the missing-glyph box";
+    EXPECT_GT(differing(masks[i], masks.back()), 300)
+        << letters[i] << " looks like the missing-glyph box";
     for (std::size_t j = i + 1; j + 1 < letters.size(); ++j) {
       EXPECT_GT(differing(masks[i], masks[j]), 300) << letters[i] << " and " << letters[j];
     }
@@ -278,7 +291,8 @@ TEST_F(RenderTest, TextIsRenderedOnceAndAgainOnlyWhenItsTextSizeOrColourChanges)
   t.color = kRed;
   SDL_Surface* s = draw();
   EXPECT_EQ(cache.renders(), 2u);
-  EXPECT_GT(inkIn(s, t.node().canvasRect(), Color{0.75f, 0.25f, 0.25f, 1}, 30).count, 100) << "red, half faded on grey";
+  EXPECT_GT(inkIn(s, t.node().canvasRect(), Color{0.75f, 0.25f, 0.25f, 1}, 30).count, 100)
+      << "red, half faded on grey";
   t.text = "Bonsoir";
   draw();
   EXPECT_EQ(cache.renders(), 3u);

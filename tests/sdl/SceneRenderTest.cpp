@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <string>
 #include <variant>
+
+#include <gtest/gtest.h>
 
 #include "app/scenes/Scenes.h"
 #include "app/scenes/Style.h"
@@ -33,7 +33,8 @@ using testing_support::GameHarness;
 class SceneRenderTest : public SdlTest {
  protected:
   SDL_Surface* show(int buildIndex, double settle) {
-    if (buildIndex != scene::kLanguageScene) {  // a language is chosen, or the scene goes back to choose one
+    if (buildIndex !=
+        scene::kLanguageScene) {  // a language is chosen, or the scene goes back to choose one
       wordslice::SaveValue record;
       record.languageCount = 0;
       record.ValueSave();
@@ -52,7 +53,8 @@ class SceneRenderTest : public SdlTest {
   }
 
   GameHarness game;
-  engine::sdl::CanvasRenderer canvas{game.app().services().resources(), game.app().services().log()};
+  engine::sdl::CanvasRenderer canvas{game.app().services().resources(),
+                                     game.app().services().log()};
 };
 
 bool blank(const std::string& s) {
@@ -90,7 +92,8 @@ TEST_F(SceneRenderTest, TheLanguageSceneShowsItsTitleAndSevenNamedCards) {
     const engine::Rect card = content->child(i).canvasRect();
     const int y = static_cast<int>(card.y + card.h / 2);
     EXPECT_TRUE(hasColour(s, static_cast<int>(card.x) + 20, y, style::kCard)) << "card " << i;
-    EXPECT_TRUE(hasColour(s, static_cast<int>(card.x) + 2, static_cast<int>(card.y) + 2, style::kBackground))
+    EXPECT_TRUE(hasColour(s, static_cast<int>(card.x) + 2, static_cast<int>(card.y) + 2,
+                          style::kBackground))
         << "card " << i << " has rounded corners";
     EXPECT_GT(inkIn(s, card, style::kInk, 30).count, 300) << "card " << i << " has its name";
   }
@@ -107,7 +110,8 @@ TEST_F(SceneRenderTest, TheTitleShowsTheNameAsColouredTilesWithWhiteSlices) {
     EXPECT_TRUE(hasColour(s, static_cast<int>(tile.x) + 12, static_cast<int>(tile.y + tile.h / 2),
                           logo->child(i).component<engine::Image>()->color))
         << "tile " << i;
-    EXPECT_GT(inkIn(s, tile, style::kWhite, 20).count, 300) << "tile " << i << " shows its slice in white";
+    EXPECT_GT(inkIn(s, tile, style::kWhite, 20).count, 300)
+        << "tile " << i << " shows its slice in white";
   }
 }
 
@@ -124,7 +128,8 @@ TEST_F(SceneRenderTest, TheMenuShowsItsButtonsAsPillsWithTheirCaptions) {
     const engine::Rect r = rectOf(p.path);
     const int y = static_cast<int>(r.y + r.h / 2);
     EXPECT_TRUE(hasColour(s, static_cast<int>(r.x + r.h / 2), y, p.fill)) << p.path;
-    EXPECT_TRUE(hasColour(s, static_cast<int>(r.x) + 4, static_cast<int>(r.y) + 4, style::kBackground))
+    EXPECT_TRUE(
+        hasColour(s, static_cast<int>(r.x) + 4, static_cast<int>(r.y) + 4, style::kBackground))
         << p.path << " is round at the ends";
     EXPECT_GT(inkIn(s, r, style::kWhite, 20).count, 300) << p.path << " has its caption";
   }
@@ -157,11 +162,11 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   canvas.draw(game.world().drawList());
   SDL_Surface* s = canvas.surface();
 
-  const engine::Color selected =
-      wordslice::TranslateVariableText::color[static_cast<std::size_t>(wordslice::MAINCreatorTiles::colorIndex)];
+  const engine::Color selected = wordslice::TranslateVariableText::color[static_cast<std::size_t>(
+      wordslice::MAINCreatorTiles::colorIndex)];
   const engine::Rect tile = first->canvasRect();
-  EXPECT_TRUE(hasColour(s, static_cast<int>(tile.x + tile.w * 0.2f), static_cast<int>(tile.y + tile.h * 0.2f),
-                        selected, 10))
+  EXPECT_TRUE(hasColour(s, static_cast<int>(tile.x + tile.w * 0.2f),
+                        static_cast<int>(tile.y + tile.h * 0.2f), selected, 10))
       << "the selected face";
   EXPECT_GT(inkIn(s, tile, style::kWhite, 30).count, 40) << "its slice in white";
 
@@ -177,7 +182,8 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   ASSERT_NE(photo, nullptr);
   engine::Node* badge = photo->find("ImageInside");
   EXPECT_EQ(badge->find("countWords")->component<engine::Text>()->text, "6");
-  EXPECT_GT(inkIn(s, badge->canvasRect(), style::kWhite, 30).count, 30) << "the count is drawn on its badge";
+  EXPECT_GT(inkIn(s, badge->canvasRect(), style::kWhite, 30).count, 30)
+      << "the count is drawn on its badge";
 }
 
 }  // namespace

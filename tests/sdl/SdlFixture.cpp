@@ -16,7 +16,8 @@ SdlTest::SdlTest() {
 
 Rgba pixelAt(SDL_Surface* surface, int x, int y) {
   if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return {};
-  const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+  const auto* row =
+      static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
   Uint32 value = 0;
   SDL_memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * surface->format->BytesPerPixel,
              static_cast<std::size_t>(surface->format->BytesPerPixel));
@@ -29,16 +30,20 @@ Rgba pixelAt(SDL_Surface* surface, int x, int y) {
 }
 
 bool looksLike(Rgba p, engine::Color c, int tolerance) {
-  auto near = [tolerance](int v, float f) { return std::abs(v - static_cast<int>(std::lround(f * 255))) <= tolerance; };
+  auto near = [tolerance](int v, float f) {
+    return std::abs(v - static_cast<int>(std::lround(f * 255))) <= tolerance;
+  };
   return near(p.r, c.r) && near(p.g, c.g) && near(p.b, c.b);
 }
 
-::testing::AssertionResult hasColour(SDL_Surface* surface, int x, int y, engine::Color expected, int tolerance) {
+::testing::AssertionResult hasColour(SDL_Surface* surface, int x, int y, engine::Color expected,
+                                     int tolerance) {
   const Rgba p = pixelAt(surface, x, y);
   if (looksLike(p, expected, tolerance)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << p.r << "," << p.g << ","
-                                       << p.b << ", not " << std::lround(expected.r * 255) << ","
-                                       << std::lround(expected.g * 255) << "," << std::lround(expected.b * 255);
+  return ::testing::AssertionFailure()
+         << "pixel (" << x << ", " << y << ") is " << p.r << "," << p.g << "," << p.b << ", not "
+         << std::lround(expected.r * 255) << "," << std::lround(expected.g * 255) << ","
+         << std::lround(expected.b * 255);
 }
 
 Ink inkIn(SDL_Surface* surface, const engine::Rect& region, engine::Color colour, int tolerance) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <optional>
 #include <string>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Math.h"
@@ -43,6 +42,7 @@ struct Ink {
   float centreX() const { return static_cast<float>(left + right) / 2; }
   float centreY() const { return static_cast<float>(top + bottom) / 2; }
 };
-Ink inkIn(SDL_Surface* surface, const engine::Rect& region, engine::Color colour, int tolerance = 40);
+Ink inkIn(SDL_Surface* surface, const engine::Rect& region, engine::Color colour,
+          int tolerance = 40);
 
 }  // namespace sdl_test

@@ -1,10 +1,10 @@
 #include "tests/support/TempDir.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+
+#include <stdlib.h>
 
 namespace testing_support {
 

@@ -65,7 +65,8 @@ TEST_F(ExportTest, TheFirstRunMakesEmptyFilesAndTheSecondFillsThem) {
   // Lines of only the key leave no empty field between words, and a comma
   // when they come last. "ge:" holds "e:", so German's line counts as English.
   EXPECT_EQ(read(out / "level_1" / "text" / "en.txt"), "G,SONNE,SUN,MOON,");
-  EXPECT_EQ(logged("DONE"), 4) << "English, French and Russian of the first level, English of the second";
+  EXPECT_EQ(logged("DONE"), 4)
+      << "English, French and Russian of the first level, English of the second";
 }
 
 TEST_F(ExportTest, ALanguageWithoutLinesOrAMissingFolderIsSkippedWithALine) {
