@@ -1,1 +1,0 @@
-#include "game/lang/TranslateVariableText.h"
