@@ -87,14 +87,15 @@ class AudioTest : public SdlTest {
 };
 
 TEST_F(AudioTest, EachSourcePlaysItsClipUntilStoppedAndABrokenClipIsToldOnce) {
-  audio.play(1, "sounds/click.wav", 1);
-  audio.play(2, "sounds/complete.wav", 0.5f);
+  // The long clip, so that nothing has ended by itself when it is looked at,
+  // however slow the machine.
+  audio.play(1, "sounds/complete.wav", 1);
+  audio.play(2, "sounds/click.wav", 0.5f);
+  audio.play(2, "sounds/complete.wav", 0.5f);  // one clip at a time: it starts over with the new one
   EXPECT_TRUE(audio.isPlaying(1));
   EXPECT_TRUE(audio.isPlaying(2));
   audio.stop(1);
   EXPECT_FALSE(audio.isPlaying(1));
-  EXPECT_TRUE(audio.isPlaying(2));
-  audio.play(2, "sounds/click.wav", 1);  // one clip at a time: it starts over with the new one
   EXPECT_TRUE(audio.isPlaying(2));
   EXPECT_FALSE(audio.isPlaying(3));
 
