@@ -33,7 +33,7 @@ void buildTitleScene(engine::World& world) {
     engine::Node& tile =
         kit::panel(logo, "Tile", {x, 0, 0}, {170, 170}, TranslateVariableText::color[i % 8], 28);
     tile.component<engine::Image>()->raycastTarget = false;
-    kit::label(tile, "Slice", slices[i], {}, {170, 170}, 84, style::kWhite, true);
+    kit::label(tile, "Slice", slices[i], {}, {170, 170}, 70, style::kWhite, true);
   }
   kit::animated(logo).play("TitleIntro");
 }
