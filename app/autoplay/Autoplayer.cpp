@@ -116,9 +116,8 @@ bool Autoplayer::playBoard(engine::World& world) {
       wordsSolved_ += board->AC - lastSolvedCount_;
     lastSolvedCount_ = board->AC;
   }
-  if (undo_ != nullptr) {  // take the wrong tile back
-    engine::Node* wrong = undo_;
-    undo_ = nullptr;
+  if (engine::Node* wrong = undo_.get()) {  // take the wrong tile back
+    undo_ = {};
     return tap(world, wrong);
   }
 
@@ -143,7 +142,7 @@ bool Autoplayer::playBoard(engine::World& world) {
           engine::Node& t = grid->child(i);
           if (interactable(t) && tileOf(t)->indexbutton == PrefabComponentTiles::kDecoy &&
               !tileOf(t)->clickButton && letters->Tpreslice.empty()) {
-            undo_ = &t;
+            undo_ = t;
             return tap(world, &t);
           }
         }

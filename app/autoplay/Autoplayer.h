@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/core/Handle.h"
+
 namespace engine {
 class Node;
 class World;
@@ -44,7 +46,7 @@ class Autoplayer {
   int levelsFinished_ = 0;
   int wordsSolved_ = 0;
   int lastSolvedCount_ = -1;
-  engine::Node* undo_ = nullptr;  // a wrong tile to take back
+  engine::Handle<engine::Node> undo_;  // a wrong tile to take back
   bool done_ = false;
 };
 
