@@ -2,35 +2,24 @@
 
 #include "app/scenes/Clips.h"
 #include "app/scenes/Style.h"
+#include "engine/widgets/Builders.h"
 #include "engine/widgets/Button.h"
 
 namespace wordslice::app::kit {
 
 engine::Node& node(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size) {
-  engine::Node& n = parent.addChild(std::move(name));
-  n.setLocalPosition(at);
-  n.setSize(size);
-  return n;
+  return engine::placedChild(parent, std::move(name), at, size);
 }
 
 engine::Node& panel(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size,
                     engine::Color color, float radius) {
-  engine::Node& n = node(parent, std::move(name), at, size);
-  auto& image = n.addComponent<engine::Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  return n;
+  return engine::filledChild(parent, std::move(name), at, size, color, radius).node();
 }
 
 engine::Text& label(engine::Node& parent, std::string name, std::string text, engine::Vec3 at,
                     engine::Vec2 size, float fontSize, engine::Color color, bool bold) {
-  engine::Node& n = node(parent, std::move(name), at, size);
-  auto& t = n.addComponent<engine::Text>();
-  t.text = std::move(text);
-  t.fontSize = fontSize;
-  t.color = color;
-  t.bold = bold;
-  return t;
+  return engine::textChild(parent, std::move(name), std::move(text), at, size, fontSize, color,
+                           bold);
 }
 
 engine::Node& button(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size,

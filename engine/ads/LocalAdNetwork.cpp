@@ -5,6 +5,7 @@
 #include "engine/platform/Services.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Builders.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -17,30 +18,6 @@ const Color kAdBackground{0.16f, 0.14f, 0.24f, 1};
 const Color kAdShade{0.05f, 0.04f, 0.1f, 0.92f};
 const Color kAdAccent{0.97f, 0.63f, 0.03f, 1};
 const Color kWhite{1, 1, 1, 1};
-
-Node& box(Node& parent, const std::string& name, Vec3 at, Vec2 size, Color color,
-          float radius = 0) {
-  Node& n = parent.addChild(name);
-  n.setLocalPosition(at);
-  n.setSize(size);
-  auto& image = n.addComponent<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  return n;
-}
-
-Text& words(Node& parent, const std::string& name, const std::string& text, Vec3 at, Vec2 size,
-            float fontSize) {
-  Node& n = parent.addChild(name);
-  n.setLocalPosition(at);
-  n.setSize(size);
-  auto& t = n.addComponent<Text>();
-  t.text = text;
-  t.fontSize = fontSize;
-  t.color = kWhite;
-  t.bold = true;
-  return t;
-}
 
 }  // namespace
 
@@ -190,10 +167,11 @@ Node& LocalAdNetwork::bannerStrip(World& world) {
   strip.setSize({kCanvasWidth, kBannerHeight});
   strip.addComponent<Image>().color = kAdBackground;
   if (!config_.picture.empty()) {
-    Node& pic = box(strip, "Picture", {-440, 0, 0}, {120, 120}, kWhite, 20);
-    pic.component<Image>()->sprite = services().resources().sprite(config_.picture);
+    filledChild(strip, "Picture", {-440, 0, 0}, {120, 120}, kWhite, 20).sprite =
+        services().resources().sprite(config_.picture);
   }
-  words(strip, "Title", config_.title + " — play in 7 languages", {60, 0, 0}, {880, 120}, 44);
+  textChild(strip, "Title", config_.title + " — play in 7 languages", {60, 0, 0}, {880, 120}, 44,
+            kWhite, true);
   return strip;
 }
 
@@ -201,19 +179,19 @@ Node& LocalAdNetwork::fullScreen(World& world, const std::string& name, int plac
   Node& shade = world.createRoot(name);
   shade.setSize({kCanvasWidth, kCanvasHeight});
   shade.addComponent<Image>().color = kAdShade;
-  Node& card = box(shade, "Card", {0, -60, 0}, {900, 1200}, kAdBackground, 48);
-  words(card, "Title", config_.title, {0, -480, 0}, {820, 120}, 96);
+  Node& card = filledChild(shade, "Card", {0, -60, 0}, {900, 1200}, kAdBackground, 48).node();
+  textChild(card, "Title", config_.title, {0, -480, 0}, {820, 120}, 96, kWhite, true);
   if (!config_.picture.empty()) {
-    Node& pic = box(card, "Picture", {0, -60, 0}, {560, 560}, kWhite, 40);
-    pic.component<Image>()->sprite = services().resources().sprite(config_.picture);
+    filledChild(card, "Picture", {0, -60, 0}, {560, 560}, kWhite, 40).sprite =
+        services().resources().sprite(config_.picture);
   }
   if (placement == RewardedVideo) {
-    box(card, "Ring", {0, 400, 0}, {170, 170}, kAdAccent, 85);
-    words(card, "Countdown", std::to_string(static_cast<int>(std::ceil(config_.videoSeconds))),
-          {0, 400, 0}, {170, 170}, 80);
+    filledChild(card, "Ring", {0, 400, 0}, {170, 170}, kAdAccent, 85);
+    textChild(card, "Countdown", std::to_string(static_cast<int>(std::ceil(config_.videoSeconds))),
+              {0, 400, 0}, {170, 170}, 80, kWhite, true);
   }
-  Node& closeButton = box(shade, "Close", {420, -820, 0}, {130, 130}, kWhite, 65);
-  words(closeButton, "Glyph", "×", {}, {130, 130}, 80).color = kAdBackground;
+  Node& closeButton = filledChild(shade, "Close", {420, -820, 0}, {130, 130}, kWhite, 65).node();
+  textChild(closeButton, "Glyph", "×", {}, {130, 130}, 80, kAdBackground, true);
   closeButton.addComponent<Button>().onClick.add(
       [this, placement] { close(placement, placement == RewardedVideo && videoFinished_); });
   return shade;
