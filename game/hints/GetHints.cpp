@@ -212,21 +212,15 @@ void GetHints::BuyBigHint(int solved, bool notBuy) {
   }
   const auto& revealed = newsaves.indexTakeHint[lang];
   const bool fullyRevealed = std::find(revealed.begin(), revealed.end(), w) != revealed.end();
-  if (NoTilesFor(w, WordTiles(w).size())) return;
-
-  int n = 0;
-  for (const auto& tile : creatorTiles->TilesContainer) {
-    engine::Node* t = tile.get();
-    PrefabComponentTiles* c = t != nullptr ? PrefabComponentTiles::of(t) : nullptr;
-    if (c == nullptr) continue;
-    if (c->indexbutton != w) {
-      if (engine::Image* border = c->imBorder.get()) border->color = T::grayBorder;
-      continue;
-    }
+  const std::vector<engine::Node*> tiles = WordTiles(w);
+  if (NoTilesFor(w, tiles.size())) return;
+  // The other tiles grey, the word's own tiles highlighted: its slices, then its photo.
+  GreyAll();
+  for (engine::Node* t : tiles) {
     Highlight(*t);
     AppendTextOf(*t);
-    ++n;
   }
+  const int n = static_cast<int>(tiles.size());
 
   if (!fullyRevealed) {
     newsaves.PlusCoins(T::bigHint, false);
