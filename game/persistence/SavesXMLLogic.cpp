@@ -6,9 +6,17 @@
 
 namespace wordslice {
 
+namespace {
+FileOps* fileLayer = nullptr;
+}  // namespace
+
 std::string SavesXMLLogic::SavePath() { return engine::services().dataDirectory() + "/sv.gm"; }
 
-void SavesXMLLogic::SavesValues(const SaveValue& saveVal) { SavesValues(saveVal, systemFileOps()); }
+void SavesXMLLogic::useFileOps(FileOps* files) { fileLayer = files; }
+
+void SavesXMLLogic::SavesValues(const SaveValue& saveVal) {
+  SavesValues(saveVal, fileLayer != nullptr ? *fileLayer : systemFileOps());
+}
 
 void SavesXMLLogic::SavesValues(const SaveValue& saveVal, FileOps& files) {
   std::string error;

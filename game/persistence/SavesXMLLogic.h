@@ -25,6 +25,10 @@ class SavesXMLLogic {
   static void SavesValues(const SaveValue& saveVal);
   static void SavesValues(const SaveValue& saveVal, FileOps& files);
 
+  // The file layer that SavesValues(saveVal) writes through: the real one
+  // unless a test or a tool puts another in its place (nullptr: the real one).
+  static void useFileOps(FileOps* files);
+
   // The record in the save file; none if the file is missing, damaged or
   // holds an object of another class.
   static std::optional<SavesValuesData> LoadSave();

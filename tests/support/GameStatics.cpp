@@ -4,6 +4,7 @@
 #include "game/lang/TranslateVariableText.h"
 #include "game/level/CreateImageTile.h"
 #include "game/levels/LevelBulding.h"
+#include "game/persistence/SavesXMLLogic.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
@@ -24,6 +25,7 @@ void resetGameStatics() {
   TranslateVariableText::m_bravoText = {};
   TranslateVariableText::m_hbBigText = {};
   TranslateVariableText::m_hbSmallText = {};
+  SavesXMLLogic::useFileOps(nullptr);
 }
 
 }  // namespace testing_support
