@@ -51,7 +51,11 @@ void MAINCreatorTiles::StartLevel() {
   if (activeLevelIndex != T::LevelIndex) {
     activeLevelIndex = T::LevelIndex;
     StartCreate();
-    if (LevelBulding::indexT == 0 && windowsPrefab != nullptr) {
+    if (AllWordsFound()) {
+      // The record holds every word but not the finished level (the game
+      // ended between the two saves): finish it now, or it could never be.
+      CompleteLevel();
+    } else if (LevelBulding::indexT == 0 && windowsPrefab != nullptr) {
       windowsPrefab->ShowWindow(windowsPrefab->reglamentwindow.get(), "reglamentwindow_anim");
     }
   }
@@ -190,8 +194,13 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
     get->manySlice = 0;
   }
   newsaves.LoadSave();
+  if (AllWordsFound()) CompleteLevel();
+}
+
+bool MAINCreatorTiles::AllWordsFound() const {
   const int wordCount = levelEntry(T::wordsInLevel, LevelBulding::indexT, -1);
-  if (static_cast<int>(newsaves.indexSolvedWords[lang].size()) == wordCount) CompleteLevel();
+  return wordCount >= 0 &&
+         static_cast<int>(newsaves.indexSolvedWords[LangList::language()].size()) == wordCount;
 }
 
 void MAINCreatorTiles::CompleteLevel() {

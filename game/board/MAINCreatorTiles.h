@@ -64,6 +64,8 @@ class MAINCreatorTiles : public engine::Component {
   void StartAnimationTile();
   void LINEProgress();
   void SolveWord(std::size_t i);
+  // Whether the record as last loaded holds the level's word count of words.
+  bool AllWordsFound() const;
   void CompleteLevel();
   engine::Routine PleaseWaitHide();
   engine::Routine ShowInterstialAd();

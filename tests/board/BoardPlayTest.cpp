@@ -140,6 +140,29 @@ TEST_F(BoardTest, ARatedGameWithTheSoundOffOnlyShowsTheVictory) {
   EXPECT_EQ(game->app().audio().playsOf(app::kCompleteSound), 0);
 }
 
+// The game ended after the last word was saved and before the level was:
+// opening the level again finishes it, rather than showing a board with
+// nothing left to find.
+TEST_F(BoardTest, ALevelWhoseWordsAreAllFoundIsFinishedWhenItOpens) {
+  SaveValue record = stored();
+  for (int w = 0; w < 20; ++w) record.indexSolvedWords[0].push_back(w);
+  record.falseName[0] = {"AP", "PL"};
+  record.ValueSave();
+  const int coins = record.coins;
+  enterGame();
+  openLevel(0);
+  EXPECT_EQ(board().lineProgress->text, "solved 20 of 20");
+  EXPECT_TRUE(active("Canvas/Board/VictoryWindow"));
+  EXPECT_TRUE(active("Canvas/Board/RateWindow"));
+  EXPECT_FALSE(active("Canvas/Board/RulesWindow")) << "no rules over a finished level";
+  EXPECT_EQ(game->app().audio().playsOf(app::kCompleteSound), 1);
+  const SaveValue done = stored();
+  EXPECT_EQ(done.progress_ended_levels[0], 1);
+  EXPECT_TRUE(done.indexSolvedWords[0].empty());
+  EXPECT_TRUE(done.falseName[0].empty());
+  EXPECT_EQ(done.coins, coins) << "the words were paid when they were found";
+}
+
 TEST_F(BoardTest, AWordHintInUseCreditsItsOwnWord) {
   enterGame();
   openLevel(0);
