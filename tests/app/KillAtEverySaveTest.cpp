@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -46,36 +47,46 @@ class KillingFileOps final : public wordslice::FileOps {
   wordslice::SystemFileOps real_;
 };
 
-constexpr int kMaxFrames = 20000;
+// WORDSLICE_KILL_LEVELS sets how many levels of the bundled pack the run
+// covers (the suite plays one; 17 for a whole run, which takes a while).
+int levelsToPlay() {
+  const char* value = std::getenv("WORDSLICE_KILL_LEVELS");
+  return value != nullptr && *value != '\0' ? std::atoi(value) : 1;
+}
+
+constexpr int kMaxFramesPerLevel = 20000;
 
 struct Outcome {
-  int levelsFinished = 0;
+  int levelsDone = 0;           // finished levels of the language, as the file holds them
   wordslice::SaveValue record;  // as the file holds it afterwards
 };
 
-// The built-in player, from the start of the game on `data`, until it has
-// finished one level or the frames run out.
-Outcome playFirstLevel(const std::string& data, wordslice::FileOps* files = nullptr) {
+// The built-in player, from the start of the game on `data`, until the first
+// `levels` levels are finished or the frames run out.
+Outcome playLevels(const std::string& data, int levels, wordslice::FileOps* files = nullptr) {
   GameHarness game(data, testing_support::gameAssets() + "/levels");
   wordslice::SavesXMLLogic::useFileOps(files);
+  Outcome outcome;
+  outcome.record.LoadSave();
+  const int before = outcome.record.progress_ended_levels[0];
   Autoplayer player({.language = 0, .framesPerTap = 1, .detours = 0.1, .seed = 1});
   game.load(wordslice::app::kBootScene);
-  for (int frame = 0; frame < kMaxFrames && player.levelsFinished() == 0; ++frame) {
-    if (!player.step(game.world())) break;
+  for (int frame = 0; frame < kMaxFramesPerLevel * levels; ++frame) {
+    if (before + player.levelsFinished() >= levels || !player.step(game.world())) break;
     game.app().runFrames(1);
   }
-  Outcome outcome{player.levelsFinished(), {}};
   outcome.record.LoadSave();
+  outcome.levelsDone = outcome.record.progress_ended_levels[0];
   return outcome;
 }
 
-// Plays the first level in a child process that is killed at its k-th save.
-// True if it was killed; false if the level ended before that save.
-bool killedAtSave(const std::string& data, int k) {
+// Plays in a child process that is killed at its k-th save. True if it was
+// killed; false if the levels ended before that save.
+bool killedAtSave(const std::string& data, int levels, int k) {
   const pid_t child = fork();
   if (child == 0) {
     KillingFileOps killer(k);
-    _exit(playFirstLevel(data, &killer).levelsFinished == 1 ? 0 : 1);
+    _exit(playLevels(data, levels, &killer).levelsDone == levels ? 0 : 1);
   }
   int status = 0;
   EXPECT_EQ(waitpid(child, &status, 0), child);
@@ -83,7 +94,7 @@ bool killedAtSave(const std::string& data, int k) {
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
     return true;
   }
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the level did not end without a kill";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the levels did not end without a kill";
   return false;
 }
 
@@ -91,21 +102,23 @@ bool killedAtSave(const std::string& data, int k) {
 // the whole first level; after each kill it starts again from the file, and
 // the player must be able to finish the level.
 TEST(KillAtEverySaveTest, AfterAKillAtAnySaveTheLevelCanBeFinished) {
+  const int levels = levelsToPlay();
   int savePoints = 0;
+  int deadEnds = 0;
   for (int k = 1;; ++k) {
     SCOPED_TRACE("killed at save " + std::to_string(k));
     testing_support::TempDir data;
-    if (!killedAtSave(data.path(), k)) break;
+    if (!killedAtSave(data.path(), levels, k)) break;
     ++savePoints;
-    ASSERT_LT(k, 200) << "the first level never ended";
-    const Outcome restarted = playFirstLevel(data.path());
-    EXPECT_EQ(restarted.levelsFinished, 1) << "a dead end";
-    EXPECT_EQ(restarted.record.progress_ended_levels[0], 1);
+    ASSERT_LT(k, 100 * levels) << "the levels never ended";
+    const Outcome restarted = playLevels(data.path(), levels);
+    if (restarted.levelsDone != levels) ++deadEnds;
+    EXPECT_EQ(restarted.levelsDone, levels) << "a dead end";
     EXPECT_TRUE(restarted.record.indexSolvedWords[0].empty());
-    if (HasFailure()) break;
   }
-  EXPECT_GE(savePoints, 22) << "a language, the decoys and twenty words at least";
-  std::cout << "save points of the first level: " << savePoints << "\n";
+  EXPECT_GE(savePoints, 22 * levels) << "a language, the decoys and twenty words a level at least";
+  std::cout << "save points of " << levels << " level(s): " << savePoints
+            << ", dead ends: " << deadEnds << "\n";
 }
 
 }  // namespace
