@@ -227,7 +227,7 @@ TEST_F(RenderTest, ALabelIsDrawnInItsColourWhereItsAlignmentPutsIt) {
 
 TEST_F(RenderTest, LongTextWrapsWithinItsLabelAndLineFeedsBreak) {
   engine::Text& t = label(root, {0, 0, 0}, {420, 900}, "one two three four five six seven", 60);
-  engine::Text& unwrapped = label(root, {0, 700, 0}, {420, 100}, "first\nsecond", 60);
+  engine::Text& unwrapped = label(root, {0, 700, 0}, {420, 160}, "first\nsecond", 60);
   unwrapped.wrap = false;
   SDL_Surface* s = draw();
   const Rect r = t.node().canvasRect();
