@@ -181,7 +181,7 @@ void hintPanel(Node& board, GetHints& hints, Click& click) {
     icon.component<engine::Image>()->raycastTarget = false;
     kit::label(icon, "Glyph", b.icon, {}, {70, 70}, 34, b.color, true);
     engine::Text& big =
-        kit::label(button, "Big", "", {5, -28, 0}, {300, 56}, 40, style::kWhite, true);
+        kit::label(button, "Big", "", {2, -28, 0}, {295, 56}, 40, style::kWhite, true);
     big.hAlign = engine::HAlign::Left;
     // Right of the icon and above the price, which is drawn over the button's lower edge.
     engine::Text& small =
