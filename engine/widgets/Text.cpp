@@ -6,12 +6,15 @@
 namespace engine {
 
 const TextLayout& Text::layout(TextMeasure& measure, std::uint64_t measureVersion) const {
-  Inputs now{text, style(), node().size(), measureVersion};
-  if (!laidOut_ || !(now == laidOutFor_)) {
-    layout_ = fitText(now.text, now.box, now.style, measure);
-    laidOutFor_ = std::move(now);
-    laidOut_ = true;
+  const TextStyle now = style();
+  const Vec2 box = node().size();
+  if (laidOut_ && text == laidOutFor_.text && now == laidOutFor_.style && box == laidOutFor_.box &&
+      measureVersion == laidOutFor_.measureVersion) {
+    return layout_;
   }
+  layout_ = fitText(text, box, now, measure);
+  laidOutFor_ = {text, now, box, measureVersion};
+  laidOut_ = true;
   return layout_;
 }
 

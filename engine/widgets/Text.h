@@ -44,7 +44,6 @@ class Text : public Graphic {
     TextStyle style;
     Vec2 box;
     std::uint64_t measureVersion = 0;
-    bool operator==(const Inputs&) const = default;
   };
   mutable Inputs laidOutFor_;
   mutable TextLayout layout_;
