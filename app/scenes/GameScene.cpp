@@ -269,7 +269,7 @@ void buildGameScene(engine::World& world, const Settings& settings) {
   hints.hintText = kit::label(board, "HintText", "", {0, -385, 0}, {960, 60}, style::kSmallSize,
                               style::kInk, true);
   hints.hintText->wrap = false;
-  hints.hintText->overflow = engine::TextOverflow::KeepEnd;
+  hints.hintText->overflow = engine::TextOverflow::KeepStart;  // a hint is a word's beginning
 
   Node& grid = scroller(board, "Tiles", {0, 110, 0}, {1080, 900}, false);
   grid.setName("scroll");

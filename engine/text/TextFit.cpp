@@ -78,21 +78,25 @@ class Layouter {
   TextLayout layout_;
 };
 
-// Drops code points from the start of every line too wide for the box, with
+// Drops code points from one end of every line too wide for the box, with
 // "…" in their place, until it fits.
-void keepEnds(TextLayout& layout, Vec2 box, const TextStyle& style, TextMeasure& measure) {
+void shorten(TextLayout& layout, Vec2 box, const TextStyle& style, TextMeasure& measure) {
+  const bool keepEnd = style.overflow == TextOverflow::KeepEnd;
   for (TextLine& line : layout.lines) {
-    if (line.indent + line.width <= box.x) continue;
-    std::u32string points = text::decode(line.text);
-    std::size_t from = 0;
+    if (line.text.empty() || line.indent + line.width <= box.x) continue;
+    const std::u32string points = text::decode(line.text);
+    std::size_t kept = points.size();
     std::string shown;
     float width = 0;
     do {
-      ++from;
-      shown = std::string(kEllipsis) +
-              text::encode(std::u32string_view(points).substr(std::min(from, points.size())));
+      --kept;
+      const std::u32string_view part =
+          keepEnd ? std::u32string_view(points).substr(points.size() - kept)
+                  : std::u32string_view(points).substr(0, kept);
+      shown = keepEnd ? std::string(kEllipsis) + text::encode(part)
+                      : text::encode(part) + std::string(kEllipsis);
       width = measure.width(shown, layout.fontSize, style.bold);
-    } while (from < points.size() && line.indent + width > box.x);
+    } while (kept > 0 && line.indent + width > box.x);
     line.text = std::move(shown);
     line.width = width;
     layout.cut = true;
@@ -128,8 +132,7 @@ TextLayout fitText(std::string_view text, Vec2 box, const TextStyle& style, Text
     if (layout.fits) return layout;
   }
   TextLayout layout = layouter.at(text, floor);
-  if (!layout.fits && style.overflow == TextOverflow::KeepEnd)
-    keepEnds(layout, box, style, measure);
+  if (!layout.fits && style.overflow != TextOverflow::Spill) shorten(layout, box, style, measure);
   return layout;
 }
 

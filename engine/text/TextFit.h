@@ -15,8 +15,9 @@ enum class VAlign { Top, Middle, Bottom };
 
 // What a single line does that is still too wide at the floor size.
 enum class TextOverflow {
-  Spill,    // it is laid out as it is, and the layout says it does not fit
-  KeepEnd,  // its beginning gives way to "…", so that its end shows whole
+  Spill,      // it is laid out as it is, and the layout says it does not fit
+  KeepEnd,    // its beginning gives way to "…", so that its end shows whole
+  KeepStart,  // its end gives way to "…", so that its beginning shows whole
 };
 
 // How a label asks its text to be fitted into its box.
@@ -46,7 +47,7 @@ struct TextLayout {
   float lineSkip = 0;
   std::vector<TextLine> lines;
   bool fits = true;  // false: even at the floor size it overflows its box
-  bool cut = false;  // a line lost its beginning (TextOverflow::KeepEnd)
+  bool cut = false;  // a line lost its beginning or its end to "…"
 
   float height() const;
   float width() const;  // of the widest line, its indent included

@@ -120,7 +120,7 @@ TEST(TextFitTest, LeadingBlanksKeepTheirRoomAtTheLabelsOwnSizeWhenTheTextShrinks
   EXPECT_FLOAT_EQ(two.lines[1].indent, 0);
 }
 
-TEST(TextFitTest, AFieldThatKeepsItsEndShowsTheLastLettersAfterAnEllipsis) {
+TEST(TextFitTest, ALineTooWideAtTheFloorKeepsOneEndWholeAndGivesTheOtherToAnEllipsis) {
   HalfEm measure;
   const TextStyle style{
       .fontSize = 40, .minFontSize = 20, .wrap = false, .overflow = engine::TextOverflow::KeepEnd};
@@ -133,6 +133,11 @@ TEST(TextFitTest, AFieldThatKeepsItsEndShowsTheLastLettersAfterAnEllipsis) {
   const TextLayout whole = engine::fitText("ABCDEFGHIJ", {100, 40}, style, measure);
   EXPECT_EQ(texts(whole), (std::vector<std::string>{"ABCDEFGHIJ"}));
   EXPECT_FALSE(whole.cut);
+
+  TextStyle start = style;
+  start.overflow = engine::TextOverflow::KeepStart;
+  EXPECT_EQ(texts(engine::fitText("ABCDEFGHIJKLMNOP", {100, 40}, start, measure)),
+            (std::vector<std::string>{"ABCDEFGHI…"}));
 }
 
 TEST(TextFitTest, LinesArePlacedByTheLabelsAlignment) {
