@@ -18,6 +18,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlLinks.h"
 #include "engine/sdl/SdlSession.h"
+#include "engine/sdl/TtfTextMeasure.h"
 #include "engine/sdl/Window.h"
 #include "engine/sdl/WindowLoop.h"
 #include "game/persistence/SavesXMLLogic.h"
@@ -139,6 +140,11 @@ int run(const CommandLine& options, Mode mode) {
   services.log().addSink(engine::stderrSink());
   for (const std::string& problem : settingsProblems) services.log().error(problem);
   wordslice::SavesXMLLogic::CleanUpInterruptedSaves();
+  // Labels are fitted with the typeface they are drawn in, when they are drawn.
+  if (session) {
+    services.setTextMeasure(
+        std::make_unique<sdl::TtfTextMeasure>(services.resources(), services.log()));
+  }
 
   engine::World world(services);
   registerScenes(world, settings, {options.exportPrefix, options.exportFrom, options.exportCount});

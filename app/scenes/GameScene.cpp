@@ -181,16 +181,19 @@ void hintPanel(Node& board, GetHints& hints, Click& click) {
     icon.component<engine::Image>()->raycastTarget = false;
     kit::label(icon, "Glyph", b.icon, {}, {70, 70}, 34, b.color, true);
     engine::Text& big =
-        kit::label(button, "Big", "", {5, -28, 0}, {300, 56}, 40, style::kWhite, true);
+        kit::label(button, "Big", "", {2, -28, 0}, {295, 56}, 40, style::kWhite, true);
     big.hAlign = engine::HAlign::Left;
+    // Right of the icon and above the price, which is drawn over the button's lower edge.
     engine::Text& small =
-        kit::label(button, "Small", "", {52, 22, 0}, {206, 44}, 28, style::kWhite);
+        kit::label(button, "Small", "", {35, 17, 0}, {240, 34}, 28, style::kWhite);
     small.hAlign = engine::HAlign::Left;
     captions.bigtext[i] = big;
     captions.smalltext[i] = small;
-    Node& price = kit::panel(button, "Price", {0, 58, 0}, {150, 44}, style::kCard, 22);
+    Node& price = kit::panel(button, "Price", {0, 58, 0}, {170, 44}, style::kCard, 22);
     price.component<engine::Image>()->raycastTarget = false;
-    engine::Text& amount = kit::label(price, "Amount", "", {}, {150, 44}, 30, style::kInk, true);
+    // Clear of the pill's round ends.
+    engine::Text& amount = kit::label(price, "Amount", "", {}, {140, 44}, 30, style::kInk, true);
+    amount.wrap = false;
     if (i < 2) {
       captions.count.emplace_back(amount);
     } else {
@@ -257,9 +260,16 @@ void buildGameScene(engine::World& world, const Settings& settings) {
   photos.TileImageBIG = photoTileTemplate(TileSize::Big);
 
   Node& field = kit::panel(board, "WordField", {0, -470, 0}, {960, 110}, style::kCard, 55);
-  letters.field = kit::label(field, "Text", "", {}, {900, 110}, 72, style::kInk, true);
+  // The field holds one line: it shrinks down to its floor, and then shows
+  // the slices tapped last, after "…", rather than grow over the photo row.
+  letters.field = kit::label(field, "Text", "", {}, {880, 110}, 72, style::kInk, true);
+  letters.field->wrap = false;
+  letters.field->minFontSize = 30;
+  letters.field->overflow = engine::TextOverflow::KeepEnd;
   hints.hintText = kit::label(board, "HintText", "", {0, -385, 0}, {960, 60}, style::kSmallSize,
                               style::kInk, true);
+  hints.hintText->wrap = false;
+  hints.hintText->overflow = engine::TextOverflow::KeepStart;  // a hint is a word's beginning
 
   Node& grid = scroller(board, "Tiles", {0, 110, 0}, {1080, 900}, false);
   grid.setName("scroll");

@@ -32,7 +32,7 @@ engine::Toggle& sizeChoice(Node& parent, const std::string& name, float x, float
   sample.component<engine::Image>()->raycastTarget = false;
   kit::label(sample, "Slice", "AB", {}, {tile, tile}, tile * 0.45f, style::kInk, true);
   caption =
-      kit::label(card, "Caption", "", {0, 105, 0}, {290, 70}, style::kSmallSize, style::kInk, true);
+      kit::label(card, "Caption", "", {0, 105, 0}, {264, 70}, style::kSmallSize, style::kInk, true);
   auto& toggle = card.addComponent<engine::Toggle>();
   toggle.allowSwitchOff = false;
   toggle.checkmark = chosen;
@@ -58,7 +58,7 @@ void soundSwitch(Node& root, ButtonSoundLogic*& logic) {
 // The reset control, offered after the first completed level, and its
 // confirmation window.
 void resetControls(Node& root, ResetProgress& reset) {
-  Node& control = kit::button(root, "Reset", {380, 800, 0}, {300, 120}, style::kWarning,
+  Node& control = kit::button(root, "Reset", {330, 800, 0}, {340, 120}, style::kWarning,
                               [&reset] { reset.Show(); });
   kit::buttonLabel(control).fontSize = style::kSmallSize;
   kit::animated(control);

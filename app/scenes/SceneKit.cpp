@@ -24,11 +24,14 @@ engine::Text& label(engine::Node& parent, std::string name, std::string text, en
 
 engine::Node& button(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size,
                      engine::Color fill, std::function<void()> onClick) {
-  engine::Node& n =
-      panel(parent, std::move(name), at, size, fill, std::min(size.y / 2, style::kPillRadius));
+  const float radius = std::min(size.y / 2, style::kPillRadius);
+  engine::Node& n = panel(parent, std::move(name), at, size, fill, radius);
   auto& b = n.addComponent<engine::Button>();
   if (onClick) b.onClick.add(std::move(onClick));
-  label(n, "Label", "", {}, size, style::kButtonSize, style::kWhite, true);
+  // One line, clear of the round ends.
+  const float inset = radius * 0.35f;
+  label(n, "Label", "", {}, {size.x - 2 * inset, size.y}, style::kButtonSize, style::kWhite, true)
+      .wrap = false;
   return n;
 }
 

@@ -22,8 +22,8 @@ engine::Node& panel(engine::Node& parent, std::string name, engine::Vec3 at, eng
 engine::Text& label(engine::Node& parent, std::string name, std::string text, engine::Vec3 at,
                     engine::Vec2 size, float fontSize, engine::Color color, bool bold = false);
 
-// A rounded button with a centred caption (a child named "Label"); the
-// click runs `onClick`.
+// A rounded button with a centred caption of one line (a child named
+// "Label", kept clear of the round ends); the click runs `onClick`.
 engine::Node& button(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size,
                      engine::Color fill, std::function<void()> onClick);
 engine::Text& buttonLabel(engine::Node& button);

@@ -1,5 +1,6 @@
 #include "engine/draw/DrawList.h"
 
+#include "engine/platform/Services.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
@@ -55,9 +56,10 @@ void DrawList::add(const Node& node, float opacity, const Rect& clip) {
       }
     } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
       if (!text->text.empty()) {
-        commands_.emplace_back(TextRun{rect, text->text, text->fontSize, text->bold,
-                                       faded(text->color, alpha), text->hAlign, text->vAlign,
-                                       text->wrap, node.worldScale()});
+        Services& services = node.world().services();
+        commands_.emplace_back(TextRun{
+            rect, text->text, text->layout(services.textMeasure(), services.textMeasureVersion()),
+            text->bold, faded(text->color, alpha), text->hAlign, text->vAlign, node.worldScale()});
       }
     }
   }
@@ -66,6 +68,19 @@ void DrawList::add(const Node& node, float opacity, const Rect& clip) {
   if (clips) commands_.emplace_back(PushClip{inner});
   for (std::size_t i = 0; i < node.childCount(); ++i) add(node.child(i), alpha, inner);
   if (clips) commands_.emplace_back(PopClip{});
+}
+
+Rect lineRect(const TextRun& run, std::size_t index) {
+  // Laid out in the unscaled rectangle around its centre, then scaled there.
+  const float sx = run.scale.x;
+  const float sy = run.scale.y;
+  const float cx = run.rect.x + run.rect.w / 2;
+  const float cy = run.rect.y + run.rect.h / 2;
+  const float w = sx != 0 ? run.rect.w / sx : 0;
+  const float h = sy != 0 ? run.rect.h / sy : 0;
+  const Rect local =
+      engine::lineRect(run.layout, index, {-w / 2, -h / 2, w, h}, run.hAlign, run.vAlign);
+  return {cx + local.x * sx, cy + local.y * sy, local.w * sx, local.h * sy};
 }
 
 Node* hitTest(const World& world, Vec2 canvasPoint) {

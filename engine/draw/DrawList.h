@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/resources/Resources.h"
-#include "engine/widgets/Text.h"
+#include "engine/text/TextFit.h"
 
 namespace engine {
 
@@ -29,19 +29,23 @@ struct SpriteQuad {
   float borderWidth = 0;
   Color borderColor{0, 0, 0, 0};
 };
+// A label as its layout fitted it: the lines are drawn as they are, none
+// broken again.
 struct TextRun {
   Rect rect;
-  std::string text;
-  float fontSize = 0;
+  std::string text;  // the label's text, for readers of the list
+  TextLayout layout;
   bool bold = false;
   Color color;
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
-  bool wrap = true;
-  // The node's accumulated scale: the text is laid out at fontSize in the
-  // unscaled rectangle, then drawn scaled (a label in a popping window).
+  // The node's accumulated scale: the text is laid out in the unscaled
+  // rectangle, then drawn scaled (a label in a popping window).
   Vec2 scale{1, 1};
 };
+// Where line `index` of a run lies on the canvas, its indent left out.
+Rect lineRect(const TextRun& run, std::size_t index);
+
 struct PushClip {
   Rect rect;  // already intersected with the enclosing clip
 };

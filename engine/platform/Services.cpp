@@ -63,6 +63,11 @@ Services& Services::current() {
   return *currentServices;
 }
 
+void Services::setTextMeasure(std::unique_ptr<TextMeasure> measure) {
+  textMeasure_ = measure ? std::move(measure) : std::make_unique<ApproximateTextMeasure>();
+  ++textMeasureVersion_;
+}
+
 bool Services::exists() { return currentServices != nullptr; }
 
 World& Services::world() const {

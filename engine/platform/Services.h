@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/TextMeasure.h"
 
 namespace engine {
 
@@ -54,6 +55,13 @@ class Services {
   AudioOutput& audio() { return *audio_; }
   ads::AdSdk& ads() { return *ads_; }
 
+  // The metrics labels are fitted with: the drawing backend's typeface once
+  // it sets them, an approximation until then. Every change counts up the
+  // version, so that labels are laid out again.
+  TextMeasure& textMeasure() { return *textMeasure_; }
+  std::uint64_t textMeasureVersion() const { return textMeasureVersion_; }
+  void setTextMeasure(std::unique_ptr<TextMeasure> measure);
+
   void openLink(const std::string& url) { links_->open(url); }
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -75,6 +83,8 @@ class Services {
   std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<LinkOpener> links_;
   std::unique_ptr<ads::AdSdk> ads_;
+  std::unique_ptr<TextMeasure> textMeasure_ = std::make_unique<ApproximateTextMeasure>();
+  std::uint64_t textMeasureVersion_ = 1;
   World* world_ = nullptr;
   bool quitRequested_ = false;
   AudioSourceId lastAudioSource_ = 0;

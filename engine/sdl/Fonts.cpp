@@ -10,7 +10,9 @@ namespace engine::sdl {
 namespace {
 
 // So many sizes open at once means the window is being resized: start over.
-constexpr std::size_t kMostOpenSizes = 48;
+// Fitting a label tries every size from its own down to its floor, so the
+// sizes of a scene's labels stay open together.
+constexpr std::size_t kMostOpenSizes = 256;
 
 }  // namespace
 

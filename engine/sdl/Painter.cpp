@@ -419,37 +419,39 @@ void Painter::sprite(const SpriteQuad& cmd) {
   border(b, r, cmd.borderWidth, cmd.borderColor);
 }
 
+// Each line where the engine laid it out: rendered at the fitted size in
+// output pixels and placed in its line's rectangle by the label's alignment.
+// The typeface's widths at the output size differ from the canvas size's by a
+// pixel or two; a line that comes out wider than its rectangle is narrowed to it.
 void Painter::text(const TextRun& cmd) {
   const float sx = cmd.scale.x;
   const float sy = cmd.scale.y;
   if (std::fabs(sx) < 1e-3f || std::fabs(sy) < 1e-3f || cmd.color.a <= 0) return;
-  const Rect out = box_.toOutput(cmd.rect);
-  // Laid out at the label's own size in its unscaled rectangle, then scaled.
-  const float width = out.w / sx;
-  const float height = out.h / sy;
   const SDL_Color c = toSdl(cmd.color);
-  TextKey key{cmd.text,   static_cast<int>(std::lround(cmd.fontSize * box_.scale)),
-              cmd.bold,   cmd.wrap ? std::max(1, static_cast<int>(std::floor(width + 0.5f))) : 0,
-              cmd.hAlign, (static_cast<Uint32>(c.r) << 16) | (static_cast<Uint32>(c.g) << 8) | c.b};
-  const TextCache::Entry* entry = texts_.get(key);
-  if (entry == nullptr) return;
-  const auto bw = static_cast<float>(entry->width);
-  const auto bh = static_cast<float>(entry->height);
-  const float x = cmd.hAlign == HAlign::Left    ? -width / 2
-                  : cmd.hAlign == HAlign::Right ? width / 2 - bw
-                                                : -bw / 2;
-  const float y = cmd.vAlign == VAlign::Top      ? -height / 2
-                  : cmd.vAlign == VAlign::Bottom ? height / 2 - bh
-                                                 : -bh / 2;
-  const float cx = out.x + out.w / 2;
-  const float cy = out.y + out.h / 2;
-  SDL_FRect to{cx + x * sx, cy + y * sy, bw * sx, bh * sy};
-  if (sx == 1 && sy == 1) {  // unscaled text lands on whole pixels, crisp
-    to.x = std::round(to.x);
-    to.y = std::round(to.y);
+  const int pixelSize =
+      static_cast<int>(std::lround(static_cast<float>(cmd.layout.fontSize) * box_.scale));
+  for (std::size_t i = 0; i < cmd.layout.lines.size(); ++i) {
+    const std::string& line = cmd.layout.lines[i].text;
+    if (line.empty()) continue;
+    const TextKey key{line, pixelSize, cmd.bold,
+                      (static_cast<Uint32>(c.r) << 16) | (static_cast<Uint32>(c.g) << 8) | c.b};
+    const TextCache::Entry* entry = texts_.get(key);
+    if (entry == nullptr) continue;
+    const Rect place = box_.toOutput(lineRect(cmd, i));
+    const float w =
+        std::min(static_cast<float>(entry->width) * std::fabs(sx), std::max(place.w, 1.0f));
+    const float h = static_cast<float>(entry->height) * std::fabs(sy);
+    const float x = cmd.hAlign == HAlign::Left    ? place.x
+                    : cmd.hAlign == HAlign::Right ? place.x + place.w - w
+                                                  : place.x + (place.w - w) / 2;
+    SDL_FRect to{x, place.y + (place.h - h) / 2, w, h};
+    if (sx == 1 && sy == 1) {  // unscaled text lands on whole pixels, crisp
+      to.x = std::round(to.x);
+      to.y = std::round(to.y);
+    }
+    SDL_SetTextureAlphaMod(entry->texture.get(), c.a);
+    SDL_RenderCopyF(renderer_, entry->texture.get(), nullptr, &to);
   }
-  SDL_SetTextureAlphaMod(entry->texture.get(), c.a);
-  SDL_RenderCopyF(renderer_, entry->texture.get(), nullptr, &to);
 }
 
 // SDL's software fill writes every row past the cache, which makes many small

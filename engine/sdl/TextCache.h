@@ -4,40 +4,33 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include "engine/sdl/SdlSession.h"
-#include "engine/widgets/Text.h"
 
 namespace engine::sdl {
 
 class Fonts;
 
-// What decides how a rendered text looks. The texture is rendered in its
+// What decides how a rendered line looks. The texture is rendered in its
 // colour (copies that need no colour change are the quick ones); its alpha
 // is applied when it is drawn, so a fading label is not rendered again.
+// Lines come laid out by the engine: the cache renders one line as it is and
+// never breaks it.
 struct TextKey {
   std::string text;
   int pixelSize = 0;
   bool bold = false;
-  int wrapWidth = 0;  // in output pixels; 0: lines break at line feeds only
-  HAlign align = HAlign::Center;
   std::uint32_t rgb = 0xffffff;
   friend bool operator<(const TextKey& a, const TextKey& b) {
-    return std::tie(a.text, a.pixelSize, a.bold, a.wrapWidth, a.align, a.rgb) <
-           std::tie(b.text, b.pixelSize, b.bold, b.wrapWidth, b.align, b.rgb);
+    return std::tie(a.text, a.pixelSize, a.bold, a.rgb) <
+           std::tie(b.text, b.pixelSize, b.bold, b.rgb);
   }
 };
 
-// Breaks a text into lines that fit `wrapWidth` (0: at line feeds only):
-// between words where it can, inside a word that is wider than a line on
-// its own.
-std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, int wrapWidth);
-
-// Rendered texts, in their colour on transparent, kept while they are drawn.
+// Rendered lines, in their colour on transparent, kept while they are drawn.
 class TextCache {
  public:
   struct Entry {

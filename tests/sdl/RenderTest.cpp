@@ -1,4 +1,7 @@
+#include <memory>
 #include <optional>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include <SDL_image.h>
@@ -10,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/TtfTextMeasure.h"
 #include "engine/sdl/Window.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
@@ -227,7 +231,7 @@ TEST_F(RenderTest, ALabelIsDrawnInItsColourWhereItsAlignmentPutsIt) {
 
 TEST_F(RenderTest, LongTextWrapsWithinItsLabelAndLineFeedsBreak) {
   engine::Text& t = label(root, {0, 0, 0}, {420, 900}, "one two three four five six seven", 60);
-  engine::Text& unwrapped = label(root, {0, 700, 0}, {420, 100}, "first\nsecond", 60);
+  engine::Text& unwrapped = label(root, {0, 700, 0}, {420, 160}, "first\nsecond", 60);
   unwrapped.wrap = false;
   SDL_Surface* s = draw();
   const Rect r = t.node().canvasRect();
@@ -301,6 +305,40 @@ TEST_F(RenderTest, TextIsRenderedOnceAndAgainOnlyWhenItsTextSizeOrColourChanges)
   EXPECT_EQ(cache.renders(), 4u);
   draw();
   EXPECT_EQ(cache.renders(), 4u);
+}
+
+// Fitted with the typeface at the canvas's size, drawn at a window's: each
+// line stays in its box, whole, indent kept.
+TEST_F(RenderTest, AFittedLabelStaysInItsBoxAtAnyWindowsScale) {
+  app.services().setTextMeasure(std::make_unique<engine::sdl::TtfTextMeasure>(
+      app.services().resources(), app.services().log()));
+  engine::Text& t = label(root, {0, 0, 0}, {300, 56}, "     ПЕРЕТАСОВАТЬ", 40);
+  t.bold = true;
+  t.hAlign = engine::HAlign::Left;
+  app.world().setDrawListWanted(true);
+  app.runFrames(1);
+  const engine::TextLayout& fitted =
+      std::get<engine::TextRun>(app.world().drawList().commands().back()).layout;
+  ASSERT_TRUE(fitted.fits);
+  ASSERT_LT(fitted.fontSize, 40);
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{405, 720}, std::pair{1080, 1920}}) {
+    engine::sdl::WindowOptions options;
+    options.width = w;
+    options.height = h;
+    options.software = true;
+    engine::sdl::Window small(options, app.services().resources(), app.services().log());
+    small.painter().paint(app.world().drawList(), small.letterbox());
+    const auto pixels = small.readPixels();
+    ASSERT_TRUE(pixels);
+    const Rect box = small.letterbox().toOutput(t.node().canvasRect());
+    const Rect around{box.x - 40, box.y - 40, box.w + 80, box.h + 80};
+    const Ink ink = inkIn(pixels.get(), around, kBlack, 100);
+    ASSERT_GT(ink.count, 50) << w;
+    EXPECT_GE(ink.left, box.x + box.w * 0.2f) << w << ": the blanks keep their room";
+    EXPECT_LE(ink.right, box.x + box.w + 1) << w;
+    EXPECT_GE(ink.top, box.y - 1) << w;
+    EXPECT_LE(ink.bottom, box.y + box.h + 1) << w;
+  }
 }
 
 TEST_F(RenderTest, AWindowLetterboxesTheCanvasWithBarsBesideIt) {

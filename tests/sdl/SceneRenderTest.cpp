@@ -1,4 +1,5 @@
 #include <cctype>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -10,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/TtfTextMeasure.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/board/MAINCreatorTiles.h"
@@ -39,6 +41,8 @@ class SceneRenderTest : public SdlTest {
       record.languageCount = 0;
       record.ValueSave();
     }
+    game.app().services().setTextMeasure(std::make_unique<engine::sdl::TtfTextMeasure>(
+        game.app().services().resources(), game.app().services().log()));
     game.world().setDrawListWanted(true);
     game.load(buildIndex);
     game.runFor(settle);

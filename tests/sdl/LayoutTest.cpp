@@ -1,0 +1,416 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include "app/scenes/Scenes.h"
+#include "engine/draw/DrawList.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/sdl/TtfTextMeasure.h"
+#include "engine/text/Utf8.h"
+#include "engine/widgets/Text.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/level/WordList.h"
+#include "game/persistence/SaveValue.h"
+#include "game/scenes/LangList.h"
+#include "game/scenes/ResetProgress.h"
+#include "tests/sdl/SdlFixture.h"
+#include "tests/support/GameHarness.h"
+
+// Every label of every scene and dialog, in all seven languages, laid out
+// with the game's typeface as SDL_ttf measures it: no text overflows its box,
+// no line breaks inside a word, and no text lies under an opaque control
+// drawn above it or on a ground of its own colour.
+namespace sdl_test {
+namespace {
+
+namespace scene = wordslice::app;
+using engine::DrawCommand;
+using engine::Rect;
+using engine::TextRun;
+using testing_support::GameHarness;
+using T = wordslice::TranslateVariableText;
+
+constexpr int kLanguages = 7;
+const char* const kLanguageNames[kLanguages] = {"English",    "French", "Russian", "Spanish",
+                                                "Portuguese", "German", "Italian"};
+
+Rect intersection(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w);
+  const float y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+bool overlaps(const Rect& a, const Rect& b) {
+  const Rect i = intersection(a, b);
+  return i.w > 0.5f && i.h > 0.5f;
+}
+bool holds(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+         inner.x + inner.w <= outer.x + outer.w + 0.5f &&
+         inner.y + inner.h <= outer.y + outer.h + 0.5f;
+}
+bool coversCanvas(const Rect& r) {
+  return holds(r, {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+}
+bool sameColour(engine::Color a, engine::Color b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.08f;
+}
+
+std::vector<std::string> wordsIn(const std::string& s) {
+  std::vector<std::string> words;
+  for (const std::string& paragraph : engine::text::split(s, "\n")) {
+    for (const std::string& w : engine::text::split(paragraph, " ")) {
+      if (!w.empty()) words.push_back(w);
+    }
+  }
+  return words;
+}
+
+// Reads the layout of a draw list as a player sees it.
+class LayoutChecker {
+ public:
+  explicit LayoutChecker(engine::sdl::TtfTextMeasure& measure) : measure_(measure) {}
+
+  std::vector<std::string> problems(const engine::DrawList& list) {
+    problems_.clear();
+    live_.clear();
+    grounds_.clear();
+    clips_.assign(1, Rect{0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+    for (const DrawCommand& command : list.commands()) {
+      if (const auto* push = std::get_if<engine::PushClip>(&command)) {
+        clips_.push_back(push->rect);
+      } else if (std::holds_alternative<engine::PopClip>(command)) {
+        // Scrolled content goes under whatever is drawn over its view.
+        const std::size_t depth = clips_.size();
+        std::erase_if(live_, [depth](const Shown& s) { return s.depth >= depth; });
+        if (clips_.size() > 1) clips_.pop_back();
+      } else if (const auto* fill = std::get_if<engine::FillRect>(&command)) {
+        shape(fill->rect, fill->color, true);
+      } else if (const auto* sprite = std::get_if<engine::SpriteQuad>(&command)) {
+        shape(sprite->rect, sprite->color, false);
+      } else if (const auto* run = std::get_if<TextRun>(&command)) {
+        text(*run);
+      }
+    }
+    return problems_;
+  }
+
+ private:
+  struct Shown {
+    const TextRun* run;
+    std::vector<Rect> ink;
+    std::size_t depth;
+  };
+  struct Ground {
+    Rect rect;
+    engine::Color color;
+  };
+
+  static std::string name(const TextRun& run) { return '"' + run.text + '"'; }
+
+  // The glyphs' extents of each line: the advance across, the highest and
+  // lowest glyph up and down.
+  std::vector<Rect> inkOf(const TextRun& run) {
+    std::vector<Rect> ink;
+    TTF_Font* font = measure_.fonts().get(run.layout.fontSize, run.bold);
+    if (font == nullptr) return ink;
+    const float ascent = static_cast<float>(TTF_FontAscent(font));
+    for (std::size_t i = 0; i < run.layout.lines.size(); ++i) {
+      const std::string& line = run.layout.lines[i].text;
+      if (engine::text::trim(line).empty()) continue;
+      float top = 1e9f;
+      float bottom = -1e9f;
+      for (char32_t c : engine::text::decode(line)) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (engine::text::isWhiteSpace(c) ||
+            TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy,
+                               &advance) != 0) {
+          continue;
+        }
+        top = std::min(top, ascent - static_cast<float>(maxy));
+        bottom = std::max(bottom, ascent - static_cast<float>(miny));
+      }
+      if (bottom < top) continue;
+      const Rect box = engine::lineRect(run, i);
+      const Rect glyphs{box.x, box.y + top * run.scale.y, box.w, (bottom - top) * run.scale.y};
+      const Rect shown = intersection(glyphs, clips_.back());
+      if (shown.w > 0 && shown.h > 0) ink.push_back(shown);
+    }
+    return ink;
+  }
+
+  void text(const TextRun& run) {
+    const engine::TextLayout& layout = run.layout;
+    if (!layout.fits || layout.cut) {
+      problems_.push_back(name(run) + " overflows its box of " + std::to_string(int(run.rect.w)) +
+                          "x" + std::to_string(int(run.rect.h)) + " even at " +
+                          std::to_string(layout.fontSize) + " px");
+    }
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+      const Rect line = engine::lineRect(run, i);
+      if (!layout.lines[i].text.empty() && !holds(run.rect, line)) {
+        problems_.push_back(name(run) + ": its line \"" + layout.lines[i].text +
+                            "\" lies outside its box");
+      }
+    }
+    std::string shown;
+    for (const engine::TextLine& line : layout.lines) shown += line.text + "\n";
+    if (wordsIn(shown) != wordsIn(run.text)) {
+      std::string broken;
+      for (const engine::TextLine& line : layout.lines) broken += " / " + line.text;
+      problems_.push_back(name(run) + " breaks inside a word:" + broken);
+    }
+    Shown s{&run, inkOf(run), clips_.size()};
+    if (s.ink.empty()) return;
+    // Each glyph box on the grounds under it, the topmost first: one that holds it
+    // whole hides those below.
+    for (const Rect& ink : s.ink) {
+      const auto under = std::find_if(grounds_.rbegin(), grounds_.rend(), [&](const Ground& g) {
+        return holds(g.rect, ink) || (overlaps(g.rect, ink) && sameColour(g.color, run.color));
+      });
+      if (under != grounds_.rend() && sameColour(under->color, run.color)) {
+        problems_.push_back(name(run) + " is drawn on a ground of its own colour");
+        break;
+      }
+    }
+    live_.push_back(std::move(s));
+  }
+
+  void shape(const Rect& rect, engine::Color color, bool fill) {
+    if (coversCanvas(rect)) {  // a screen or a window's shade: what is under it is background
+      live_.clear();
+      grounds_.clear();
+    }
+    if (color.a < 0.99f) return;
+    const Rect r = intersection(rect, clips_.back());
+    if (r.w <= 0 || r.h <= 0) return;
+    std::erase_if(live_, [&](const Shown& s) {
+      bool all = true;
+      bool any = false;
+      for (const Rect& ink : s.ink) {
+        all = all && holds(r, ink);
+        any = any || overlaps(r, ink);
+      }
+      if (any && !all) {
+        problems_.push_back(name(*s.run) + " lies under a control drawn above it");
+      }
+      return any;  // hidden whole, or reported once
+    });
+    if (fill) grounds_.push_back({r, color});
+  }
+
+  engine::sdl::TtfTextMeasure& measure_;
+  std::vector<std::string> problems_;
+  std::vector<Shown> live_;
+  std::vector<Ground> grounds_;
+  std::vector<Rect> clips_;
+};
+
+// The bundled pack's words of a language that are widest in a label's face.
+std::string widestWord(int language, engine::TextMeasure& measure, int size, bool bold) {
+  std::string widest;
+  float most = 0;
+  const std::filesystem::path levels = testing_support::gameAssets() + "/levels";
+  for (const auto& level : std::filesystem::directory_iterator(levels)) {
+    if (!std::filesystem::is_directory(level.path() / "text")) continue;
+    for (const auto& file : std::filesystem::directory_iterator(level.path() / "text")) {
+      std::ifstream in(file.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      const auto lang = static_cast<std::size_t>(language);
+      for (const std::string& word :
+           wordslice::wordsOf(text.str(), T::langKey[lang], T::langKey2[lang])) {
+        const float w = measure.width(word, size, bold);
+        if (w > most) {
+          most = w;
+          widest = word;
+        }
+      }
+    }
+  }
+  return widest;
+}
+
+class LayoutTest : public SdlTest {
+ protected:
+  // The game in a language, on the bundled level pack, fitted with the real
+  // typeface; `finished` levels of that language are done.
+  void start(int language, int finished = 0) {
+    game.reset();
+    game = std::make_unique<GameHarness>("", testing_support::gameAssets() + "/levels");
+    auto& services = game->app().services();
+    auto owned =
+        std::make_unique<engine::sdl::TtfTextMeasure>(services.resources(), services.log());
+    measure = owned.get();
+    services.setTextMeasure(std::move(owned));
+    language_ = language;
+    wordslice::SaveValue record;
+    record.languageCount = language;
+    record.progress_ended_levels[static_cast<std::size_t>(language)] = finished;
+    record.ValueSave();
+    wordslice::LangList::translate = language;
+    game->world().setDrawListWanted(true);
+  }
+  void show(int buildIndex) {
+    game->load(buildIndex);
+    game->runFor(1.0);
+    ASSERT_EQ(game->world().activeBuildIndex(), buildIndex);
+  }
+  engine::Node& node(const std::string& path) {
+    engine::Node* n = game->find(path);
+    if (n == nullptr) throw std::runtime_error("no node " + path);
+    return *n;
+  }
+  void open(const std::string& path) {
+    node(path).setActive(true);
+    game->runFor(1.0);
+  }
+  void close(const std::string& path) {
+    node(path).setActive(false);
+    game->runFor(0.1);
+  }
+  // What the last frame drew, checked.
+  void expectWhole(const std::string& where) {
+    LayoutChecker checker(*measure);
+    std::string all;
+    for (const std::string& p : checker.problems(game->world().drawList())) all += "\n  " + p;
+    EXPECT_TRUE(all.empty()) << kLanguageNames[language_] << ", " << where << ":" << all;
+  }
+  engine::Text& label(const std::string& path) { return *node(path).component<engine::Text>(); }
+
+  std::unique_ptr<GameHarness> game;
+  engine::sdl::TtfTextMeasure* measure = nullptr;
+  int language_ = 0;
+};
+
+TEST_F(LayoutTest, TheLanguageTitleAndMenuScenesShowEveryCaptionWhole) {
+  for (int language = 0; language < kLanguages; ++language) {
+    start(language, 1);  // a finished level: the menu offers the reset control
+    show(scene::kTitleScene);
+    expectWhole("title");
+    show(scene::kMenuScene);
+    ASSERT_TRUE(node("Canvas/Reset").activeSelf());
+    expectWhole("menu");
+    node("Canvas").component<wordslice::ResetProgress>()->Show();
+    game->runFor(1.0);
+    expectWhole("reset window");
+    close("Canvas/ResetWindow");
+    open("Canvas/CreditsWindow");
+    expectWhole("credits window");
+  }
+}
+
+TEST_F(LayoutTest, TheLanguageChoiceShowsEveryNameWhole) {
+  start(0);
+  wordslice::SaveValue record;
+  record.languageCount = -1;
+  record.ValueSave();
+  show(scene::kLanguageScene);
+  expectWhole("language choice");
+}
+
+TEST_F(LayoutTest, TheLevelListTheBoardAndItsHintPanelShowEveryCaptionWhole) {
+  for (int language = 0; language < kLanguages; ++language) {
+    start(language);
+    show(scene::kGameScene);
+    expectWhole("level list");
+    game->app().tap(node("Canvas/LevelPanel/Levels/Content").child(0));
+    game->runFor(1.0);
+    expectWhole("rules window");
+    close("Canvas/Board/RulesWindow");
+    expectWhole("board");
+
+    // The longest words of the bundled pack, as the field and the hint show them.
+    engine::Text& field = label("Canvas/Board/WordField/Text");
+    const std::string word = widestWord(language, *measure, int(field.fontSize), field.bold);
+    field.text = word;
+    engine::Text& hint = label("Canvas/Board/HintText");
+    hint.text = widestWord(language, *measure, int(hint.fontSize), hint.bold) +
+                std::to_string(engine::text::length(word));
+    game->runFor(0.1);
+    expectWhole("word field and hint text with the pack's widest words");
+  }
+}
+
+// However many tiles are selected, the field holds one line in its box above
+// the hint text and below the photo row: 18 slices of the pack's widest word
+// show whole; a whole board's worth keeps its last slices after "…".
+TEST_F(LayoutTest, TheWordFieldStaysOneLineBelowThePhotoRow) {
+  for (int language = 0; language < kLanguages; ++language) {
+    start(language);
+    show(scene::kGameScene);
+    game->app().tap(node("Canvas/LevelPanel/Levels/Content").child(0));
+    game->runFor(1.0);
+    close("Canvas/Board/RulesWindow");
+    engine::Text& field = label("Canvas/Board/WordField/Text");
+    const std::u32string widest =
+        engine::text::decode(widestWord(language, *measure, int(field.fontSize), field.bold));
+    std::u32string tiles;
+    for (std::size_t i = 0; tiles.size() < 36; ++i) tiles += widest[i % widest.size()];
+    const Rect photos = node("Canvas/Board/Photos").canvasRect();
+    for (std::size_t letters : {std::size_t{36}, std::size_t{120}}) {
+      std::u32string shown;
+      while (shown.size() < letters) shown += tiles;
+      field.text = engine::text::encode(shown.substr(0, letters));
+      game->runFor(0.1);
+      const auto& list = game->world().drawList().commands();
+      const auto run = std::find_if(list.begin(), list.end(), [&](const DrawCommand& c) {
+        const auto* t = std::get_if<TextRun>(&c);
+        return t != nullptr && t->text == field.text;
+      });
+      ASSERT_NE(run, list.end());
+      const TextRun& r = std::get<TextRun>(*run);
+      ASSERT_EQ(r.layout.lines.size(), 1u) << kLanguageNames[language] << ", " << letters;
+      EXPECT_EQ(r.layout.cut, letters > 36) << kLanguageNames[language] << ", " << letters;
+      EXPECT_TRUE(r.layout.fits);
+      const Rect line = engine::lineRect(r, 0);
+      EXPECT_TRUE(holds(r.rect, line)) << kLanguageNames[language] << ", " << letters;
+      EXPECT_GE(line.y, photos.y + photos.h) << "over the photo row";
+      if (letters > 36) {
+        EXPECT_TRUE(r.layout.lines[0].text.starts_with("…"));
+        EXPECT_TRUE(field.text.ends_with(r.layout.lines[0].text.substr(std::string("…").size())))
+            << "the slices tapped last show";
+      }
+    }
+  }
+}
+
+TEST_F(LayoutTest, TheDialogsOfTheGameShowEveryCaptionWhole) {
+  for (int language = 0; language < kLanguages; ++language) {
+    start(language);
+    show(scene::kGameScene);
+    game->app().tap(node("Canvas/LevelPanel/Levels/Content").child(0));
+    game->runFor(1.0);
+    close("Canvas/Board/RulesWindow");
+    open("Canvas/Board/RateWindow");
+    expectWhole("rate window");
+    close("Canvas/Board/RateWindow");
+    open("Canvas/Board/PleaseWait");
+    expectWhole("please-wait panel");
+    close("Canvas/Board/PleaseWait");
+    open("Canvas/VideoButton");
+    expectWhole("video button");
+    close("Canvas/VideoButton");
+    open("Canvas/Board/VictoryWindow");
+    engine::Text& praise = label("Canvas/Board/VictoryWindow/Dialog/Praise");
+    for (const std::string& text : T::praiseTexts[static_cast<std::size_t>(language)]) {
+      praise.text = text;
+      game->runFor(0.1);
+      expectWhole("victory window praising \"" + text + "\"");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sdl_test
