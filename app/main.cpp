@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
+#include "app/HouseAds.h"
 #include "app/Settings.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/scenes/Scenes.h"
@@ -127,11 +128,7 @@ int run(const CommandLine& options, Mode mode) {
   }
   // House ads in place of a real network, unless they are turned off.
   if (!options.noAds) {
-    backends.ads = std::make_unique<engine::ads::LocalAdNetwork>(
-        engine::ads::LocalAdConfig{.loadSeconds = 3,
-                                   .videoSeconds = 6,
-                                   .title = "Wordslice",
-                                   .picture = "level_0/image/01.png"});
+    backends.ads = std::make_unique<engine::ads::LocalAdNetwork>(houseAdConfig());
   }
   engine::Services services(
       {dataDir, settings.applicationIdentifier, options.seed.value_or(std::random_device{}())},
