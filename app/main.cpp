@@ -22,6 +22,7 @@
 #include "engine/sdl/Window.h"
 #include "engine/sdl/WindowLoop.h"
 #include "game/persistence/SavesXMLLogic.h"
+#include "game/scenes/LangList.h"
 
 namespace {
 
@@ -48,6 +49,14 @@ void requestFirstScene(engine::World& world, const std::string& scene) {
   if (scene.empty()) {
     world.loadScene(kBootScene);
     return;
+  }
+  // A scene started directly speaks the stored language, as it would after
+  // the language scene.
+  const bool saved = engine::services().fileExists(wordslice::SavesXMLLogic::SavePath());
+  if (const auto stored = saved ? wordslice::SavesXMLLogic::LoadSave() : std::nullopt;
+      stored && stored->languageCount >= 0 &&
+      stored->languageCount < wordslice::SaveValue::kLanguages) {
+    wordslice::LangList::translate = stored->languageCount;
   }
   int index = 0;
   const char* end = scene.data() + scene.size();

@@ -63,8 +63,8 @@ namespace {
 // opacity, none of which takes a tap.
 engine::Node& fade(engine::Node& viewport, std::string name, float y, bool towardsTop,
                    engine::Color edge) {
-  constexpr int kStrips = 6;
-  constexpr float kStrip = 14;
+  constexpr int kStrips = 10;
+  constexpr float kStrip = 9;
   const float width = viewport.size().x;
   engine::Node& band = node(viewport, std::move(name), {0, y, 0}, {width, kStrips * kStrip});
   for (int i = 0; i < kStrips; ++i) {
@@ -86,7 +86,7 @@ void scrollCues(engine::Node& viewport, engine::Color edge) {
   auto* scroll = viewport.component<engine::ScrollView>();
   if (scroll == nullptr) return;
   const engine::Vec2 view = viewport.size();
-  constexpr float kBand = 6 * 14;
+  constexpr float kBand = 10 * 9;
   scroll->moreAbove = fade(viewport, "MoreAbove", -view.y / 2 + kBand / 2, true, edge);
   scroll->moreBelow = fade(viewport, "MoreBelow", view.y / 2 - kBand / 2, false, edge);
   engine::Node& thumb = panel(viewport, "Thumb", {}, {12, engine::ScrollView::kMinThumb},
