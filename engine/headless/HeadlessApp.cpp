@@ -80,8 +80,12 @@ bool HeadlessApp::touch(std::string_view path, double dt) {
     runFrames(1, dt);
     return false;
   }
-  const Rect r = node->canvasRect();
-  Handle<Node> wanted(*node);
+  return touch(*node, dt);
+}
+
+bool HeadlessApp::touch(Node& node, double dt) {
+  const Rect r = node.canvasRect();
+  Handle<Node> wanted(node);
   Node* took = touchAt({r.x + r.w / 2, r.y + r.h / 2}, dt);
   return took != nullptr && took == wanted.get();
 }

@@ -61,6 +61,7 @@ class HeadlessApp {
   // A finger on the middle of where the node at `path` is drawn. True only if
   // the tap reached that node's own control, not one drawn over it.
   bool touch(std::string_view path, double dt = kDefaultFrameSeconds);
+  bool touch(Node& node, double dt = kDefaultFrameSeconds);
   // The back key goes down in the next frame; runs that frame.
   void pressBack(double dt = kDefaultFrameSeconds);
 
