@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
+#include "app/HouseAds.h"
 #include "app/Settings.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/scenes/Scenes.h"
@@ -22,6 +23,7 @@
 #include "engine/sdl/Window.h"
 #include "engine/sdl/WindowLoop.h"
 #include "game/persistence/SavesXMLLogic.h"
+#include "game/scenes/LangList.h"
 
 namespace {
 
@@ -48,6 +50,14 @@ void requestFirstScene(engine::World& world, const std::string& scene) {
   if (scene.empty()) {
     world.loadScene(kBootScene);
     return;
+  }
+  // A scene started directly speaks the stored language, as it would after
+  // the language scene.
+  const bool saved = engine::services().fileExists(wordslice::SavesXMLLogic::SavePath());
+  if (const auto stored = saved ? wordslice::SavesXMLLogic::LoadSave() : std::nullopt;
+      stored && stored->languageCount >= 0 &&
+      stored->languageCount < wordslice::SaveValue::kLanguages) {
+    wordslice::LangList::translate = stored->languageCount;
   }
   int index = 0;
   const char* end = scene.data() + scene.size();
@@ -128,11 +138,7 @@ int run(const CommandLine& options, Mode mode) {
   }
   // House ads in place of a real network, unless they are turned off.
   if (!options.noAds) {
-    backends.ads = std::make_unique<engine::ads::LocalAdNetwork>(
-        engine::ads::LocalAdConfig{.loadSeconds = 3,
-                                   .videoSeconds = 6,
-                                   .title = "Wordslice",
-                                   .picture = "level_0/image/01.png"});
+    backends.ads = std::make_unique<engine::ads::LocalAdNetwork>(houseAdConfig());
   }
   engine::Services services(
       {dataDir, settings.applicationIdentifier, options.seed.value_or(std::random_device{}())},

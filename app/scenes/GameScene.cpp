@@ -7,9 +7,11 @@
 #include "app/scenes/Scenes.h"
 #include "app/scenes/Style.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/AdSdk.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/GridLayout.h"
+#include "engine/widgets/Modal.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/StackLayout.h"
 #include "game/ads/AdsManager.h"
@@ -37,6 +39,16 @@ namespace {
 
 using engine::Node;
 using engine::Vec3;
+
+// The strip at the bottom is the banner's: the board ends above it.
+constexpr float kBoardBottom = engine::kCanvasHeight / 2 - engine::ads::kBannerStripHeight;
+// The hint panel sits on that edge, the tile grid between the hint line and
+// the panel's heading.
+constexpr float kHintPanelHeight = 220;
+constexpr float kHintPanelY = kBoardBottom - kHintPanelHeight / 2;
+constexpr float kHintHeadingTop = -110;  // the panel's "HELP" heading, from the panel's centre
+constexpr float kGridTop = -344;
+constexpr float kGridBottom = kHintPanelY + kHintHeadingTop - 10;
 
 // The top bar: the way back, the level's title and progress, the coins.
 // Returns the back control, which the level list takes.
@@ -73,6 +85,7 @@ void zoomWindow(Node& board, WindowsPrefab& windows, CreateImageTile& photos,
                 ImageSizeAnim& ender) {
   Node& zoom = kit::panel(board, "ZoomWindow", {}, {engine::kCanvasWidth, engine::kCanvasHeight},
                           style::kShade);
+  zoom.addComponent<engine::Modal>();
   auto& anim = kit::animated(zoom);
   zoom.addComponent<engine::Button>().onClick.add([&ender, &anim] {
     ender.ImageEndAnim();
@@ -99,8 +112,9 @@ struct Dialog {
   Node& card;
   ExitWindows& closer;
 };
-Dialog dialog(Node& board, const std::string& name, engine::Vec2 size) {
-  Node& window = kit::window(board, name, size);
+Dialog dialog(Node& board, const std::string& name, engine::Vec2 size,
+              int layer = engine::Modal::kWindows) {
+  Node& window = kit::window(board, name, size, layer);
   auto& closer = window.addComponent<ExitWindows>();
   closer.game = window;
   return {window, *window.find("Dialog"), closer};
@@ -120,7 +134,7 @@ void rulesWindow(Node& board, WindowsPrefab& windows) {
 }
 
 void rateWindow(Node& board, WindowsPrefab& windows) {
-  Dialog d = dialog(board, "RateWindow", {900, 860});
+  Dialog d = dialog(board, "RateWindow", {900, 860}, kit::kPromptLayer);
   auto& rate = d.window.addComponent<RateWindow>();
   rate.iwindow = d.window;
   rate.uppanel = kit::label(d.card, "Title", "", {0, -320, 0}, {820, 110}, style::kHeadingSize,
@@ -154,7 +168,7 @@ Node& victoryWindow(Node& board, WindowsPrefab& windows) {
 // The hint panel: the slice hint, the word hint and the shuffle, each with
 // its captions and price.
 void hintPanel(Node& board, GetHints& hints, Click& click) {
-  Node& panel = kit::node(board, "HintPanel", {0, 660, 0}, {1080, 220});
+  Node& panel = kit::node(board, "HintPanel", {0, kHintPanelY, 0}, {1080, kHintPanelHeight});
   auto& captions = panel.addComponent<NIntsandPurchasesTranslate>();
   captions.hinttext =
       kit::label(panel, "Heading", "", {0, -88, 0}, {1000, 44}, 34, style::kSoftInk, true);
@@ -214,9 +228,11 @@ void pleaseWait(Node& board, MAINCreatorTiles& main) {
 
 }  // namespace
 
-// The rewarded-video button: hidden until a video is ready.
-void videoButton(Node& root, AdsManager& ads) {
-  Node& button = kit::button(root, "VideoButton", {400, -700, 0}, {200, 110}, style::kGood,
+// The rewarded-video button: hidden until a video is ready. It has its own
+// place on the board, at the end of the word field's row, where it covers no
+// picture and no tile; the level list and the windows cover it.
+void videoButton(Node& board, AdsManager& ads) {
+  Node& button = kit::button(board, "VideoButton", {405, -470, 0}, {190, 110}, style::kGood,
                              [&ads] { ads.ShowRewardAd(); });
   kit::buttonLabel(button).text = "▶ +25";
   kit::buttonLabel(button).fontSize = style::kSmallSize;
@@ -259,10 +275,11 @@ void buildGameScene(engine::World& world, const Settings& settings) {
   photos.TileImageSmall = photoTileTemplate(TileSize::Small);
   photos.TileImageBIG = photoTileTemplate(TileSize::Big);
 
-  Node& field = kit::panel(board, "WordField", {0, -470, 0}, {960, 110}, style::kCard, 55);
-  // The field holds one line: it shrinks down to its floor, and then shows
-  // the slices tapped last, after "…", rather than grow over the photo row.
-  letters.field = kit::label(field, "Text", "", {}, {880, 110}, 72, style::kInk, true);
+  // The word field leaves the end of its row to the video button. It holds
+  // one line: it shrinks down to its floor, and then shows the slices tapped
+  // last, after "…", rather than grow over the photo row.
+  Node& field = kit::panel(board, "WordField", {-90, -470, 0}, {780, 110}, style::kCard, 55);
+  letters.field = kit::label(field, "Text", "", {}, {720, 110}, 72, style::kInk, true);
   letters.field->wrap = false;
   letters.field->minFontSize = 30;
   letters.field->overflow = engine::TextOverflow::KeepEnd;
@@ -271,8 +288,10 @@ void buildGameScene(engine::World& world, const Settings& settings) {
   hints.hintText->wrap = false;
   hints.hintText->overflow = engine::TextOverflow::KeepStart;  // a hint is a word's beginning
 
-  Node& grid = scroller(board, "Tiles", {0, 110, 0}, {1080, 900}, false);
+  Node& grid = scroller(board, "Tiles", {0, (kGridTop + kGridBottom) / 2, 0},
+                        {1080, kGridBottom - kGridTop}, false);
   grid.setName("scroll");
+  kit::scrollCues(*grid.parent(), style::kBackground);
   auto& layout = grid.addComponent<engine::GridLayout>();
   layout.spacing = {0, 0};
   layout.padding = 12;
@@ -289,6 +308,7 @@ void buildGameScene(engine::World& world, const Settings& settings) {
   sound.soundS.add([&completeSound] { completeSound.play(); });
 
   hintPanel(board, hints, click);
+  videoButton(board, ads);
   pleaseWait(board, main);
   zoomWindow(board, windows, photos, ender);
   rulesWindow(board, windows);
@@ -308,7 +328,6 @@ void buildGameScene(engine::World& world, const Settings& settings) {
     click.ClickSou2();
     levels.NextbuttonOnClick();
   });
-  videoButton(root, ads);
 }
 
 }  // namespace wordslice::app

@@ -4,6 +4,7 @@
 
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/Style.h"
+#include "engine/platform/AdSdk.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
@@ -73,15 +74,21 @@ LevelBulding& levelListPanel(Node& root) {
   list.chooselevel = kit::label(panel, "Caption", "", {0, -830, 0}, {900, 110}, style::kHeadingSize,
                                 style::kInk, true);
 
-  Node& viewport = kit::node(panel, "Levels", {0, 80, 0}, {1080, 1640});
+  // The list ends above the banner's strip, so its last row scrolls fully
+  // into view.
+  constexpr float kTop = -740;
+  constexpr float kBottom = engine::kCanvasHeight / 2 - engine::ads::kBannerStripHeight;
+  const engine::Vec2 view{engine::kCanvasWidth, kBottom - kTop};
+  Node& viewport = kit::node(panel, "Levels", {0, (kTop + kBottom) / 2, 0}, view);
   auto& scroll = viewport.addComponent<engine::ScrollView>();
-  Node& content = kit::node(viewport, "Content", {}, {1080, 1640});
+  Node& content = kit::node(viewport, "Content", {}, view);
   scroll.content = content;
   auto& grid = content.addComponent<engine::GridLayout>();
   grid.cellSize = kButton;
   grid.columns = 3;
   grid.spacing = {24, 24};
   grid.padding = 24;
+  kit::scrollCues(viewport, style::kBackground);
   list.LContent = content;
   list.LPrefs = levelButtonTemplate();
 

@@ -4,6 +4,7 @@
 #include "app/scenes/Style.h"
 #include "engine/widgets/Builders.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace wordslice::app::kit {
 
@@ -45,13 +46,57 @@ engine::Animation& animated(engine::Node& n) {
   return anim;
 }
 
-engine::Node& window(engine::Node& parent, std::string name, engine::Vec2 cardSize) {
+engine::Node& window(engine::Node& parent, std::string name, engine::Vec2 cardSize, int layer) {
   engine::Node& w = panel(parent, std::move(name), {},
                           {engine::kCanvasWidth, engine::kCanvasHeight}, style::kShade);
+  w.addComponent<engine::Modal>().layer = layer;
   panel(w, "Dialog", {}, cardSize, style::kCard, style::kRadius);
   animated(w);
   w.setActive(false);
   return w;
+}
+
+}  // namespace wordslice::app::kit
+
+namespace wordslice::app::kit {
+
+namespace {
+
+// A band that fades from clear to `edge` towards one side: strips of rising
+// opacity, none of which takes a tap.
+engine::Node& fade(engine::Node& viewport, std::string name, float y, bool towardsTop,
+                   engine::Color edge) {
+  constexpr int kStrips = 10;
+  constexpr float kStrip = 9;
+  const float width = viewport.size().x;
+  engine::Node& band = node(viewport, std::move(name), {0, y, 0}, {width, kStrips * kStrip});
+  for (int i = 0; i < kStrips; ++i) {
+    // Strip 0 lies at the edge, the most opaque.
+    const float at =
+        (towardsTop ? -1.0f : 1.0f) * ((kStrips - 1) / 2.0f - static_cast<float>(i)) * kStrip;
+    const float alpha = 0.9f * static_cast<float>(kStrips - i) / kStrips;
+    engine::Node& strip = panel(band, "Strip" + std::to_string(i), {0, at, 0}, {width, kStrip},
+                                {edge.r, edge.g, edge.b, alpha});
+    strip.component<engine::Image>()->raycastTarget = false;
+  }
+  band.setActive(false);
+  return band;
+}
+
+}  // namespace
+
+void scrollCues(engine::Node& viewport, engine::Color edge) {
+  auto* scroll = viewport.component<engine::ScrollView>();
+  if (scroll == nullptr) return;
+  const engine::Vec2 view = viewport.size();
+  constexpr float kBand = 10 * 9;
+  scroll->moreAbove = fade(viewport, "MoreAbove", -view.y / 2 + kBand / 2, true, edge);
+  scroll->moreBelow = fade(viewport, "MoreBelow", view.y / 2 - kBand / 2, false, edge);
+  engine::Node& thumb = panel(viewport, "Thumb", {}, {12, engine::ScrollView::kMinThumb},
+                              {style::kSoftInk.r, style::kSoftInk.g, style::kSoftInk.b, 0.6f}, 6);
+  thumb.component<engine::Image>()->raycastTarget = false;
+  thumb.setActive(false);
+  scroll->thumb = thumb;
 }
 
 }  // namespace wordslice::app::kit

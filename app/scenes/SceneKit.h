@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Modal.h"
 #include "engine/widgets/Text.h"
 
 // Small builders for scene data: a node, a panel, a label, a button.
@@ -31,8 +32,20 @@ engine::Text& buttonLabel(engine::Node& button);
 // An animation player with the game's clips.
 engine::Animation& animated(engine::Node& node);
 
-// A full-screen window: a shade that swallows taps and a white card
-// (child "Dialog") of the given size; the window starts hidden.
-engine::Node& window(engine::Node& parent, std::string name, engine::Vec2 cardSize);
+// The layer of a question put to the player over the other windows: the
+// rate dialog, which a finished level opens together with the victory
+// window, is answered before the victory window can be reached.
+inline constexpr int kPromptLayer = engine::Modal::kWindows + 1;
+
+// A full-screen modal window: a shade that dims and blocks everything under
+// it and a white card (child "Dialog") of the given size; the window starts
+// hidden.
+engine::Node& window(engine::Node& parent, std::string name, engine::Vec2 cardSize,
+                     int layer = engine::Modal::kWindows);
+
+// Scroll cues on a vertical scroll view (the viewport node): a thumb along
+// its right edge and faded edges, top and bottom, in `edge` colour, shown
+// while more of the content lies that way.
+void scrollCues(engine::Node& viewport, engine::Color edge);
 
 }  // namespace wordslice::app::kit

@@ -8,12 +8,13 @@
 #include "engine/widgets/Builders.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Modal.h"
 #include "engine/widgets/Text.h"
 
 namespace engine::ads {
 namespace {
 
-constexpr float kBannerHeight = 150;
+constexpr float kBannerHeight = kBannerStripHeight;
 const Color kAdBackground{0.16f, 0.14f, 0.24f, 1};
 const Color kAdShade{0.05f, 0.04f, 0.1f, 0.92f};
 const Color kAdAccent{0.97f, 0.63f, 0.03f, 1};
@@ -103,6 +104,18 @@ void LocalAdNetwork::close(int placement, bool finished) {
   }
 }
 
+bool LocalAdNetwork::takeBackKey() {
+  if (slots_[1].showing) {
+    close(Interstitial, false);
+    return true;
+  }
+  if (slots_[2].showing) {
+    close(RewardedVideo, videoFinished_);
+    return true;
+  }
+  return false;
+}
+
 void LocalAdNetwork::update(double now) {
   now_ = now;
   for (int placement : {Banner, Interstitial, RewardedVideo}) {
@@ -170,8 +183,8 @@ Node& LocalAdNetwork::bannerStrip(World& world) {
     filledChild(strip, "Picture", {-440, 0, 0}, {120, 120}, kWhite, 20).sprite =
         services().resources().sprite(config_.picture);
   }
-  textChild(strip, "Title", config_.title + " — play in 7 languages", {60, 0, 0}, {880, 120}, 44,
-            kWhite, true);
+  const std::string line = config_.bannerText ? config_.bannerText() : config_.title;
+  textChild(strip, "Title", line, {60, 0, 0}, {880, 120}, 44, kWhite, true);
   return strip;
 }
 
@@ -179,6 +192,7 @@ Node& LocalAdNetwork::fullScreen(World& world, const std::string& name, int plac
   Node& shade = world.createRoot(name);
   shade.setSize({kCanvasWidth, kCanvasHeight});
   shade.addComponent<Image>().color = kAdShade;
+  shade.addComponent<Modal>().layer = Modal::kAds;
   Node& card = filledChild(shade, "Card", {0, -60, 0}, {900, 1200}, kAdBackground, 48).node();
   textChild(card, "Title", config_.title, {0, -480, 0}, {820, 120}, 96, kWhite, true);
   if (!config_.picture.empty()) {

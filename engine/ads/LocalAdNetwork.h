@@ -20,14 +20,19 @@ struct LocalAdConfig {
   double videoSeconds = 6;  // how long the rewarded video runs
   std::string title = "Wordslice";
   std::string picture;  // asset path of the house ad's picture
+  // The banner's line, asked for each time the banner shows, so that the game
+  // can give it in the player's language; the title alone when unset.
+  std::function<std::string()> bannerText{};
 };
 
 // An advertising network for desktop play that shows the game's own house
-// ads in the window: a banner strip at the bottom, an interstitial over the
-// whole screen until it is closed, and a rewarded video with a countdown that
-// reports "finished" only when watched to the end. Ads load a while after
-// they are initialised, and load again after every showing. Events reach the
-// listeners between frames.
+// ads in the window: a banner in the strip at the bottom (kBannerStripHeight),
+// an interstitial over the whole screen until it is closed, and a rewarded
+// video with a countdown that reports "finished" only when watched to the
+// end. The full-screen ads are modals above every window and take the back
+// key while they are up, which closes them (a video early). Ads load a while
+// after they are initialised, and load again after every showing. Events
+// reach the listeners between frames.
 class LocalAdNetwork final : public AdSdk {
  public:
   explicit LocalAdNetwork(LocalAdConfig config) : config_(std::move(config)) {}
@@ -45,6 +50,7 @@ class LocalAdNetwork final : public AdSdk {
   bool show(int placement) override;
   void hide(int placement) override;
   void update(double now) override;
+  bool takeBackKey() override;
 
  private:
   struct Slot {

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Modal.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
@@ -18,8 +19,30 @@ Color faded(Color c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 
 bool isDrawn(const Node& node) { return node.activeSelf() && !node.destroyPending(); }
 
-void hitWalk(const Node& node, Vec2 p, const Rect& clip, const Node*& hit) {
-  if (!isDrawn(node)) return;
+bool isModal(const Node& node) {
+  const auto* m = node.component<Modal>();
+  return m != nullptr && m->enabled();
+}
+
+bool clips(const Node& node) { return node.component<ScrollView>() != nullptr; }
+
+// The opacity and clip that a modal's ancestors pass on to it.
+float inheritedOpacity(const Node& node) {
+  float alpha = 1;
+  for (const Node* n = node.parent(); n != nullptr; n = n->parent()) alpha *= n->opacity();
+  return alpha;
+}
+Rect inheritedClip(const Node& node) {
+  Rect clip = kCanvas;
+  for (const Node* n = node.parent(); n != nullptr; n = n->parent()) {
+    if (clips(*n)) clip = clip.intersect(n->canvasRect());
+  }
+  return clip;
+}
+
+// A modal (other than the one walked) is left for its own turn.
+void hitWalk(const Node& node, Vec2 p, const Rect& clip, const Node*& hit, const Node* layer) {
+  if (!isDrawn(node) || (&node != layer && isModal(node))) return;
   const Rect rect = node.canvasRect();
   for (std::size_t i = 0; i < node.componentCount(); ++i) {
     const auto* g = dynamic_cast<const Graphic*>(&node.componentAt(i));
@@ -27,19 +50,26 @@ void hitWalk(const Node& node, Vec2 p, const Rect& clip, const Node*& hit) {
       hit = &node;
     }
   }
-  const Rect inner = node.component<ScrollView>() != nullptr ? clip.intersect(rect) : clip;
-  for (std::size_t i = 0; i < node.childCount(); ++i) hitWalk(node.child(i), p, inner, hit);
+  const Rect inner = clips(node) ? clip.intersect(rect) : clip;
+  for (std::size_t i = 0; i < node.childCount(); ++i) hitWalk(node.child(i), p, inner, hit, layer);
 }
 
 }  // namespace
 
+// The world under the modals first, then every open modal from the bottom up.
 void DrawList::build(const World& world) {
   commands_.clear();
+  layer_ = nullptr;
   for (std::size_t i = 0; i < world.rootCount(); ++i) add(world.root(i), 1.0f, kCanvas);
+  for (const Node* modal : openModals(world)) {
+    layer_ = modal;
+    add(*modal, inheritedOpacity(*modal), inheritedClip(*modal));
+  }
+  layer_ = nullptr;
 }
 
 void DrawList::add(const Node& node, float opacity, const Rect& clip) {
-  if (!isDrawn(node)) return;
+  if (!isDrawn(node) || (&node != layer_ && isModal(node))) return;
   const float alpha = opacity * node.opacity();
   const Rect rect = node.canvasRect();
   for (std::size_t i = 0; i < node.componentCount(); ++i) {
@@ -63,11 +93,11 @@ void DrawList::add(const Node& node, float opacity, const Rect& clip) {
       }
     }
   }
-  const bool clips = node.component<ScrollView>() != nullptr;
-  const Rect inner = clips ? clip.intersect(rect) : clip;
-  if (clips) commands_.emplace_back(PushClip{inner});
+  const bool clipping = clips(node);
+  const Rect inner = clipping ? clip.intersect(rect) : clip;
+  if (clipping) commands_.emplace_back(PushClip{inner});
   for (std::size_t i = 0; i < node.childCount(); ++i) add(node.child(i), alpha, inner);
-  if (clips) commands_.emplace_back(PopClip{});
+  if (clipping) commands_.emplace_back(PopClip{});
 }
 
 Rect lineRect(const TextRun& run, std::size_t index) {
@@ -85,8 +115,13 @@ Rect lineRect(const TextRun& run, std::size_t index) {
 
 Node* hitTest(const World& world, Vec2 canvasPoint) {
   const Node* hit = nullptr;
-  for (std::size_t i = 0; i < world.rootCount(); ++i)
-    hitWalk(world.root(i), canvasPoint, kCanvas, hit);
+  if (const Node* top = topModal(world)) {  // nothing under it takes a tap
+    const Rect clip = inheritedClip(*top);
+    hitWalk(*top, canvasPoint, clip, hit, top);
+  } else {
+    for (std::size_t i = 0; i < world.rootCount(); ++i)
+      hitWalk(world.root(i), canvasPoint, kCanvas, hit, nullptr);
+  }
   for (const Node* n = hit; n != nullptr; n = n->parent()) {
     if (const auto* b = n->component<Button>(); b != nullptr && b->enabled()) {
       return b->interactable ? const_cast<Node*>(n) : nullptr;

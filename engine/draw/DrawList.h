@@ -53,8 +53,9 @@ struct PopClip {};
 
 using DrawCommand = std::variant<FillRect, SpriteQuad, TextRun, PushClip, PopClip>;
 
-// What one frame would draw, in tree order and canvas coordinates. Backends
-// only rasterise it; tests read it.
+// What one frame would draw, in canvas coordinates: the tree in tree order,
+// then the open modals from the bottom one up (see Modal). Backends only
+// rasterise it; tests read it.
 class DrawList {
  public:
   void build(const World& world);
@@ -63,12 +64,14 @@ class DrawList {
  private:
   void add(const Node& node, float opacity, const Rect& clip);
   std::vector<DrawCommand> commands_;
+  const Node* layer_ = nullptr;  // the modal being drawn, if any
 };
 
 // The node whose button or toggle takes a tap at `canvasPoint`: the topmost
 // raycast target under the point (inside every clip), then its nearest
 // ancestor-or-self with an enabled control. Null if that control is not
-// interactable or there is none.
+// interactable or there is none. While a modal is open, only what is drawn
+// in the topmost one can take the tap.
 Node* hitTest(const World& world, Vec2 canvasPoint);
 
 }  // namespace engine

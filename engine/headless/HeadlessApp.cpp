@@ -9,10 +9,17 @@ namespace engine::headless {
 HeadlessApp::HeadlessApp(HeadlessConfig config) : log_(std::make_shared<std::vector<LogLine>>()) {
   auto audio = std::make_unique<RecordingAudio>();
   auto links = std::make_unique<RecordingLinks>();
-  auto ads = std::make_unique<ads::FakeAdSdk>();
+  std::unique_ptr<ads::AdSdk> ads;
+  if (config.adNetwork) {
+    ads = config.adNetwork();
+    ads_ = nullptr;
+  } else {
+    auto fake = std::make_unique<ads::FakeAdSdk>();
+    ads_ = fake.get();
+    ads = std::move(fake);
+  }
   audio_ = audio.get();
   links_ = links.get();
-  ads_ = ads.get();
   std::vector<std::unique_ptr<AssetSource>> layers;
   for (const std::string& root : config.assetRoots) {
     layers.push_back(std::make_unique<FolderAssetSource>(root));
@@ -56,6 +63,31 @@ bool HeadlessApp::tap(Node& node, double dt) {
   world_->queueTap(node);
   world_->frame(Clock::fromSeconds(dt));
   return world_->tapsDelivered() > 0;
+}
+
+Node* HeadlessApp::touchAt(Vec2 canvasPoint, double dt) {
+  Node* target = world_->controlAt(canvasPoint);
+  Handle<Node> hit = target != nullptr ? Handle<Node>(*target) : Handle<Node>();
+  services_->input().queueTap(canvasPoint);
+  world_->frame(Clock::fromSeconds(dt));
+  return world_->tapsDelivered() > 0 ? hit.get() : nullptr;
+}
+
+bool HeadlessApp::touch(std::string_view path, double dt) {
+  Node* node = world_->find(path);
+  if (node == nullptr) {
+    services_->log().warning("touch: no node at " + std::string(path));
+    runFrames(1, dt);
+    return false;
+  }
+  return touch(*node, dt);
+}
+
+bool HeadlessApp::touch(Node& node, double dt) {
+  const Rect r = node.canvasRect();
+  Handle<Node> wanted(node);
+  Node* took = touchAt({r.x + r.w / 2, r.y + r.h / 2}, dt);
+  return took != nullptr && took == wanted.get();
 }
 
 void HeadlessApp::pressBack(double dt) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace engine::headless {
 
 struct HeadlessConfig {
   std::string dataDirectory{};
+  // An advertising network in place of the recording fake (ads() is then
+  // not to be used; services().ads() is the network).
+  std::function<std::unique_ptr<ads::AdSdk>()> adNetwork{};
   // Asset folders, searched in this order (a level pack, then the game's assets).
   std::vector<std::string> assetRoots{};
   std::string applicationIdentifier = "org.wordslice.game";
@@ -50,6 +54,14 @@ class HeadlessApp {
   // frame. True if the tap reached an active, interactable control.
   bool tap(std::string_view path, double dt = kDefaultFrameSeconds);
   bool tap(Node& node, double dt = kDefaultFrameSeconds);
+  // A finger on the screen: a tap at a canvas point through the hit test (so
+  // a window drawn over the point takes it), and one frame. Returns the node
+  // whose control took the tap, or null.
+  Node* touchAt(Vec2 canvasPoint, double dt = kDefaultFrameSeconds);
+  // A finger on the middle of where the node at `path` is drawn. True only if
+  // the tap reached that node's own control, not one drawn over it.
+  bool touch(std::string_view path, double dt = kDefaultFrameSeconds);
+  bool touch(Node& node, double dt = kDefaultFrameSeconds);
   // The back key goes down in the next frame; runs that frame.
   void pressBack(double dt = kDefaultFrameSeconds);
 

@@ -7,6 +7,10 @@ namespace engine::ads {
 // Placement codes are the advertising network's own type codes.
 enum Placement : int { Interstitial = 3, Banner = 8, RewardedVideo = 128 };
 
+// The strip at the bottom of the canvas that a banner takes, in canvas
+// pixels; scenes that show banners lay themselves out above it.
+inline constexpr float kBannerStripHeight = 150;
+
 class InterstitialListener {
  public:
   virtual ~InterstitialListener() = default;
@@ -61,6 +65,9 @@ class AdSdk {
   virtual void hide(int placement) = 0;
   // Called once per frame by the frame loop, to deliver what has happened.
   virtual void update(double /*now*/) {}
+  // The back key went down. A full-screen ad that is up takes it, as a phone's
+  // does, and closes (a video closed so is closed early). True if one did.
+  virtual bool takeBackKey() { return false; }
 };
 
 }  // namespace engine::ads

@@ -20,6 +20,9 @@ class Input {
 
   // True during the frame in which the back key went down.
   bool backKeyDown() const { return backDown_; }
+  // Something above the scene (a full-screen ad) took this frame's back key:
+  // the scene does not see it.
+  void swallowBackKey() { backDown_ = false; }
 
   // Called by the frame loop at the start of each frame.
   std::vector<Vec2> beginFrame();

@@ -5,6 +5,7 @@
 #include "engine/platform/Services.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Modal.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ ScrollView* scrollViewAt(const World& world, Vec2 canvasPoint) {
   for (std::size_t i = 0; i < world.rootCount(); ++i) {
     scrollWalk(world.root(i), canvasPoint, canvas, found);
   }
-  return found;
+  // An open modal blocks the views under it.
+  return found != nullptr && reachable(world, found->node()) ? found : nullptr;
 }
 
 void PointerGestures::press(Vec2 at) {

@@ -9,7 +9,8 @@ class ScrollView;
 class World;
 
 // The innermost active scroll view whose viewport (inside every enclosing
-// clip) holds the canvas point; null if there is none.
+// clip) holds the canvas point; null if there is none, or if it lies under
+// an open modal.
 ScrollView* scrollViewAt(const World& world, Vec2 canvasPoint);
 
 // One pointer (the mouse, or the first finger down) in canvas coordinates,

@@ -26,6 +26,7 @@ void Node::setActive(bool active) {
   if (active_ == active) return;
   active_ = active;
   world_->treeChanged();
+  if (active) world_->nodeActivated(*this);
   if (active && !world_->constructing() && activeInHierarchy()) world_->awakenSubtree(*this);
 }
 

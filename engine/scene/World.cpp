@@ -116,6 +116,12 @@ void World::awakenSubtree(Node& node) {
 
 void World::queueDestroy(Node& node) { destroyQueue_.emplace_back(node); }
 
+void World::nodeActivated(Node& node) {
+  if (!node.activeSelf()) return;
+  if (auto* m = node.component<Modal>()) modalOpened(*m);
+  for (std::size_t i = 0; i < node.childCount(); ++i) nodeActivated(node.child(i));
+}
+
 // ---------------------------------------------------------------- scenes
 
 void World::addScene(int buildIndex, std::string name, SceneBuilder builder) {
@@ -246,6 +252,9 @@ void World::queueTap(Node& node) { tapQueue_.emplace_back(node); }
 void World::dispatchInput() {
   tapsDelivered_ = 0;
   const std::vector<Vec2> points = services_.input().beginFrame();
+  if (services_.input().backKeyDown() && services_.ads().takeBackKey()) {
+    services_.input().swallowBackKey();
+  }
   std::vector<Handle<Node>> nodes;
   nodes.swap(tapQueue_);
   for (Handle<Node>& node : nodes) {

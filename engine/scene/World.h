@@ -13,6 +13,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Modal.h"
 
 namespace engine {
 
@@ -98,6 +99,9 @@ class World {
   void awakenSubtree(Node& node);
   void awakenComponent(Component& component);
   void queueDestroy(Node& node);
+  // A node became active: the modals in its subtree count as opened now.
+  void nodeActivated(Node& node);
+  void modalOpened(Modal& modal) { modal.openedAt_ = ++modalOpenings_; }
   // Nodes call this whenever the tree changes shape: a node added, moved,
   // activated, deactivated or doomed. The phases re-walk only after a change.
   void treeChanged() { ++treeVersion_; }
@@ -142,6 +146,7 @@ class World {
   std::uint64_t treeVersion_ = 1;
   std::uint64_t walkVersion_ = 0;  // the tree version that walk_ shows
   int startsPending_ = 0;          // woken, not yet started
+  std::uint64_t modalOpenings_ = 0;
 };
 
 }  // namespace engine

@@ -34,6 +34,28 @@ void ScrollView::applyLayout() {
   const float x = horizontal ? -view.x / 2 + extent.x / 2 - offset_.x : c->localPosition().x;
   const float y = vertical ? -view.y / 2 + extent.y / 2 - offset_.y : c->localPosition().y;
   c->setLocalPosition({x, y, c->localPosition().z});
+  placeCues(view, extent);
+}
+
+void ScrollView::placeCues(Vec2 view, Vec2 extent) {
+  const float maxY = vertical ? std::max(0.0f, extent.y - view.y) : 0;
+  const bool scrolls = maxY > 0.5f;
+  if (Node* t = thumb.get()) {
+    if (t->activeSelf() != scrolls) t->setActive(scrolls);
+    if (scrolls) {
+      const float h = std::max(kMinThumb, view.y * view.y / extent.y);
+      const float travel = view.y - h;
+      const float w = t->size().x;
+      t->setSize({w, h});
+      t->setLocalPosition(
+          {view.x / 2 - w / 2 - kThumbInset, -view.y / 2 + h / 2 + travel * offset_.y / maxY, 0});
+    }
+  }
+  const auto show = [](const Handle<Node>& mark, bool shown) {
+    if (Node* m = mark.get(); m != nullptr && m->activeSelf() != shown) m->setActive(shown);
+  };
+  show(moreAbove, scrolls && offset_.y > 0.5f);
+  show(moreBelow, scrolls && offset_.y < maxY - 0.5f);
 }
 
 }  // namespace engine

@@ -16,6 +16,16 @@ class ScrollView : public Component {
   Handle<Node> content;
   bool vertical = true;
   bool horizontal = false;
+  // Cues that the content scrolls up and down, children of this node drawn
+  // over the content, which the view places and shows only while they mean
+  // something: a thumb along the right edge, as tall as the visible part of
+  // the content, while it is taller than the view; marks (a faded edge)
+  // while more of it lies above and below.
+  Handle<Node> thumb;
+  Handle<Node> moreAbove;
+  Handle<Node> moreBelow;
+  static constexpr float kMinThumb = 60;   // the shortest thumb
+  static constexpr float kThumbInset = 6;  // from the right edge
 
   Vec2 offset() const { return offset_; }
   void scrollBy(Vec2 delta);
@@ -26,6 +36,7 @@ class ScrollView : public Component {
 
  private:
   Vec2 clamped(Vec2 o) const;
+  void placeCues(Vec2 view, Vec2 extent);
   Vec2 offset_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/platform/Services.h"
+#include "game/ads/VideoReward.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
@@ -32,20 +33,21 @@ void AdsManager::start() {
   ++T::adInitializerCounter;
 }
 
-// The network must not call a manager that is gone.
+// The network must not call a manager that is gone. A video still playing
+// pays all the same: a run-long listener takes it over.
 void AdsManager::onDestroy() {
   if (!started()) return;
   engine::ads::AdSdk& sdk = services().ads();
   sdk.setBannerCallbacks(nullptr);
   sdk.setInterstitialCallbacks(nullptr);
-  sdk.setRewardedVideoCallbacks(nullptr);
+  sdk.setRewardedVideoCallbacks(videoUp ? &rewardAfterTheScene() : nullptr);
 }
 
-void AdsManager::GuardedShow(int placement) {
+bool AdsManager::GuardedShow(int placement) {
   engine::ads::AdSdk& sdk = services().ads();
-  if (!sdk.isLoaded(placement)) return;
-  if (!sdk.canShow(placement)) return;
-  sdk.show(placement);
+  if (!sdk.isLoaded(placement)) return false;
+  if (!sdk.canShow(placement)) return false;
+  return sdk.show(placement);
 }
 
 void AdsManager::ShowBannerAd() {
@@ -56,7 +58,9 @@ void AdsManager::HideBannerAd() { services().ads().hide(ad_banner); }
 
 void AdsManager::ShowInterstialAd() { GuardedShow(ad_interstial); }
 
-void AdsManager::ShowRewardAd() { GuardedShow(ad_rewarded); }
+void AdsManager::ShowRewardAd() {
+  if (GuardedShow(ad_rewarded)) videoUp = true;
+}
 
 engine::Routine AdsManager::ShowVideoButton() {
   co_await engine::seconds(kVideoButtonDelay);
@@ -71,10 +75,7 @@ void AdsManager::HideVideoButton() {
 }
 
 void AdsManager::GetCoins() {
-  SaveValue record;
-  record.LoadSave();
-  record.ChangeCoins(kReward);
-  record.ValueSave();
+  PayVideoReward();
   if (MAINCreatorTiles* board = mainLogic.get()) {
     SaveValue shown;
     setCaption(board->CoinsCount, shown.LoadSaveCoins());
@@ -102,9 +103,9 @@ void AdsManager::onInterstitialClosed() {}
 void AdsManager::onInterstitialClicked() {}
 void AdsManager::onInterstitialExpired() {}
 void AdsManager::onRewardedVideoFailedToLoad() {}
-void AdsManager::onRewardedVideoShowFailed() {}
+void AdsManager::onRewardedVideoShowFailed() { videoUp = false; }
 void AdsManager::onRewardedVideoShown() {}
-void AdsManager::onRewardedVideoClosed(bool) {}
+void AdsManager::onRewardedVideoClosed(bool) { videoUp = false; }
 void AdsManager::onRewardedVideoExpired() {}
 void AdsManager::onRewardedVideoClicked() {}
 void AdsManager::onBannerFailedToLoad() {}

@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "game/ads/VideoReward.h"
 
 namespace wordslice {
 
@@ -20,7 +21,7 @@ class AdsManager : public engine::Component,
                    public engine::ads::RewardedVideoListener,
                    public engine::ads::BannerListener {
  public:
-  static constexpr int kReward = 25;
+  static constexpr int kReward = kVideoReward;
   static constexpr float kVideoButtonDelay = 15;
 
   engine::Handle<MAINCreatorTiles> mainLogic;
@@ -67,10 +68,13 @@ class AdsManager : public engine::Component,
   void onDestroy() override;
 
  private:
-  // Shows a placement only if it is loaded and may be shown now.
-  void GuardedShow(int placement);
+  // Shows a placement only if it is loaded and may be shown now; true if it
+  // was shown.
+  bool GuardedShow(int placement);
   engine::Routine ShowVideoButton();
   void GetCoins();
+
+  bool videoUp = false;  // a rewarded video asked for here has not closed yet
 };
 
 }  // namespace wordslice

@@ -16,7 +16,7 @@ class AdsManagerTest : public BoardTest {
  protected:
   engine::ads::FakeAdSdk& sdk() { return game->app().ads(); }
   AdsManager& ads() { return *game->find("Canvas/Ads")->component<AdsManager>(); }
-  engine::Node& videoButton() { return *game->find("Canvas/VideoButton"); }
+  engine::Node& videoButton() { return *game->find("Canvas/Board/VideoButton"); }
   std::string videoClip() { return videoButton().component<engine::Animation>()->playing(); }
 };
 

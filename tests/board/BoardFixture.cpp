@@ -13,13 +13,13 @@ namespace board_test {
 
 using namespace wordslice;
 
-BoardTest::BoardTest(const std::string& data, const std::string& levels) {
-  startGame(data, levels);
+BoardTest::BoardTest(const std::string& data, const std::string& levels, Ads ads) {
+  startGame(data, levels, ads);
 }
 
-void BoardTest::startGame(const std::string& data, const std::string& levels) {
+void BoardTest::startGame(const std::string& data, const std::string& levels, Ads ads) {
   game.reset();
-  game = std::make_unique<testing_support::GameHarness>(data, levels);
+  game = std::make_unique<testing_support::GameHarness>(data, levels, ads);
   SaveValue record;
   record.LoadSave();  // keeps the defaults when there is no file yet
   record.languageCount = LangList::translate;

@@ -20,10 +20,12 @@ namespace board_test {
 // of the test's own), with a save file that has a language chosen.
 class BoardTest : public ::testing::Test {
  protected:
-  explicit BoardTest(const std::string& data = {}, const std::string& levels = {});
+  using Ads = testing_support::GameHarness::Ads;
+  explicit BoardTest(const std::string& data = {}, const std::string& levels = {},
+                     Ads ads = Ads::Recorded);
 
   // Starts the game anew on a data directory (the same one: a restart).
-  void startGame(const std::string& data, const std::string& levels = {});
+  void startGame(const std::string& data, const std::string& levels = {}, Ads ads = Ads::Recorded);
   // Loads the game scene (again), as entering it from the menu does.
   void enterGame();
   // Opens a level as the level list does, and runs a frame.

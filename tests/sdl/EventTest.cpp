@@ -94,6 +94,20 @@ class Events {
     button(SDL_MOUSEBUTTONDOWN, canvas);
     button(SDL_MOUSEBUTTONUP, canvas);
   }
+  // Notches of the wheel with the pointer at a canvas point: negative ones
+  // roll it towards the player (down the page).
+  void wheel(engine::Vec2 canvas, float notches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = window_.id();
+    e.wheel.y = static_cast<Sint32>(notches);
+    e.wheel.preciseY = notches;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    const SDL_Point p = at(canvas);
+    e.wheel.mouseX = p.x;
+    e.wheel.mouseY = p.y;
+    SDL_PushEvent(&e);
+  }
 
  private:
   engine::sdl::Window& window_;
@@ -258,6 +272,19 @@ TEST_F(DragTest, ADragScrollsTheViewUnderItAndIsNotATap) {
   events.click(centreOf(*button));  // where the button is now, still in the viewport
   frame();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DragTest, TheWheelScrollsTheViewUnderThePointerAndNothingElse) {
+  events.wheel({540, 960}, -2);  // down the page
+  frame();
+  EXPECT_NEAR(scroll->offset().y, 2 * engine::sdl::EventPump::kWheelStep, 1);
+  events.wheel({540, 960}, 1);
+  frame();
+  EXPECT_NEAR(scroll->offset().y, engine::sdl::EventPump::kWheelStep, 1);
+  events.wheel({540, 1800}, -3);  // outside the view
+  frame();
+  EXPECT_NEAR(scroll->offset().y, engine::sdl::EventPump::kWheelStep, 1);
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(DragTest, ATouchDragScrollsLikeTheMouse) {

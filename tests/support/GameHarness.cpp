@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/HouseAds.h"
 #include "app/scenes/Scenes.h"
 #include "engine/resources/Resources.h"
 #include "tests/support/GameStatics.h"
@@ -15,15 +16,20 @@ wordslice::app::Settings gameSettings() {
   return wordslice::app::parseSettings(text.value_or(""), problems);
 }
 
+std::unique_ptr<engine::ads::AdSdk> houseAds() {
+  return std::make_unique<engine::ads::LocalAdNetwork>(wordslice::app::houseAdConfig());
+}
+
 }  // namespace
 
 std::string fixtureLevels() { return WORDSLICE_TEST_DATA_DIR "/levels"; }
 std::string gameAssets() { return WORDSLICE_ASSET_DIR; }
 
-GameHarness::GameHarness(const std::string& dataDirectory, const std::string& levels)
+GameHarness::GameHarness(const std::string& dataDirectory, const std::string& levels, Ads ads)
     : dataDirectory_(dataDirectory.empty() ? dir_.path() : dataDirectory),
       settings_(gameSettings()),
       app_({.dataDirectory = dataDirectory_,
+            .adNetwork = ads == Ads::House ? houseAds : nullptr,
             .assetRoots = {levels.empty() ? fixtureLevels() : levels, gameAssets()},
             .applicationIdentifier = settings_.applicationIdentifier}) {
   resetGameStatics();

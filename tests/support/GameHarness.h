@@ -14,9 +14,13 @@ namespace testing_support {
 class GameHarness {
  public:
   static constexpr double kFrame = 1.0 / 60;
+  // The advertising network: the recording fake, or the house ads of desktop
+  // play (app().ads() is then not to be used).
+  enum class Ads { Recorded, House };
 
   // An empty data directory means a fresh one; empty levels, the fixture pack.
-  explicit GameHarness(const std::string& dataDirectory = {}, const std::string& levels = {});
+  explicit GameHarness(const std::string& dataDirectory = {}, const std::string& levels = {},
+                       Ads ads = Ads::Recorded);
   ~GameHarness();
 
   engine::headless::HeadlessApp& app() { return app_; }
