@@ -20,6 +20,7 @@
 #include "engine/sdl/SdlSession.h"
 #include "engine/sdl/Window.h"
 #include "engine/sdl/WindowLoop.h"
+#include "game/levels/LevelPack.h"
 #include "game/persistence/SavesXMLLogic.h"
 
 namespace {
@@ -138,6 +139,9 @@ int run(const CommandLine& options, Mode mode) {
       std::move(backends));
   services.log().addSink(engine::stderrSink());
   for (const std::string& problem : settingsProblems) services.log().error(problem);
+  // Levels past a gap in the pack's numbering are never played; say so once.
+  if (const std::string gap = wordslice::levelGapLine(services.resources()); !gap.empty())
+    services.log().warning(gap);
   wordslice::SavesXMLLogic::CleanUpInterruptedSaves();
 
   engine::World world(services);
