@@ -9,11 +9,13 @@
 // pack checker).
 namespace engine::limits {
 
-// A text resource (a word list) of more bytes is not read at all.
-inline constexpr std::uint64_t kMaxTextBytes = 1024 * 1024;
+// A text resource (a word list) of more bytes is not read at all. A level's
+// word list is about 1.5 KB; every two letters make a tile, and a board of
+// 32,000 tiles is about the most that stays playable.
+inline constexpr std::uint64_t kMaxTextBytes = 64 * 1024;
 // A text resource of more lines (cut at line feeds or at carriage returns,
-// whichever gives more) is not used.
-inline constexpr std::size_t kMaxTextLines = 10000;
+// whichever gives more) is not used. A level's word list has 140.
+inline constexpr std::size_t kMaxTextLines = 1000;
 // A picture file of more bytes is not read.
 inline constexpr std::uint64_t kMaxPictureBytes = 16 * 1024 * 1024;
 // A picture whose header gives a wider or taller image is not decoded.

@@ -109,13 +109,13 @@ TEST(PackCheckTest, WhatTheGameRefusesIsTold) {
   const std::vector<Case> cases{
       {"a word list of 50 MB",
        [](const fs::path& level) { fs::resize_file(level / "text" / "words.txt", 50 << 20); },
-       {"level_0 text/words.txt: larger than 1048576 bytes, not read",
+       {"level_0 text/words.txt: larger than 65536 bytes, not read",
         "level_0 en: 0 words, 20 expected"}},
       {"a word list of too many lines",
        [](const fs::path& level) {
          std::ofstream(level / "text" / "words.txt", std::ios::app) << std::string(10000, '\n');
        },
-       {"level_0 text/words.txt: more than 10000 lines, not read",
+       {"level_0 text/words.txt: more than 1000 lines, not read",
         "level_0 it: 0 words, 20 expected"}},
       {"a link that leads nowhere, which still counts as the third picture",
        [&](const fs::path& level) {

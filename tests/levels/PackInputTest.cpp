@@ -76,12 +76,12 @@ TEST_F(PackInputTest, AWordListPastTheLimitsLeavesTheLevelWithoutWords) {
   };
   const std::vector<Case> cases{
       {"50 MB", [](const std::string& file) { fs::resize_file(file, 50 << 20); },
-       "level_0/text/words.txt: larger than 1048576 bytes, not read; the level has no words"},
-      {"a million lines",
+       "level_0/text/words.txt: larger than 65536 bytes, not read; the level has no words"},
+      {"ten thousand lines, in fewer bytes than allowed",
        [](const std::string& file) {
-         std::ofstream(file, std::ios::app) << std::string(1000000, '\n');
+         std::ofstream(file, std::ios::app) << std::string(10000, '\n');
        },
-       "level_0/text/words.txt: more than 10000 lines, not read; the level has no words"},
+       "level_0/text/words.txt: more than 1000 lines, not read; the level has no words"},
   };
   for (const Case& c : cases) {
     play({"cat", "dog"}, [&] { c.spoil(wordFile()); });

@@ -90,7 +90,7 @@ TEST_F(ExportTest, AByteOrderMarkIsDroppedAndAWordListPastTheLimitsIsSkipped) {
   runTool(0, 2);
   EXPECT_EQ(read(out / "level_0" / "text" / "en.txt"), "HOUSE,DOOR");
   EXPECT_EQ(read(out / "level_1" / "text" / "en.txt"), "");
-  EXPECT_EQ(logged("export: level_1/text/words.txt: larger than 1048576 bytes, not read, skipped"),
+  EXPECT_EQ(logged("export: level_1/text/words.txt: larger than 65536 bytes, not read, skipped"),
             7);
 }
 
