@@ -122,7 +122,8 @@ AssetBytes FolderAssetSource::readAtMost(const std::string& path, std::uint64_t 
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return notRead(AssetBytes::Status::Unreadable, "not a regular file");
+    return notRead(AssetBytes::Status::Unreadable,
+                   S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file");
   }
   if (static_cast<std::uint64_t>(info.st_size) > limit) {
     ::close(fd);
@@ -201,9 +202,17 @@ std::vector<TextAsset> Resources::textsIn(const std::string& folder) const {
   return texts;
 }
 
+// A folder named as a picture is listed too: it keeps its place in the
+// word order, and reading it fails with the reason.
 std::vector<std::string> Resources::picturesIn(const std::string& folder) const {
+  std::vector<std::string> names = source_->list(folder);
+  for (std::string& name : source_->folders(folder)) names.push_back(std::move(name));
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return naturalLess(a, b); });
+  // A name can be a file in one layer and a folder in another.
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   std::vector<std::string> paths;
-  for (const std::string& name : filesIn(folder)) {
+  for (const std::string& name : names) {
     const std::string ext = lowerExtension(name);
     if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") paths.push_back(joinPath(folder, name));
   }

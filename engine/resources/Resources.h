@@ -95,7 +95,8 @@ class Resources {
   // Every text asset (".txt") of a folder, each measured before it is read.
   std::vector<TextAsset> textsIn(const std::string& folder) const;
   // Every picture (".png", ".jpg", ".jpeg") of a folder, as sprites and as
-  // paths; an entry that turns out unreadable keeps its place.
+  // paths. Every entry with such a name counts, so that one that cannot be
+  // read (a link that leads nowhere, a folder) keeps its place in the order.
   std::vector<SpritePtr> spritesIn(const std::string& folder) const;
   std::vector<std::string> picturesIn(const std::string& folder) const;
   // The sub-folders of a folder, and the names of its files.

@@ -123,6 +123,12 @@ TEST(PackCheckTest, WhatTheGameRefusesIsTold) {
          fs::create_symlink("gone.png", image(level, "03.png"));
        },
        {"level_0 image/03.png: a link that leads nowhere"}},
+      {"a folder named as a picture, which still counts as the fourth",
+       [&](const fs::path& level) {
+         fs::remove(image(level, "04.png"));
+         fs::create_directory(image(level, "04.png"));
+       },
+       {"level_0 image/04.png: a folder, not a file"}},
       {"a PNG cut short",
        [&](const fs::path& level) {
          writeFile(image(level, "05.png"), fixturePng().substr(0, 40));

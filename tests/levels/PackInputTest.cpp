@@ -91,17 +91,20 @@ TEST_F(PackInputTest, AWordListPastTheLimitsLeavesTheLevelWithoutWords) {
   }
 }
 
-// A link that leads nowhere keeps its place among the pictures: the photos
-// after it stay with their words.
-TEST_F(PackInputTest, ALinkThatLeadsNowhereKeepsItsPlaceAmongThePictures) {
-  play({"cat", "dog", "bird"}, [&] {
+// A link that leads nowhere, or a folder, named as a picture keeps its place
+// among the pictures: the photos after it stay with their words.
+TEST_F(PackInputTest, APictureThatCannotBeReadKeepsItsPlace) {
+  play({"cat", "dog", "bird", "fish"}, [&] {
     fs::remove(level() / "image" / "02.png");
     fs::create_symlink("gone.png", level() / "image" / "02.png");
+    fs::remove(level() / "image" / "03.png");
+    fs::create_directory(level() / "image" / "03.png");
   });
   EXPECT_EQ(pictureOf(0), "01.png");
   EXPECT_EQ(pictureOf(1), "02.png");
   EXPECT_EQ(pictureOf(2), "03.png");
-  EXPECT_EQ(labelOf(photoOf(2)), "4");
+  EXPECT_EQ(pictureOf(3), "04.png");
+  EXPECT_EQ(labelOf(photoOf(3)), "4");
 }
 
 }  // namespace
