@@ -22,6 +22,7 @@
 #include "engine/sdl/TtfTextMeasure.h"
 #include "engine/sdl/Window.h"
 #include "engine/sdl/WindowLoop.h"
+#include "game/levels/LevelPack.h"
 #include "game/persistence/SavesXMLLogic.h"
 #include "game/scenes/LangList.h"
 
@@ -145,6 +146,9 @@ int run(const CommandLine& options, Mode mode) {
       std::move(backends));
   services.log().addSink(engine::stderrSink());
   for (const std::string& problem : settingsProblems) services.log().error(problem);
+  // Levels past a gap in the pack's numbering are never played; say so once.
+  if (const std::string gap = wordslice::levelGapLine(services.resources()); !gap.empty())
+    services.log().warning(gap);
   wordslice::SavesXMLLogic::CleanUpInterruptedSaves();
   // Labels are fitted with the typeface they are drawn in, when they are drawn.
   if (session) {

@@ -1,12 +1,17 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/resources/NaturalOrder.h"
+#include "engine/resources/PackLimits.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -28,35 +33,56 @@ std::string lowerExtension(const std::string& name) {
   return ext;
 }
 
+// A folder's entries: its folders (a link to a folder counts as one), or all
+// the rest. A link that leads nowhere is listed among the files, so that it
+// keeps its place in the listing, and reading it says what it is.
 std::vector<std::string> entries(const fs::path& dir, bool wantFolders) {
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const bool isFolder = it->is_directory(ec);
+    std::error_code statusError;
+    const bool isFolder = fs::is_directory(it->path(), statusError);
     if (isFolder == wantFolders) names.push_back(it->path().filename().string());
   }
   return names;
 }
 
-}  // namespace
-
-std::vector<std::string> FolderAssetSource::list(const std::string& folder) const {
-  return entries(fs::path(root_) / folder, false);
+AssetBytes notRead(AssetBytes::Status status, std::string problem) {
+  AssetBytes r;
+  r.status = status;
+  r.problem = std::move(problem);
+  return r;
 }
 
-std::vector<std::string> FolderAssetSource::folders(const std::string& folder) const {
-  return entries(fs::path(root_) / folder, true);
+AssetBytes tooLarge(std::uint64_t limit) {
+  return notRead(AssetBytes::Status::TooLarge,
+                 "larger than " + std::to_string(limit) + " bytes, not read");
 }
 
-std::optional<std::string> FolderAssetSource::read(const std::string& path) const {
-  std::ifstream in(fs::path(root_) / path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return content;
+// Why `path` could not be opened.
+AssetBytes notOpened(const fs::path& path, int error) {
+  std::error_code ec;
+  if (error == ENOENT && fs::is_symlink(fs::symlink_status(path, ec)))
+    return notRead(AssetBytes::Status::Unreadable, "a link that leads nowhere");
+  if (error == ENOENT || error == ENOTDIR) return notRead(AssetBytes::Status::Missing, "missing");
+  if (error == ELOOP) return notRead(AssetBytes::Status::Unreadable, "a loop of links");
+  return notRead(AssetBytes::Status::Unreadable,
+                 std::string("cannot be opened: ") + std::strerror(error));
 }
 
-namespace {
+// The lines of a text, cut at line feeds or at carriage returns, whichever
+// gives more.
+std::size_t lineCount(const std::string& text) {
+  const auto feeds = std::count(text.begin(), text.end(), '\n');
+  const auto returns = std::count(text.begin(), text.end(), '\r');
+  return static_cast<std::size_t>(std::max(feeds, returns)) + 1;
+}
+
+// A UTF-8 byte order mark at the start is no part of the text.
+std::string withoutByteOrderMark(std::string text) {
+  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+  return text;
+}
 
 std::vector<std::string> unionOf(
     const std::vector<std::unique_ptr<AssetSource>>& layers,
@@ -74,6 +100,62 @@ std::vector<std::string> unionOf(
 
 }  // namespace
 
+std::optional<std::string> AssetSource::read(const std::string& path) const {
+  AssetBytes r = readAtMost(path, kNoSizeLimit);
+  if (!r.ok()) return std::nullopt;
+  return std::move(r.bytes);
+}
+
+std::vector<std::string> FolderAssetSource::list(const std::string& folder) const {
+  return entries(fs::path(root_) / folder, false);
+}
+
+std::vector<std::string> FolderAssetSource::folders(const std::string& folder) const {
+  return entries(fs::path(root_) / folder, true);
+}
+
+AssetBytes FolderAssetSource::readAtMost(const std::string& path, std::uint64_t limit) const {
+  const fs::path full = fs::path(root_) / path;
+  // Not blocking: a FIFO in a pack must not stall the game.
+  const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return notOpened(full, errno);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return notRead(AssetBytes::Status::Unreadable,
+                   S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file");
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > limit) {
+    ::close(fd);
+    return tooLarge(limit);
+  }
+  AssetBytes r;
+  // A byte more than the size, to notice a file that grew since.
+  r.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+  std::size_t done = 0;
+  while (true) {
+    if (done == r.bytes.size()) {
+      if (done > limit) break;
+      r.bytes.resize(r.bytes.size() * 2);
+    }
+    const ssize_t n = ::read(fd, r.bytes.data() + done, r.bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      return notRead(AssetBytes::Status::Unreadable,
+                     std::string("cannot be read: ") + std::strerror(error));
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (done > limit) return tooLarge(limit);
+  r.bytes.resize(done);
+  r.status = AssetBytes::Status::Read;
+  return r;
+}
+
 std::vector<std::string> LayeredAssetSource::list(const std::string& folder) const {
   return unionOf(layers_, &AssetSource::list, folder);
 }
@@ -82,11 +164,14 @@ std::vector<std::string> LayeredAssetSource::folders(const std::string& folder) 
   return unionOf(layers_, &AssetSource::folders, folder);
 }
 
-std::optional<std::string> LayeredAssetSource::read(const std::string& path) const {
+AssetBytes LayeredAssetSource::readAtMost(const std::string& path, std::uint64_t limit) const {
+  AssetBytes first;
   for (const auto& layer : layers_) {
-    if (auto content = layer->read(path)) return content;
+    AssetBytes r = layer->readAtMost(path, limit);
+    if (r.status != AssetBytes::Status::Missing) return r;
+    if (first.problem.empty()) first = std::move(r);
   }
-  return std::nullopt;
+  return first;
 }
 
 Resources::Resources(std::unique_ptr<AssetSource> source) : source_(std::move(source)) {}
@@ -102,21 +187,41 @@ std::vector<TextAsset> Resources::textsIn(const std::string& folder) const {
   std::vector<TextAsset> texts;
   for (const std::string& name : filesIn(folder)) {
     if (lowerExtension(name) != ".txt") continue;
-    if (auto text = source_->read(joinPath(folder, name))) {
-      texts.push_back({name, std::move(*text)});
+    AssetBytes read = source_->readAtMost(joinPath(folder, name), limits::kMaxTextBytes);
+    if (read.status == AssetBytes::Status::Missing) continue;
+    TextAsset asset{name, {}, {}};
+    if (!read.ok()) {
+      asset.problem = std::move(read.problem);
+    } else if (lineCount(read.bytes) > limits::kMaxTextLines) {
+      asset.problem = "more than " + std::to_string(limits::kMaxTextLines) + " lines, not read";
+    } else {
+      asset.text = withoutByteOrderMark(std::move(read.bytes));
     }
+    texts.push_back(std::move(asset));
   }
   return texts;
 }
 
+// A folder named as a picture is listed too: it keeps its place in the
+// word order, and reading it fails with the reason.
+std::vector<std::string> Resources::picturesIn(const std::string& folder) const {
+  std::vector<std::string> names = source_->list(folder);
+  for (std::string& name : source_->folders(folder)) names.push_back(std::move(name));
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return naturalLess(a, b); });
+  // A name can be a file in one layer and a folder in another.
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  std::vector<std::string> paths;
+  for (const std::string& name : names) {
+    const std::string ext = lowerExtension(name);
+    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") paths.push_back(joinPath(folder, name));
+  }
+  return paths;
+}
+
 std::vector<SpritePtr> Resources::spritesIn(const std::string& folder) const {
   std::vector<SpritePtr> sprites;
-  for (const std::string& name : filesIn(folder)) {
-    const std::string ext = lowerExtension(name);
-    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") {
-      sprites.push_back(sprite(joinPath(folder, name)));
-    }
-  }
+  for (const std::string& path : picturesIn(folder)) sprites.push_back(sprite(path));
   return sprites;
 }
 

@@ -31,7 +31,7 @@ class PackagedAssets final : public AssetSource {
 
   std::vector<std::string> list(const std::string& folder) const override;
   std::vector<std::string> folders(const std::string& folder) const override;
-  std::optional<std::string> read(const std::string& path) const override;
+  AssetBytes readAtMost(const std::string& path, std::uint64_t limit) const override;
 
   std::size_t fileCount() const { return files_.size(); }
 

@@ -8,6 +8,8 @@
 #include <SDL_image.h>
 
 #include "engine/platform/Log.h"
+#include "engine/resources/PackLimits.h"
+#include "engine/resources/PictureHeader.h"
 #include "engine/resources/Resources.h"
 
 namespace engine::sdl {
@@ -516,15 +518,21 @@ Painter::Picture* Painter::picture(const std::string& path) {
     return &it->second;
   }
   if (missing_.count(path) != 0) return nullptr;
-  SurfacePtr surface;
-  if (auto bytes = resources_.read(path)) {
-    surface.reset(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+  // A picture is measured and its header read before SDL_image sees it; one
+  // that is too large, fake or cut short shows as its placeholder.
+  const AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
+  const std::string problem = bytes.ok() ? pictureProblem(bytes.bytes) : bytes.problem;
+  if (!problem.empty()) {
+    missing_.insert(path);
+    log_.warning("cannot show the picture " + path + ": " + problem);
+    return nullptr;
   }
+  SurfacePtr surface(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size())), 1));
   TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
   if (!texture) {
     missing_.insert(path);
-    log_.warning("cannot show the picture " + path + (surface ? ": " : ": not readable, ") +
+    log_.warning("cannot show the picture " + path + (surface ? ": " : ": not decoded, ") +
                  SDL_GetError());
     return nullptr;
   }

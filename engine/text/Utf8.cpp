@@ -99,6 +99,17 @@ std::string slice(std::string_view s, std::size_t start, std::size_t count) {
   return encode(std::u32string_view(cps).substr(start, count));
 }
 
+std::vector<std::string> chunks(std::string_view s, std::size_t size) {
+  std::vector<std::string> pieces;
+  if (size == 0) return pieces;
+  const std::u32string cps = decode(s);
+  const std::u32string_view all(cps);
+  pieces.reserve(cps.size() / size + 1);
+  for (std::size_t start = 0; start < all.size(); start += size)
+    pieces.push_back(encode(all.substr(start, size)));
+  return pieces;
+}
+
 bool contains(std::string_view s, std::string_view part) {
   return s.find(part) != std::string_view::npos;
 }

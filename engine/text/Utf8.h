@@ -28,6 +28,10 @@ std::string trim(std::string_view s);
 std::size_t length(std::string_view s);
 // `count` code points from code point `start` on, cut short at the end.
 std::string slice(std::string_view s, std::size_t start, std::size_t count);
+// The whole string cut into pieces of `size` code points, the last one
+// shorter when the length is not a multiple; in one pass, so a long text
+// costs its length and no more. Nothing for an empty string or a size of 0.
+std::vector<std::string> chunks(std::string_view s, std::size_t size);
 
 // Exact, case-sensitive substring operations.
 bool contains(std::string_view s, std::string_view part);

@@ -41,7 +41,18 @@ void CreateTextTile::ReadText(const std::string& langkey) {
   const std::string& longKey = TranslateVariableText::langKey2[LangList::language()];
   const std::string folder =
       "level_" + std::to_string(TranslateVariableText::LevelIndex) + "/text/";
-  for (const engine::TextAsset& asset : services().resources().textsIn(folder)) {
+  const std::vector<engine::TextAsset> texts = services().resources().textsIn(folder);
+  // A word list that was refused takes the level's words with it: reading
+  // only the rest would give the pictures to the wrong words.
+  bool refused = false;
+  for (const engine::TextAsset& asset : texts) {
+    if (asset.problem.empty()) continue;
+    services().log().warning(folder + asset.name + ": " + asset.problem +
+                             "; the level has no words");
+    refused = true;
+  }
+  if (refused) return;
+  for (const engine::TextAsset& asset : texts) {
     for (std::string& word : wordsOf(asset.text, langkey, longKey))
       Lname.push_back(std::move(word));
   }
@@ -62,15 +73,10 @@ void CreateTextTile::TEXTCreator() {
 
 std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int startindex,
                                                   bool oneslice) {
-  std::vector<std::string> slices;
-  const std::size_t n = text::length(str);
-  const std::size_t step = oneslice ? 1 : 2;
-  // An odd length ends in a slice of one letter.
-  const std::size_t last = oneslice || IsEven(n) ? n : n - 1;
-  for (std::size_t start = 0; start < n; start += step) {
-    const std::size_t count = (!oneslice && start == last) ? 1 : step;
-    const std::string slice = text::slice(str, start, count);
-    slices.push_back(slice);
+  // Pieces of two letters; an odd length ends in a slice of one letter. The
+  // word is cut in one pass, however long it is.
+  std::vector<std::string> slices = text::chunks(str, oneslice ? 1 : 2);
+  for (const std::string& slice : slices) {
     TileInstantiate(startindex, slice);
     falseNames.push_back(slice);
   }

@@ -1,8 +1,25 @@
 #include "game/levels/LevelPack.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace wordslice {
+namespace {
+
+// The level index a folder name stands for ("level_12" is 12); -1 for any
+// other name ("level_012" is not a level the game looks for).
+int levelOfFolder(const std::string& name) {
+  const std::string prefix = "level_";
+  if (name.compare(0, prefix.size(), prefix) != 0) return -1;
+  const char* first = name.data() + prefix.size();
+  const char* last = name.data() + name.size();
+  int level = -1;
+  const auto [end, ec] = std::from_chars(first, last, level);
+  if (ec != std::errc{} || end != last || level < 0 || levelFolder(level) != name) return -1;
+  return level;
+}
+
+}  // namespace
 
 std::string levelFolder(int level) { return "level_" + std::to_string(level); }
 
@@ -11,6 +28,29 @@ int countLevels(const engine::Resources& resources) {
   int n = 0;
   while (std::find(folders.begin(), folders.end(), levelFolder(n)) != folders.end()) ++n;
   return n;
+}
+
+std::vector<int> levelsPastGap(const engine::Resources& resources) {
+  const int played = countLevels(resources);
+  std::vector<int> past;
+  for (const std::string& name : resources.foldersIn("")) {
+    const int level = levelOfFolder(name);
+    if (level > played) past.push_back(level);
+  }
+  std::sort(past.begin(), past.end());
+  return past;
+}
+
+std::string levelGapLine(const engine::Resources& resources) {
+  const std::vector<int> past = levelsPastGap(resources);
+  if (past.empty()) return {};
+  constexpr std::size_t kNamed = 10;
+  std::string names;
+  for (std::size_t i = 0; i < past.size() && i < kNamed; ++i)
+    names += (i == 0 ? "" : ", ") + levelFolder(past[i]);
+  if (past.size() > kNamed) names += " and " + std::to_string(past.size() - kNamed) + " more";
+  return "the level pack has no " + levelFolder(countLevels(resources)) + ": " + names +
+         (past.size() == 1 ? " is" : " are") + " never played";
 }
 
 std::vector<engine::SpritePtr> levelPreviews(const engine::Resources& resources, int levels) {

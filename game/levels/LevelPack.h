@@ -16,6 +16,13 @@ std::string levelFolder(int level);
 // The number of levels of the pack: folders level_0, level_1, ... without a gap.
 int countLevels(const engine::Resources& resources);
 
+// The level_N folders of the pack past a gap in the numbering, which the
+// game never plays, in order; empty when there is no gap.
+std::vector<int> levelsPastGap(const engine::Resources& resources);
+// The line that tells of such a gap ("the level pack has no level_3: level_4,
+// level_5 are never played"); empty when there is none.
+std::string levelGapLine(const engine::Resources& resources);
+
 // The preview picture of each level ("level_N/preview.png"); null where one is missing.
 std::vector<engine::SpritePtr> levelPreviews(const engine::Resources& resources, int levels);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/resources/PackLimits.h"
+#include "engine/resources/PictureHeader.h"
 #include "engine/text/Utf8.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/level/WordList.h"
@@ -13,14 +15,28 @@ namespace {
 
 using T = TranslateVariableText;
 
+// A picture as the game will show it: measured, then its header read.
+void checkPicture(const engine::Resources& pack, const std::string& level, const std::string& path,
+                  std::vector<std::string>& problems) {
+  const engine::AssetBytes bytes = pack.readAtMost(path, engine::limits::kMaxPictureBytes);
+  const std::string problem = bytes.ok() ? engine::pictureProblem(bytes.bytes) : bytes.problem;
+  if (!problem.empty())
+    problems.push_back(level + " " + path.substr(level.size() + 1) + ": " + problem);
+}
+
 void checkLevel(const engine::Resources& pack, int level, std::vector<std::string>& problems) {
   const std::string name = levelFolder(level);
   const auto texts = pack.textsIn(name + "/text/");
   if (texts.empty()) problems.push_back(name + ": no word list in text/");
   for (const engine::TextAsset& asset : texts) {
-    if (!engine::text::isValid(asset.text))
+    if (!asset.problem.empty())
+      problems.push_back(name + " text/" + asset.name + ": " + asset.problem);
+    else if (!engine::text::isValid(asset.text))
       problems.push_back(name + " text/" + asset.name + ": not valid UTF-8");
   }
+  // As in the game, a refused word list leaves the level without words.
+  const bool refused = std::any_of(texts.begin(), texts.end(),
+                                   [](const engine::TextAsset& t) { return !t.problem.empty(); });
   const int expected = level < static_cast<int>(T::wordsInLevel.size())
                            ? T::wordsInLevel[static_cast<std::size_t>(level)]
                            : 0;
@@ -29,6 +45,7 @@ void checkLevel(const engine::Resources& pack, int level, std::vector<std::strin
     const std::string where = name + " " + T::fileName[lang] + ": ";
     std::vector<std::string> words;
     for (const engine::TextAsset& asset : texts) {
+      if (refused) break;
       for (std::string& w : wordsOf(asset.text, T::langKey[lang], T::langKey2[lang]))
         words.push_back(std::move(w));
     }
@@ -45,7 +62,9 @@ void checkLevel(const engine::Resources& pack, int level, std::vector<std::strin
         problems.push_back(where + "word " + words[i] + " comes twice");
     }
   }
-  const std::size_t pictures = pack.spritesIn(name + "/image").size();
+  const std::vector<std::string> picturePaths = pack.picturesIn(name + "/image");
+  for (const std::string& path : picturePaths) checkPicture(pack, name, path, problems);
+  const std::size_t pictures = picturePaths.size();
   const std::size_t words =
       std::max<std::size_t>(firstCount, static_cast<std::size_t>(std::max(expected, 0)));
   if (pictures != words) {
@@ -55,6 +74,8 @@ void checkLevel(const engine::Resources& pack, int level, std::vector<std::strin
   const auto files = pack.filesIn(name);
   if (std::find(files.begin(), files.end(), "preview.png") == files.end()) {
     problems.push_back(name + ": no preview.png");
+  } else {
+    checkPicture(pack, name, name + "/preview.png", problems);
   }
 }
 
@@ -68,6 +89,7 @@ std::vector<std::string> checkPack(const engine::Resources& pack, int& levels) {
     problems.push_back(std::to_string(levels) + " levels: the game plays only the first " +
                        std::to_string(kMaxLevels));
   }
+  if (const std::string gap = levelGapLine(pack); !gap.empty()) problems.push_back(gap);
   for (int level = 0; level < levels; ++level) checkLevel(pack, level, problems);
   return problems;
 }

@@ -46,7 +46,11 @@ void CreateTXT::ReadText(const std::string& indexLanguage, const std::string& fo
     log.info("ok");
     return;
   }
-  CleareContent = exportWords(services().resources(), levelFolder(num) + "/text", indexLanguage);
+  std::vector<std::string> refused;
+  CleareContent =
+      exportWords(services().resources(), levelFolder(num) + "/text", indexLanguage, &refused);
+  for (const std::string& why : refused) log.warning("export: " + why + ", skipped");
+  if (!refused.empty()) return;
   if (CleareContent.empty()) {
     log.warning("export: level " + std::to_string(num) + " has no line with " + indexLanguage +
                 ", skipped");

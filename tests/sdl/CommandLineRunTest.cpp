@@ -1,4 +1,5 @@
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -115,6 +116,22 @@ TEST_F(CommandLineRunTest, TheWindowRunsItsFramesAndCloses) {
   const GameRun run = runGame(dir, {"--window", "270x480", "--frames", "20", "--data-dir", data});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("20 frames run in a window"), std::string::npos) << run.out;
+}
+
+// A pack whose levels skip a number: the game says, when it starts, which
+// levels it will never play.
+TEST_F(CommandLineRunTest, AGapInThePacksLevelsIsLoggedAtTheStart) {
+  const std::string pack = dir.file("pack");
+  std::filesystem::create_directories(pack);
+  for (const char* level : {"level_0", "level_1", "level_2", "level_4", "level_5"})
+    std::filesystem::copy(testing_support::fixtureLevels() + "/level_0", pack + "/" + level,
+                          std::filesystem::copy_options::recursive);
+  const GameRun run = runGame(dir, {"--levels", pack, "--frames", "5", "--data-dir", data});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string line =
+      "warning: the level pack has no level_3: level_4, level_5 are never played\n";
+  EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(line), run.err.rfind(line)) << "once";
 }
 
 // The built-in player, drawn on the offscreen driver, finishes the first

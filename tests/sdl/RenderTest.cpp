@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "tests/sdl/SdlFixture.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/TempDir.h"
 
 namespace sdl_test {
@@ -190,6 +192,60 @@ TEST_F(RenderTest, PicturesAreStretchedOrFittedWithRoundedCorners) {
     EXPECT_TRUE(hasColour(s, 640, 1160 + 290, kBlue));
     EXPECT_TRUE(hasColour(s, 440, 1160 + 380, kGrey)) << "below it";
     EXPECT_TRUE(hasColour(s, 140, 960, kBlue)) << "a picture that cannot be read shows its tint";
+  }
+}
+
+// Pictures from a pack are measured and their headers read before SDL_image
+// sees them: a huge, fake or cut-short one shows as its tint (the
+// placeholder) and says why in the log; a whole JPEG shows.
+TEST_F(RenderTest, PicturesThatMustNotBeDecodedShowTheirPlaceholderAndALine) {
+  using testing_support::readFile;
+  using testing_support::writeFile;
+  writePicture("pic.png", 40, 40);
+  const std::string png = readFile(dir.file("pic.png"));
+  {
+    engine::sdl::SurfacePtr s(IMG_Load(dir.file("pic.png").c_str()));
+    ASSERT_EQ(IMG_SaveJPG(s.get(), dir.file("pic.jpg").c_str(), 90), 0);
+  }
+  const std::string jpeg = readFile(dir.file("pic.jpg"));
+  struct Case {
+    const char* file;
+    std::string bytes;
+    std::string line;  // empty: the picture shows
+  };
+  const std::vector<Case> cases{
+      {"whole.jpg", jpeg, ""},
+      {"huge.png", testing_support::pngClaiming(png, 20000, 20000),
+       "20000x20000 pixels, more than 4096x4096, not decoded"},
+      {"huge.jpg", testing_support::jpegClaiming(jpeg, 20000, 20000),
+       "20000x20000 pixels, more than 4096x4096, not decoded"},
+      {"cut.png", png.substr(0, png.size() / 2), "a PNG picture cut short"},
+      {"cut.jpg", jpeg.substr(0, jpeg.size() / 2), "a JPEG picture cut short"},
+      {"fake.png", "not a picture", "not a PNG or JPEG picture"},
+      {"link.png", "", "a link that leads nowhere"},
+  };
+  float x = -450;
+  for (const Case& c : cases) {
+    if (std::string(c.file) == "link.png")
+      std::filesystem::create_symlink("gone.png", dir.file(c.file));
+    else
+      writeFile(dir.file(c.file), c.bytes);
+    panel(root, {x, 0, 0}, {100, 100}, kWhite).sprite = app.services().resources().sprite(c.file);
+    x += 150;
+  }
+  SDL_Surface* s = draw();
+  x = 540 - 450;
+  for (const Case& c : cases) {
+    const bool shown = !hasColour(s, static_cast<int>(x), 960, kWhite);
+    EXPECT_EQ(shown, c.line.empty()) << c.file;
+    if (!c.line.empty()) {
+      const std::string line = "cannot show the picture " + std::string(c.file) + ": " + c.line;
+      const auto& log = app.log();
+      EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const auto& l) {
+        return l.message == line;
+      })) << line;
+    }
+    x += 150;
   }
 }
 

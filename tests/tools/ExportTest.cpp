@@ -78,4 +78,20 @@ TEST_F(ExportTest, ALanguageWithoutLinesOrAMissingFolderIsSkippedWithALine) {
   EXPECT_GE(logged("export: no folder " + (out / "level_1" / "text").string() + ", skipped"), 1);
 }
 
+// A word list saved with a byte order mark exports as any other: the mark
+// stays out of the file, and the first word is there. A word list past the
+// limits exports nothing and says why.
+TEST_F(ExportTest, AByteOrderMarkIsDroppedAndAWordListPastTheLimitsIsSkipped) {
+  write("level_0/text/words.txt",
+        "\xEF\xBB\xBF"
+        "e:house\ne:door\n");
+  fs::resize_file(fs::path(pack.path()) / "level_1/text/words.txt", 50 << 20);
+  runTool(0, 2);
+  runTool(0, 2);
+  EXPECT_EQ(read(out / "level_0" / "text" / "en.txt"), "HOUSE,DOOR");
+  EXPECT_EQ(read(out / "level_1" / "text" / "en.txt"), "");
+  EXPECT_EQ(logged("export: level_1/text/words.txt: larger than 65536 bytes, not read, skipped"),
+            7);
+}
+
 }  // namespace

@@ -76,6 +76,30 @@ TEST(Utf8Test, SliceCutsByCodePoints) {
   EXPECT_EQ(slice("ÉTÉ", 1, std::string::npos), "TÉ");
 }
 
+// Cutting a whole word in one pass gives what cutting it slice by slice gives.
+TEST(Utf8Test, ChunksAreTheSlicesOfTheWholeString) {
+  const std::string words[] = {"",
+                               "A",
+                               "APPLE",
+                               "TREE",
+                               "ПРИВЕТ",
+                               "ÉCOLE",
+                               "a\U0001F600b",
+                               "A\xFF"
+                               "B\xD0",
+                               std::string(1001, 'X')};
+  for (const std::string& w : words) {
+    for (std::size_t size : {1u, 2u, 3u}) {
+      std::vector<std::string> expected;
+      for (std::size_t start = 0; start < length(w); start += size)
+        expected.push_back(slice(w, start, size));
+      EXPECT_EQ(chunks(w, size), expected) << w.substr(0, 20) << " by " << size;
+    }
+  }
+  EXPECT_EQ(chunks("APPLE", 2), (std::vector<std::string>{"AP", "PL", "E"}));
+  EXPECT_TRUE(chunks("APPLE", 0).empty());
+}
+
 TEST(Utf8Test, InvalidBytesReadAsReplacementCharacters) {
   struct Case {
     std::string bytes;
