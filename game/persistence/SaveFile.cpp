@@ -56,22 +56,30 @@ SaveReadResult SaveFile::read(const std::string& path, FileOps& ops) {
   return result;
 }
 
+bool SaveFile::encode(const SavesValuesData& data, std::vector<std::uint8_t>& bytes,
+                      std::string& error) {
+  bytes = nrbf::NrbfWriter::encode(data);
+  if (bytes.size() > kMaxBytes) {
+    error = "the record takes " + std::to_string(bytes.size()) + " bytes, more than the " +
+            std::to_string(kMaxBytes) + " that a save file may hold";
+    return false;
+  }
+  // What is written must read back: the reader's bounds are the writer's.
+  nrbf::NrbfReadResult back = nrbf::NrbfReader::decode(bytes);
+  if (!back.record || !(*back.record == data)) {
+    error = "the record would not read back (" +
+            (back.record ? std::string("it reads differently") : back.reason) + ")";
+    return false;
+  }
+  return true;
+}
+
 bool SaveFile::write(const std::string& path, const SavesValuesData& data, FileOps& ops,
                      std::string& error) {
   try {
-    const std::vector<std::uint8_t> bytes = nrbf::NrbfWriter::encode(data);
-    if (bytes.size() > kMaxBytes) {
-      error = "the record takes " + std::to_string(bytes.size()) + " bytes, more than the " +
-              std::to_string(kMaxBytes) + " that a save file may hold; " + path +
-              " is left as it was";
-      return false;
-    }
-    // What is written must read back: the reader's bounds are the writer's.
-    nrbf::NrbfReadResult back = nrbf::NrbfReader::decode(bytes);
-    if (!back.record || !(*back.record == data)) {
-      error = "the record would not read back (" +
-              (back.record ? std::string("it reads differently") : back.reason) + "); " + path +
-              " is left as it was";
+    std::vector<std::uint8_t> bytes;
+    if (!encode(data, bytes, error)) {
+      error += "; " + path + " is left as it was";
       return false;
     }
     return AtomicFile::write(path, bytes, ops, error);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/persistence/FileOps.h"
 #include "game/persistence/SavesValuesData.h"
@@ -33,6 +35,10 @@ class SaveFile {
   // left as it was.
   static bool write(const std::string& path, const SavesValuesData& data, FileOps& ops,
                     std::string& error);
+  // The bytes that write() would put in the file; false with a reason for a
+  // record that it refuses.
+  static bool encode(const SavesValuesData& data, std::vector<std::uint8_t>& bytes,
+                     std::string& error);
 };
 
 }  // namespace wordslice

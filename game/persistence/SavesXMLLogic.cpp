@@ -84,8 +84,7 @@ std::optional<SavesValuesData> SavesXMLLogic::LoadSave() {
       return std::nullopt;
     case SaveReadResult::Status::Unreadable:
       services.log().error(kLoadFailed);
-      services.log().warning("the save file cannot be read and is left as it is: " +
-                             result.reason);
+      services.log().warning("the save file cannot be read and is left as it is: " + result.reason);
       return std::nullopt;
     case SaveReadResult::Status::Missing:
     case SaveReadResult::Status::Damaged:

@@ -60,7 +60,8 @@ std::vector<Copy> copiesOf(const std::filesystem::path& target) {
   for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
     Copy copy;
-    if (name.compare(0, prefix.size(), prefix) == 0 && parseCopy(name.substr(prefix.size()), copy)) {
+    if (name.compare(0, prefix.size(), prefix) == 0 &&
+        parseCopy(name.substr(prefix.size()), copy)) {
       copy.path = it->path();
       copies.push_back(std::move(copy));
     }

@@ -190,7 +190,9 @@ TEST_F(SaveFailureTest, AFileThatCannotBeMovedAsideIsNotReplaced) {
   EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed));
   EXPECT_EQ(contents(savePath), "damaged");
   EXPECT_TRUE(copies().empty());
-  EXPECT_EQ(SavesXMLLogic::LoadSave()->coins, 77);
+  const auto held = SavesXMLLogic::LoadSave();
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->coins, 77);
 }
 
 // A save file that is there but cannot be opened is no missing file: the game
