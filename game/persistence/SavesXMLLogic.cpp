@@ -38,9 +38,10 @@ bool mayReplace(const std::string& path, FileOps& ops, std::string& error) {
     case SaveReadResult::Status::OtherClass:
       break;
   }
-  if (!UnreadableCopies::keep(path, ops, error)) return false;
-  engine::services().log().warning("the unreadable save file was kept beside it (" +
-                                   current.reason + ")");
+  std::string copy;
+  if (!UnreadableCopies::keep(path, ops, copy, error)) return false;
+  engine::services().log().warning("the save file holds no record (" + current.reason +
+                                   "); it is kept as " + copy);
   return true;
 }
 

@@ -74,21 +74,22 @@ std::vector<Copy> copiesOf(const std::filesystem::path& target) {
 
 }  // namespace
 
-bool UnreadableCopies::keep(const std::string& path, FileOps& ops, std::string& error) {
+bool UnreadableCopies::keep(const std::string& path, FileOps& ops, std::string& copy,
+                            std::string& error) {
   // Numbered after the copies of the same second, so that names sort by age.
   const std::vector<Copy> before = copiesOf(path);
   const std::string stamp = utcStamp();
   int number = 1;
-  for (const Copy& copy : before) {
-    if (copy.stamp == stamp) number = std::max(number, copy.number + 1);
+  for (const Copy& earlier : before) {
+    if (earlier.stamp == stamp) number = std::max(number, earlier.number + 1);
   }
   auto nameFor = [&](int n) {
     return path + kInfix + stamp + (n > 1 ? "-" + std::to_string(n) : std::string());
   };
   while (taken(nameFor(number))) ++number;
-  const std::string name = nameFor(number);
-  if (ops.rename(path, name) != 0) {
-    error = "cannot keep the unreadable save file as " + name + ": " + std::strerror(errno);
+  copy = nameFor(number);
+  if (ops.rename(path, copy) != 0) {
+    error = "cannot keep the unreadable save file as " + copy + ": " + std::strerror(errno);
     return false;
   }
   const std::vector<Copy> after = copiesOf(path);

@@ -14,10 +14,10 @@ class UnreadableCopies {
   static constexpr const char* kInfix = ".unreadable-";
   static constexpr int kKept = 3;
 
-  // Moves the file at `path` aside as a new copy and removes the oldest
-  // copies past kKept. False with a reason when it could not be moved; the
-  // file is as it was then.
-  static bool keep(const std::string& path, FileOps& ops, std::string& error);
+  // Moves the file at `path` aside as a new copy, named in `copy`, and
+  // removes the oldest copies past kKept. False with a reason when it could
+  // not be moved; the file is as it was then.
+  static bool keep(const std::string& path, FileOps& ops, std::string& copy, std::string& error);
 };
 
 }  // namespace wordslice

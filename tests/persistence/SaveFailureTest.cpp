@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -162,8 +163,13 @@ TEST_F(SaveFailureTest, AFileWithoutARecordIsKeptBesideItBeforeItIsReplaced) {
     r.LoadSave();  // no record: the defaults stay
     EXPECT_EQ(r, SaveValue{});
     r.coins = static_cast<int>(kept.size());
+    app.clearLog();
     r.ValueSave();
     kept.push_back(bytes);
+    const std::string keptAs = "; it is kept as " + savePath + wordslice::UnreadableCopies::kInfix;
+    EXPECT_TRUE(std::any_of(app.log().begin(), app.log().end(), [&](const auto& line) {
+      return line.level == LogLevel::Warning && line.message.find(keptAs) != std::string::npos;
+    }));
 
     const auto stored = SaveFile::read(savePath);
     ASSERT_TRUE(stored.record) << stored.reason;
