@@ -8,7 +8,8 @@ namespace wordslice::app {
 // ~/.local/share/wordslice. Empty if neither variable is set.
 std::string defaultDataDirectory();
 
-// Creates the folder (and its parents) if needed. False if it cannot.
-bool ensureDirectory(const std::string& path);
+// Creates the folder (and its parents) if needed. False with the system's
+// reason if it cannot.
+bool ensureDirectory(const std::string& path, std::string& reason);
 
 }  // namespace wordslice::app

@@ -117,8 +117,10 @@ int run(const CommandLine& options, Mode mode) {
 
   const std::string dataDir =
       options.dataDir.empty() ? sdl::preferencePath(kGameName) : options.dataDir;
-  if (dataDir.empty() || !ensureDirectory(dataDir)) {
-    std::fprintf(stderr, "%s: cannot use the data directory '%s'\n", kGameName, dataDir.c_str());
+  std::string dataDirProblem = std::string("SDL gives no data directory: ") + SDL_GetError();
+  if (dataDir.empty() || !ensureDirectory(dataDir, dataDirProblem)) {
+    std::fprintf(stderr, "%s: cannot use the data directory '%s': %s\n", kGameName, dataDir.c_str(),
+                 dataDirProblem.c_str());
     return 1;
   }
 

@@ -25,6 +25,88 @@ constexpr std::array<std::string_view, 11> kFields = {"progress_ended_levels",
                                                       "sound",
                                                       "rate"};
 
+constexpr const char* kBytesKey = "bytes";
+constexpr const char* kHexDigits = "0123456789abcdef";
+
+// Well-formed UTF-8 as JSON text may carry it: no overlong forms, no
+// surrogates, nothing past U+10FFFF.
+bool isUtf8(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t more = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;  // the range of the byte after the lead
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      more = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      more = 2;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      more = 3;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (text.size() - i <= more) return false;
+    for (std::size_t k = 1; k <= more; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
+    }
+    i += more + 1;
+  }
+  return true;
+}
+
+// A string as JSON: itself when it is UTF-8, else {"bytes": "<hex>"}.
+ordered_json textToJson(const std::string& text) {
+  if (isUtf8(text)) return text;
+  std::string hex;
+  hex.reserve(text.size() * 2);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    hex += kHexDigits[byte >> 4];
+    hex += kHexDigits[byte & 0xF];
+  }
+  ordered_json escaped;
+  escaped[kBytesKey] = hex;
+  return escaped;
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool textFromJson(const json& item, std::string& out) {
+  if (item.is_string()) {
+    out = item.get<std::string>();
+    return true;
+  }
+  if (!item.is_object() || item.size() != 1 || !item.contains(kBytesKey) ||
+      !item.at(kBytesKey).is_string()) {
+    return false;
+  }
+  const auto& hex = item.at(kBytesKey).get_ref<const std::string&>();
+  if (hex.size() % 2 != 0) return false;
+  out.clear();
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int high = hexValue(hex[i]);
+    const int low = hexValue(hex[i + 1]);
+    if (high < 0 || low < 0) return false;
+    out += static_cast<char>(high * 16 + low);
+  }
+  return true;
+}
+
 class Reader {
  public:
   Reader(const json& object, std::string& error) : object_(object), error_(error) {}
@@ -79,6 +161,7 @@ class Reader {
     if (!sevenOf(field, v)) return false;
     for (std::size_t lang = 0; lang < kLanguages; ++lang) {
       if (!v[lang].is_array()) return fail(field, "expected a list of integers");
+      out[lang].reserve(v[lang].size());
       for (const json& item : v[lang]) {
         int n = 0;
         if (!integer(item, field, n)) return false;
@@ -93,9 +176,13 @@ class Reader {
     if (!sevenOf(field, v)) return false;
     for (std::size_t lang = 0; lang < kLanguages; ++lang) {
       if (!v[lang].is_array()) return fail(field, "expected a list of strings");
+      out[lang].reserve(v[lang].size());
       for (const json& item : v[lang]) {
-        if (!item.is_string()) return fail(field, "expected a list of strings");
-        out[lang].push_back(item.get<std::string>());
+        std::string text;
+        if (!textFromJson(item, text)) {
+          return fail(field, "expected a list of strings (or {\"bytes\": \"<hex>\"})");
+        }
+        out[lang].push_back(std::move(text));
       }
     }
     return true;
@@ -117,7 +204,13 @@ ordered_json toJson(const SavesValuesData& d) {
   j["indexSolvedWords"] = d.indexSolvedWords;
   j["indexTakeHint"] = d.indexTakeHint;
   j["iTHS"] = d.iTHS;
-  j["falseName"] = d.falseName;
+  ordered_json falseName = ordered_json::array();
+  for (const auto& list : d.falseName) {
+    ordered_json texts = ordered_json::array();
+    for (const std::string& text : list) texts.push_back(textToJson(text));
+    falseName.push_back(std::move(texts));
+  }
+  j["falseName"] = std::move(falseName);
   j["languageCount"] = d.languageCount;
   j["sizeTiles"] = d.sizeTiles;
   j["coins"] = d.coins;
@@ -133,9 +226,7 @@ std::string formatJson(const SavesValuesData& data) {
   for (const auto& [key, value] : j.items()) {
     if (!first) text += ",\n";
     first = false;
-    // Text that is not UTF-8 shows as U+FFFD rather than stopping the dump.
-    text +=
-        "  " + json(key).dump() + ": " + value.dump(-1, ' ', false, json::error_handler_t::replace);
+    text += "  " + json(key).dump() + ": " + value.dump();
   }
   return text + "\n}\n";
 }

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,9 +19,8 @@ FileReadResult failure(FileReadResult::Status status, std::string reason) {
 
 }  // namespace
 
-FileReadResult readFileBounded(const std::string& path, std::size_t limit) {
-  // Not blocking: a FIFO in the file's place must not stall the reader.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+FileReadResult readFileBounded(const std::string& path, std::size_t limit, FileOps& ops) {
+  const int fd = ops.openForReading(path);
   if (fd < 0) {
     const auto status =
         errno == ENOENT ? FileReadResult::Status::Missing : FileReadResult::Status::Failed;

@@ -8,6 +8,10 @@
 
 namespace wordslice {
 
+int FileOps::openForReading(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
 int SystemFileOps::createTemporary(std::string& pathTemplate) {
   return ::mkostemp(pathTemplate.data(), O_CLOEXEC);
 }

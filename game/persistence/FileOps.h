@@ -11,6 +11,11 @@ class FileOps {
  public:
   virtual ~FileOps() = default;
 
+  // Opens a file to read it, without blocking (a FIFO in its place must not
+  // stall the reader). The system's open unless a test puts another in its
+  // place; reading and closing go to the system.
+  virtual int openForReading(const std::string& path);
+
   // Creates and opens a new file from a mkstemp template, which it completes.
   virtual int createTemporary(std::string& pathTemplate) = 0;
   virtual long write(int fd, const void* data, std::size_t size) = 0;

@@ -1,6 +1,7 @@
 #include "game/persistence/NrbfReader.h"
 
 #include <string_view>
+#include <unordered_set>
 
 #include "game/persistence/NrbfFormat.h"
 #include "game/persistence/NrbfObjects.h"
@@ -11,15 +12,20 @@ namespace {
 
 constexpr std::size_t kLanguages = SaveValue::kLanguages;
 
-// The record may hold more than the file (one list or string referred to many
-// times), but only so much more.
+// The lists and the strings of the record may take more than the file (one
+// list referred to many times), but only so much more. Each string object is
+// charged once, however often it is referred to, so that a writer that stores
+// equal strings once is read back whole; the copies that the record holds
+// count against NrbfReader::kMaxRecordBytes instead.
 constexpr std::size_t kGrowthAllowed = 16;
 constexpr std::size_t kGrowthSlack = 64 * 1024;
 
 class Resolver {
  public:
   Resolver(const ObjectGraph& graph, std::size_t inputSize)
-      : g_(graph), budget_(kGrowthAllowed * inputSize + kGrowthSlack) {}
+      : g_(graph),
+        budget_(kGrowthAllowed * inputSize + kGrowthSlack),
+        recordBudget_(NrbfReader::kMaxRecordBytes) {}
 
   NrbfReadResult run() {
     NrbfReadResult result;
@@ -101,10 +107,25 @@ class Resolver {
     return o;
   }
 
+  // Lists and strings as the file holds them, and the record they make.
   bool charge(std::size_t bytes, std::string_view field) {
     if (bytes > budget_) return fail(field, "more data than the file can account for");
     budget_ -= bytes;
+    return chargeRecord(bytes, field);
+  }
+
+  bool chargeRecord(std::size_t bytes, std::string_view field) {
+    if (bytes > recordBudget_) {
+      return fail(field, "a record larger than " + std::to_string(NrbfReader::kMaxRecordBytes) +
+                             " bytes in memory");
+    }
+    recordBudget_ -= bytes;
     return true;
+  }
+
+  bool chargeString(const Object& text, std::string_view field) {
+    if (charged_.insert(&text).second) return charge(text.text.size(), field);
+    return chargeRecord(text.text.size(), field);
   }
 
   bool primitive(std::string_view name, PrimitiveType type, std::int64_t& out) {
@@ -215,7 +236,7 @@ class Resolver {
       const Value& entry = g_.values[array->first + e];
       if (entry.kind == Value::Kind::Null) return fail(field, "a null in a list of strings");
       const Object* text = target(entry, Object::Kind::String, field);
-      if (text == nullptr || !charge(text->text.size(), field)) return false;
+      if (text == nullptr || !chargeString(*text, field)) return false;
       out.emplace_back(text->text);
     }
     return true;
@@ -224,6 +245,8 @@ class Resolver {
   const ObjectGraph& g_;
   const Object* root_ = nullptr;
   std::size_t budget_;
+  std::size_t recordBudget_;
+  std::unordered_set<const Object*> charged_;  // strings charged to budget_
   std::string reason_;
 };
 

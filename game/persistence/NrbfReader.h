@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,9 +20,13 @@ struct NrbfReadResult {
 // Reads a save file's bytes into a record. Accepts any well-formed stream of
 // the record's graph, whoever wrote it; finds the root by its class name and
 // its members by name. Anything else yields no record and a reason, in work
-// and memory bounded by the size of the input.
+// and memory bounded by the size of the input and by kMaxRecordBytes.
 class NrbfReader {
  public:
+  // The most that a record may take in memory: its list entries and every
+  // copy of its strings (a string stored once may be referred to many times).
+  static constexpr std::size_t kMaxRecordBytes = 16 * 1024 * 1024;
+
   static NrbfReadResult decode(std::span<const std::uint8_t> bytes);
 };
 

@@ -9,14 +9,29 @@
 
 namespace wordslice {
 
-SaveReadResult SaveFile::read(const std::string& path) {
+namespace {
+
+SaveReadResult::Status statusOf(FileReadResult::Status file) {
+  switch (file) {
+    case FileReadResult::Status::Missing:
+      return SaveReadResult::Status::Missing;
+    case FileReadResult::Status::Failed:
+      return SaveReadResult::Status::Unreadable;
+    default:
+      return SaveReadResult::Status::Damaged;
+  }
+}
+
+}  // namespace
+
+SaveReadResult SaveFile::read(const std::string& path) { return read(path, systemFileOps()); }
+
+SaveReadResult SaveFile::read(const std::string& path, FileOps& ops) {
   SaveReadResult result;
   try {
-    FileReadResult file = readFileBounded(path, kMaxBytes);
+    FileReadResult file = readFileBounded(path, kMaxBytes, ops);
     if (file.status != FileReadResult::Status::Read) {
-      result.status = file.status == FileReadResult::Status::Missing
-                          ? SaveReadResult::Status::Missing
-                          : SaveReadResult::Status::Damaged;
+      result.status = statusOf(file.status);
       result.reason = std::move(file.reason);
       return result;
     }
@@ -41,10 +56,32 @@ SaveReadResult SaveFile::read(const std::string& path) {
   return result;
 }
 
+bool SaveFile::encode(const SavesValuesData& data, std::vector<std::uint8_t>& bytes,
+                      std::string& error) {
+  bytes = nrbf::NrbfWriter::encode(data);
+  if (bytes.size() > kMaxBytes) {
+    error = "the record takes " + std::to_string(bytes.size()) + " bytes, more than the " +
+            std::to_string(kMaxBytes) + " that a save file may hold";
+    return false;
+  }
+  // What is written must read back: the reader's bounds are the writer's.
+  nrbf::NrbfReadResult back = nrbf::NrbfReader::decode(bytes);
+  if (!back.record || !(*back.record == data)) {
+    error = "the record would not read back (" +
+            (back.record ? std::string("it reads differently") : back.reason) + ")";
+    return false;
+  }
+  return true;
+}
+
 bool SaveFile::write(const std::string& path, const SavesValuesData& data, FileOps& ops,
                      std::string& error) {
   try {
-    const std::vector<std::uint8_t> bytes = nrbf::NrbfWriter::encode(data);
+    std::vector<std::uint8_t> bytes;
+    if (!encode(data, bytes, error)) {
+      error += "; " + path + " is left as it was";
+      return false;
+    }
     return AtomicFile::write(path, bytes, ops, error);
   } catch (const std::exception& e) {
     error = e.what();

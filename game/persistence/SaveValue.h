@@ -34,8 +34,9 @@ class SaveValue {
   bool sound = true;
   bool rate = false;  // the player has opened the rating page
 
-  // Replaces every field with the save file's values; keeps them all when
-  // the file holds no record.
+  // Replaces every field with the save file's values (or those of a record
+  // whose save failed, held in its place); keeps them all when there is no
+  // record.
   void LoadSave();
   void ValueSave() const;
 

@@ -1,44 +1,91 @@
 #include "game/persistence/SavesXMLLogic.h"
 
+#include <utility>
+
 #include "engine/platform/Services.h"
 #include "game/persistence/AtomicFile.h"
 #include "game/persistence/SaveFile.h"
+#include "game/persistence/UnreadableCopies.h"
 
 namespace wordslice {
 
 namespace {
+
 FileOps* fileLayer = nullptr;
+
+FileOps& files() { return fileLayer != nullptr ? *fileLayer : systemFileOps(); }
+
+// The last record whose save failed, with the path it was meant for.
+struct UnsavedRecord {
+  std::string path;
+  SavesValuesData data;
+};
+std::optional<UnsavedRecord> unsaved;
+
+// Whether the file at `path` may be replaced: yes if it is missing or holds a
+// record; one that could not be read is first moved aside; one that cannot be
+// opened stays.
+bool mayReplace(const std::string& path, FileOps& ops, std::string& error) {
+  const SaveReadResult current = SaveFile::read(path, ops);
+  switch (current.status) {
+    case SaveReadResult::Status::Record:
+    case SaveReadResult::Status::Missing:
+      return true;
+    case SaveReadResult::Status::Unreadable:
+      error = "the save file cannot be read, so it is not replaced: " + current.reason;
+      return false;
+    case SaveReadResult::Status::Damaged:
+    case SaveReadResult::Status::OtherClass:
+      break;
+  }
+  std::string copy;
+  if (!UnreadableCopies::keep(path, ops, copy, error)) return false;
+  engine::services().log().warning("the save file holds no record (" + current.reason +
+                                   "); it is kept as " + copy);
+  return true;
+}
+
 }  // namespace
 
 std::string SavesXMLLogic::SavePath() { return engine::services().dataDirectory() + "/sv.gm"; }
 
-void SavesXMLLogic::useFileOps(FileOps* files) { fileLayer = files; }
+void SavesXMLLogic::useFileOps(FileOps* layer) { fileLayer = layer; }
 
-void SavesXMLLogic::SavesValues(const SaveValue& saveVal) {
-  SavesValues(saveVal, fileLayer != nullptr ? *fileLayer : systemFileOps());
-}
+void SavesXMLLogic::forgetUnsavedRecord() { unsaved.reset(); }
 
-void SavesXMLLogic::SavesValues(const SaveValue& saveVal, FileOps& files) {
+void SavesXMLLogic::SavesValues(const SaveValue& saveVal) { SavesValues(saveVal, files()); }
+
+void SavesXMLLogic::SavesValues(const SaveValue& saveVal, FileOps& ops) {
+  const std::string path = SavePath();
+  SavesValuesData data(saveVal);
   std::string error;
-  if (!SaveFile::write(SavePath(), SavesValuesData(saveVal), files, error)) {
-    engine::Log& log = engine::services().log();
-    log.error(kSaveFailed);
-    log.warning("the save was not written: " + error);
+  if (mayReplace(path, ops, error) && SaveFile::write(path, data, ops, error)) {
+    if (unsaved && unsaved->path == path) unsaved.reset();
+    return;
   }
+  unsaved = UnsavedRecord{path, std::move(data)};
+  engine::Log& log = engine::services().log();
+  log.error(kSaveFailed);
+  log.warning("the save was not written, the game goes on with the record in memory: " + error);
 }
 
 std::optional<SavesValuesData> SavesXMLLogic::LoadSave() {
   const std::string path = SavePath();
+  if (unsaved && unsaved->path == path) return unsaved->data;
   engine::Services& services = engine::services();
   if (!services.fileExists(path)) {
     services.log().error(kLoadFailed);
     return std::nullopt;
   }
-  SaveReadResult result = SaveFile::read(path);
+  SaveReadResult result = SaveFile::read(path, files());
   switch (result.status) {
     case SaveReadResult::Status::Record:
       return std::move(result.record);
     case SaveReadResult::Status::OtherClass:
+      return std::nullopt;
+    case SaveReadResult::Status::Unreadable:
+      services.log().error(kLoadFailed);
+      services.log().warning("the save file cannot be read and is left as it is: " + result.reason);
       return std::nullopt;
     case SaveReadResult::Status::Missing:
     case SaveReadResult::Status::Damaged:

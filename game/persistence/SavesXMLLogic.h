@@ -21,17 +21,28 @@ class SavesXMLLogic {
   static std::string SavePath();
 
   // Replaces the save file with the record. A failure is logged and leaves
-  // the old file as it was; the game goes on with the record it has.
+  // the old file as it was; the record is then held in memory as the current
+  // one: every later load of the same save path gets it, and every later save
+  // tries the disk again, so nothing in play is lost until one succeeds.
+  // A file in place that could not be read is kept beside it first (see
+  // UnreadableCopies); one that cannot be opened at all (permission, I/O) is
+  // never replaced.
   static void SavesValues(const SaveValue& saveVal);
   static void SavesValues(const SaveValue& saveVal, FileOps& files);
 
-  // The file layer that SavesValues(saveVal) writes through: the real one
-  // unless a test or a tool puts another in its place (nullptr: the real one).
+  // The file layer that SavesValues(saveVal) and LoadSave() go through: the
+  // real one unless a test or a tool puts another in its place (nullptr: the
+  // real one).
   static void useFileOps(FileOps* files);
 
-  // The record in the save file; none if the file is missing, damaged or
-  // holds an object of another class.
+  // The record held after a failed save, or else the record in the save
+  // file; none if the file is missing, damaged, unreadable or holds an object
+  // of another class.
   static std::optional<SavesValuesData> LoadSave();
+
+  // Drops the record held after a failed save, as a new run of the game
+  // starts without one.
+  static void forgetUnsavedRecord();
 
   // Removes the temporary files of saves that a crash interrupted. Called once
   // at start-up, before anything loads.

@@ -7,9 +7,15 @@ namespace persistence_samples {
 bool FaultyFileOps::failsNow(const char* operation) {
   ++calls_;
   trace_.emplace_back(operation);
-  if (calls_ != failAt_) return false;
+  if (calls_ != failAt_ && mode_ != Mode::FailEveryCall) return false;
   failed_ = true;
   return true;
+}
+
+int FaultyFileOps::openForReading(const std::string& path) {
+  if (readError_ == 0) return real_.openForReading(path);
+  errno = readError_;
+  return -1;
 }
 
 int FaultyFileOps::createTemporary(std::string& pathTemplate) {

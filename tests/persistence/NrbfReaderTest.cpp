@@ -435,8 +435,8 @@ TEST(NrbfReaderTest, GarbageIsNoRecord) {
   }
 }
 
-// One string referred to from every entry would make the record far larger
-// than the file; the reader refuses rather than allocating it.
+// One string referred to from every entry would make a record of a gigabyte;
+// the reader refuses rather than allocating it.
 TEST(NrbfReaderTest, RecordFarLargerThanTheFileIsRefused) {
   auto parts = tinyGraph();
   parts["i string list"] = [](StreamBuilder& s) {
@@ -449,7 +449,7 @@ TEST(NrbfReaderTest, RecordFarLargerThanTheFileIsRefused) {
   };
   const NrbfReadResult result = NrbfReader::decode(build(parts));
   EXPECT_EQ(result.status, Status::Malformed);
-  EXPECT_NE(result.reason.find("more data than the file"), std::string::npos) << result.reason;
+  EXPECT_NE(result.reason.find("a record larger than"), std::string::npos) << result.reason;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -8,6 +9,7 @@
 
 #include "app/savetool/SaveJson.h"
 #include "app/savetool/SaveTool.h"
+#include "game/persistence/FileOps.h"
 #include "game/persistence/SaveFile.h"
 #include "tests/persistence/SampleRecords.h"
 #include "tests/support/TempDir.h"
@@ -29,6 +31,11 @@ ToolRun tool(const std::string& command, const std::string& path, const std::str
   std::ostringstream err;
   const int code = wordslice::savetool::run({command, path}, in, out, err);
   return {code, out.str(), err.str()};
+}
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class SaveToolTest : public ::testing::Test {
@@ -132,6 +139,53 @@ TEST_F(SaveToolTest, WriteRefusesJsonThatIsNotARecord) {
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
     EXPECT_FALSE(std::ifstream(path).good());
   }
+}
+
+// Strings that are not UTF-8 dump as {"bytes": hex}, so that writing the dump
+// gives back the file byte for byte; a UTF-8 string that looks like such an
+// object stays a string.
+TEST_F(SaveToolTest, DumpThenWriteGivesBackTheSameBytes) {
+  SavesValuesData record(persistence_samples::midGame());
+  const std::string lookalike = R"({"bytes": "ff"})";
+  record.falseName[0] = {"\xff\xfe", "ok", std::string("a\0b", 3), lookalike, "\xd0", "\xd0"};
+  record.falseName[6] = {"\xc0\xaf", "\xed\xa0\x80", "жук"};
+  std::string error;
+  ASSERT_TRUE(SaveFile::write(path, record, wordslice::systemFileOps(), error)) << error;
+  const ToolRun dump = tool("dump", path);
+  ASSERT_EQ(dump.code, 0) << dump.err;
+  const nlohmann::json j = nlohmann::json::parse(dump.out);
+  EXPECT_EQ(j["falseName"][0][0], nlohmann::json::parse(R"({"bytes": "fffe"})"));
+  EXPECT_EQ(j["falseName"][0][3], lookalike);
+  EXPECT_EQ(j["falseName"][6][1], nlohmann::json::parse(R"({"bytes": "eda080"})"));
+
+  const std::string copy = dir.file("copy.gm");
+  ASSERT_EQ(tool("write", copy, dump.out).code, 0);
+  EXPECT_EQ(contents(copy), contents(path));
+  EXPECT_EQ(SaveFile::read(copy).record, record);
+
+  for (const char* bad : {R"({"bytes": "f"})", R"({"bytes": "zz"})", R"({"bytes": 5})",
+                          R"({"bytes": "ff", "more": 1})"}) {
+    SCOPED_TRACE(bad);
+    nlohmann::json edited = j;
+    edited["falseName"][2] = nlohmann::json::array({nlohmann::json::parse(bad)});
+    const ToolRun run = tool("write", copy, edited.dump());
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("falseName: expected a list of strings"), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(SaveToolTest, WriteRefusesARecordTooLargeToReadBack) {
+  const std::string good =
+      wordslice::savetool::toJson(SavesValuesData(persistence_samples::midGame())).dump();
+  ASSERT_EQ(tool("write", path, good).code, 0);
+  const std::string before = contents(path);
+  nlohmann::json big = nlohmann::json::parse(good);
+  big["iTHS"][1] = std::vector<int>(300000, 1);
+  const ToolRun run = tool("write", path, big.dump());
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("that a save file may hold"), std::string::npos) << run.err;
+  EXPECT_EQ(contents(path), before);
+  EXPECT_EQ(tool("check", path).code, 0);
 }
 
 TEST_F(SaveToolTest, WrongUsageShowsHowToUseIt) {

@@ -26,6 +26,7 @@ void resetGameStatics() {
   TranslateVariableText::m_hbBigText = {};
   TranslateVariableText::m_hbSmallText = {};
   SavesXMLLogic::useFileOps(nullptr);
+  SavesXMLLogic::forgetUnsavedRecord();
 }
 
 }  // namespace testing_support

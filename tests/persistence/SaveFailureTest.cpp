@@ -1,0 +1,248 @@
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "engine/headless/HeadlessApp.h"
+#include "game/persistence/NrbfWriter.h"
+#include "game/persistence/SaveFile.h"
+#include "game/persistence/SaveValue.h"
+#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/UnreadableCopies.h"
+#include "tests/persistence/FaultyFileOps.h"
+#include "tests/persistence/SampleRecords.h"
+#include "tests/support/GameStatics.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using engine::LogLevel;
+using persistence_samples::FaultyFileOps;
+using wordslice::SaveFile;
+using wordslice::SavesValuesData;
+using wordslice::SavesXMLLogic;
+using wordslice::SaveValue;
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string encoded(const SaveValue& r) {
+  const auto bytes = wordslice::nrbf::NrbfWriter::encode(SavesValuesData(r));
+  return {bytes.begin(), bytes.end()};
+}
+
+// One found word with its reward, the way the board records it: reload,
+// change, save.
+void findWord(int word) {
+  SaveValue r;
+  r.LoadSave();
+  r.indexSolvedWords[2].push_back(word);
+  r.ChangeCoins(5);
+  r.ValueSave();
+}
+
+class SaveFailureTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing_support::resetGameStatics(); }
+  void TearDown() override { testing_support::resetGameStatics(); }
+
+  // The unreadable copies beside the save file, by name, with their bytes.
+  std::map<std::string, std::string> copies() const {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(std::string("sv.gm") + wordslice::UnreadableCopies::kInfix, 0) == 0) {
+        found[name] = contents(entry.path().string());
+      }
+    }
+    return found;
+  }
+
+  testing_support::TempDir dir;
+  engine::headless::HeadlessApp app{{.dataDirectory = dir.path()}};
+  const std::string savePath = dir.file("sv.gm");
+};
+
+// Ten words found on a full disk: the old file stays whole, every load sees
+// the words found so far, and the first save that gets through stores them all.
+TEST_F(SaveFailureTest, AFullDiskLosesNothingStillInPlay) {
+  const SaveValue before = persistence_samples::midGame();
+  SavesXMLLogic::SavesValues(before);
+  const std::string oldFile = contents(savePath);
+  FaultyFileOps fullDisk(FaultyFileOps::Mode::FailEveryCall);
+  SavesXMLLogic::useFileOps(&fullDisk);
+
+  for (int word = 0; word < 10; ++word) {
+    SCOPED_TRACE(testing::Message() << "word " << word);
+    app.clearLog();
+    findWord(100 + word);
+    EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed));
+    EXPECT_EQ(contents(savePath), oldFile);
+    SaveValue now;
+    EXPECT_EQ(now.LoadSaveCoins(), std::to_string(before.coins + 5 * (word + 1)));
+    now.LoadSave();
+    EXPECT_EQ(now.indexSolvedWords[2].size(), before.indexSolvedWords[2].size() + word + 1);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+
+  fullDisk.stopFailing();
+  app.clearLog();
+  findWord(110);
+  EXPECT_TRUE(app.log().empty());
+  SaveValue expected = before;
+  for (int word = 100; word <= 110; ++word) expected.indexSolvedWords[2].push_back(word);
+  expected.coins += 5 * 11;
+  const auto stored = SaveFile::read(savePath);
+  ASSERT_TRUE(stored.record) << stored.reason;
+  EXPECT_EQ(*stored.record, SavesValuesData(expected));
+
+  // Nothing is held any more: a change made on disk is seen.
+  SavesXMLLogic::useFileOps(nullptr);
+  writeFile(savePath, encoded(persistence_samples::later()));
+  SaveValue reloaded;
+  reloaded.LoadSave();
+  EXPECT_EQ(reloaded, persistence_samples::later());
+}
+
+// A record held after a failed save belongs to its save file: another data
+// directory never sees it.
+TEST(SaveFailureOtherDirectory, AHeldRecordStaysWithItsSavePath) {
+  testing_support::resetGameStatics();
+  FaultyFileOps fullDisk(FaultyFileOps::Mode::FailEveryCall);
+  {
+    testing_support::TempDir first;
+    engine::headless::HeadlessApp app({.dataDirectory = first.path()});
+    SavesXMLLogic::SavesValues(persistence_samples::midGame(), fullDisk);
+    ASSERT_TRUE(SavesXMLLogic::LoadSave());
+  }
+  testing_support::TempDir second;
+  engine::headless::HeadlessApp app({.dataDirectory = second.path()});
+  EXPECT_FALSE(SavesXMLLogic::LoadSave());
+  SavesXMLLogic::SavesValues(persistence_samples::later());
+  SaveValue r;
+  r.LoadSave();
+  EXPECT_EQ(r, persistence_samples::later());
+  testing_support::resetGameStatics();
+}
+
+// A file that holds no record is moved aside, byte for byte, before a fresh
+// record takes its place; the three newest such copies are kept, and the
+// start-up clean-up leaves them alone.
+TEST_F(SaveFailureTest, AFileWithoutARecordIsKeptBesideItBeforeItIsReplaced) {
+  std::string otherClass = encoded(SaveValue{});
+  otherClass.replace(otherClass.find("SavesValuesData"), 15, "SavesValuesDatb");
+  std::string oversized = encoded(persistence_samples::midGame());
+  oversized.resize(SaveFile::kMaxBytes + 1, 'x');
+  const std::vector<std::string> unreadable = {
+      "",
+      std::string(200, '\0'),
+      encoded(persistence_samples::midGame()).substr(0, 700),
+      oversized,
+      otherClass,
+  };
+  std::vector<std::string> kept;
+  for (const std::string& bytes : unreadable) {
+    SCOPED_TRACE(testing::Message() << "a file of " << bytes.size() << " bytes");
+    writeFile(savePath, bytes);
+    SaveValue r;
+    r.LoadSave();  // no record: the defaults stay
+    EXPECT_EQ(r, SaveValue{});
+    r.coins = static_cast<int>(kept.size());
+    app.clearLog();
+    r.ValueSave();
+    kept.push_back(bytes);
+    const std::string keptAs = "; it is kept as " + savePath + wordslice::UnreadableCopies::kInfix;
+    EXPECT_TRUE(std::any_of(app.log().begin(), app.log().end(), [&](const auto& line) {
+      return line.level == LogLevel::Warning && line.message.find(keptAs) != std::string::npos;
+    }));
+
+    const auto stored = SaveFile::read(savePath);
+    ASSERT_TRUE(stored.record) << stored.reason;
+    EXPECT_EQ(stored.record->coins, r.coins);
+    std::vector<std::string> found;
+    for (const auto& [name, copy] : copies()) found.push_back(copy);
+    const std::size_t first = kept.size() > 3 ? kept.size() - 3 : 0;
+    EXPECT_EQ(found, std::vector<std::string>(kept.begin() + static_cast<long>(first), kept.end()));
+  }
+  for (const auto& [name, copy] : copies()) {
+    EXPECT_TRUE(name.size() == 32 || (name.size() == 34 && name[32] == '-')) << name;
+  }
+  SavesXMLLogic::CleanUpInterruptedSaves();
+  EXPECT_EQ(copies().size(), 3u);
+}
+
+// A save that cannot be kept aside is not replaced either.
+TEST_F(SaveFailureTest, AFileThatCannotBeMovedAsideIsNotReplaced) {
+  writeFile(savePath, "damaged");
+  FaultyFileOps fullDisk(FaultyFileOps::Mode::FailEveryCall);
+  SaveValue r;
+  r.coins = 77;
+  SavesXMLLogic::SavesValues(r, fullDisk);
+  EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed));
+  EXPECT_EQ(contents(savePath), "damaged");
+  EXPECT_TRUE(copies().empty());
+  const auto held = SavesXMLLogic::LoadSave();
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->coins, 77);
+}
+
+// A save file that is there but cannot be opened is no missing file: the game
+// goes on with the defaults in memory, says why in the log, and never writes
+// over it.
+class UnopenableSaveTest : public SaveFailureTest {
+ protected:
+  void expectNeverReplaced() {
+    const std::string valid = encoded(persistence_samples::midGame());
+    SaveValue r;
+    r.LoadSave();
+    EXPECT_EQ(r, SaveValue{});
+    EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kLoadFailed));
+    EXPECT_TRUE(app.logged(LogLevel::Warning,
+                           "the save file cannot be read and is left as it is: cannot open " +
+                               savePath + ": Permission denied"));
+
+    r.languageCount = 4;
+    r.ValueSave();
+    EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed));
+    SaveValue later;
+    later.LoadSave();
+    EXPECT_EQ(later.languageCount, 4);
+    std::filesystem::permissions(savePath, std::filesystem::perms::owner_all);
+    EXPECT_EQ(contents(savePath), valid);
+    EXPECT_TRUE(copies().empty());
+  }
+};
+
+TEST_F(UnopenableSaveTest, OpenRefused) {
+  writeFile(savePath, encoded(persistence_samples::midGame()));
+  FaultyFileOps refusing;
+  refusing.refuseReading(EACCES);
+  SavesXMLLogic::useFileOps(&refusing);
+  expectNeverReplaced();
+}
+
+TEST_F(UnopenableSaveTest, NoReadPermission) {
+  writeFile(savePath, encoded(persistence_samples::midGame()));
+  ASSERT_EQ(chmod(savePath.c_str(), 0), 0);
+  if (std::ifstream(savePath).good()) {
+    GTEST_SKIP() << "this user reads files without read permission";
+  }
+  expectNeverReplaced();
+}
+
+}  // namespace
