@@ -51,6 +51,8 @@ std::string SavesXMLLogic::SavePath() { return engine::services().dataDirectory(
 
 void SavesXMLLogic::useFileOps(FileOps* layer) { fileLayer = layer; }
 
+bool SavesXMLLogic::holdsUnsavedRecord() { return unsaved && unsaved->path == SavePath(); }
+
 void SavesXMLLogic::forgetUnsavedRecord() { unsaved.reset(); }
 
 void SavesXMLLogic::SavesValues(const SaveValue& saveVal) { SavesValues(saveVal, files()); }

@@ -40,6 +40,10 @@ class SavesXMLLogic {
   // of another class.
   static std::optional<SavesValuesData> LoadSave();
 
+  // Whether a record is held after a failed save of the current save path:
+  // a game whose first save failed has its record in play, not a missing one.
+  static bool holdsUnsavedRecord();
+
   // Drops the record held after a failed save, as a new run of the game
   // starts without one.
   static void forgetUnsavedRecord();

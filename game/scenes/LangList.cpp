@@ -10,7 +10,9 @@
 namespace wordslice {
 
 void LangList::start() {
-  if (!services().fileExists(SavesXMLLogic::SavePath())) {
+  // The first start writes the file; after a failed first save the record in
+  // play stands for it and must not be reset to the defaults.
+  if (!services().fileExists(SavesXMLLogic::SavePath()) && !SavesXMLLogic::holdsUnsavedRecord()) {
     newsaves.sound = true;
     SavesXMLLogic::SavesValues(newsaves);
   }

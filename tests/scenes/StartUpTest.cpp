@@ -8,6 +8,7 @@
 #include "game/persistence/SaveValue.h"
 #include "game/persistence/SavesXMLLogic.h"
 #include "game/scenes/LangList.h"
+#include "tests/persistence/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
 
@@ -92,6 +93,26 @@ TEST(StartUpTest, ChoosingFrenchStoresItAndTheNextStartGoesStraightOnInFrench) {
   EXPECT_EQ(stored().languageCount, -1);
   again.app().runFrames(1);
   EXPECT_TRUE(again.find("Canvas/WindowLang")->activeSelf());
+}
+
+// A disk that is full from the very first start: the language chosen stays
+// in play when the language scene comes round again, rather than a fresh
+// record taking the place of the file that was never written.
+TEST(StartUpTest, AFullDiskFromTheFirstStartKeepsTheChosenLanguage) {
+  GameHarness game;
+  persistence_samples::FaultyFileOps fullDisk(
+      persistence_samples::FaultyFileOps::Mode::FailEveryCall);
+  SavesXMLLogic::useFileOps(&fullDisk);
+  game.load(scene::kBootScene);
+  ASSERT_TRUE(game.runUntilScene(scene::kLanguageScene));
+  ASSERT_TRUE(game.app().tap(game.find("Canvas/WindowLang/LangContent")->child(1)));
+  ASSERT_TRUE(game.runUntilScene(scene::kTitleScene, 0.1));
+  EXPECT_FALSE(game.app().services().fileExists(SavesXMLLogic::SavePath()));
+
+  game.load(scene::kLanguageScene);
+  EXPECT_FALSE(game.find("Canvas/WindowLang")->activeSelf());
+  EXPECT_EQ(stored().languageCount, 1);
+  EXPECT_TRUE(game.runUntilScene(scene::kTitleScene, 0.1)) << "on at once, in French";
 }
 
 TEST(StartUpTest, TheTitleGoesOnToTheMenuByItselfOrAtATap) {
