@@ -49,14 +49,18 @@ void HeadlessApp::runFor(double seconds, double dt) {
   while (services_->clock().now() < end && !services_->quitRequested()) world_->frame(delta);
 }
 
-bool HeadlessApp::tap(std::string_view path, double dt) {
+Node* HeadlessApp::findForTap(std::string_view path, std::string_view verb, double dt) {
   Node* node = world_->find(path);
   if (node == nullptr) {
-    services_->log().warning("tap: no node at " + std::string(path));
-    runFrames(1, dt);
-    return false;
+    services_->log().warning(std::string(verb) + ": no node at " + std::string(path));
+    runFrames(1, dt);  // the frame the tap would have taken still runs
   }
-  return tap(*node, dt);
+  return node;
+}
+
+bool HeadlessApp::tap(std::string_view path, double dt) {
+  Node* node = findForTap(path, "tap", dt);
+  return node != nullptr && tap(*node, dt);
 }
 
 bool HeadlessApp::tap(Node& node, double dt) {
@@ -74,13 +78,8 @@ Node* HeadlessApp::touchAt(Vec2 canvasPoint, double dt) {
 }
 
 bool HeadlessApp::touch(std::string_view path, double dt) {
-  Node* node = world_->find(path);
-  if (node == nullptr) {
-    services_->log().warning("touch: no node at " + std::string(path));
-    runFrames(1, dt);
-    return false;
-  }
-  return touch(*node, dt);
+  Node* node = findForTap(path, "touch", dt);
+  return node != nullptr && touch(*node, dt);
 }
 
 bool HeadlessApp::touch(Node& node, double dt) {

@@ -71,6 +71,9 @@ class HeadlessApp {
   void clearLog() { log_->clear(); }
 
  private:
+  // The node at `path`; if there is none, logs it and runs the frame anyway.
+  Node* findForTap(std::string_view path, std::string_view verb, double dt);
+
   std::shared_ptr<std::vector<LogLine>> log_;
   RecordingAudio* audio_;
   RecordingLinks* links_;

@@ -246,9 +246,9 @@ class LayoutTest : public SdlTest {
  protected:
   // The game in a language, on the bundled level pack, fitted with the real
   // typeface; `finished` levels of that language are done.
-  void start(int language, int finished = 0) {
+  void start(int language, int finished = 0, GameHarness::Ads ads = GameHarness::Ads::Recorded) {
     game.reset();
-    game = std::make_unique<GameHarness>("", testing_support::gameAssets() + "/levels");
+    game = std::make_unique<GameHarness>("", testing_support::gameAssets() + "/levels", ads);
     auto& services = game->app().services();
     auto owned =
         std::make_unique<engine::sdl::TtfTextMeasure>(services.resources(), services.log());
@@ -410,6 +410,28 @@ TEST_F(LayoutTest, TheDialogsOfTheGameShowEveryCaptionWhole) {
       praise.text = text;
       game->runFor(0.1);
       expectWhole("victory window praising \"" + text + "\"");
+    }
+  }
+}
+
+// The house ads of desktop play: the banner's line in every language, the
+// interstitial and the rewarded video over the board.
+TEST_F(LayoutTest, TheHouseAdsShowEveryCaptionWhole) {
+  for (int language = 0; language < kLanguages; ++language) {
+    start(language, 0, GameHarness::Ads::House);
+    show(scene::kGameScene);
+    game->app().tap(node("Canvas/LevelPanel/Levels/Content").child(0));
+    game->runFor(4.0);  // the house ads load a few seconds after they start
+    close("Canvas/Board/RulesWindow");
+    ASSERT_TRUE(node("AdBanner").activeInHierarchy());
+    expectWhole("the board with the banner");
+    auto& ads = game->app().services().ads();
+    for (const auto placement : {engine::ads::Interstitial, engine::ads::RewardedVideo}) {
+      ASSERT_TRUE(ads.show(placement));
+      game->runFor(0.5);
+      expectWhole(placement == engine::ads::Interstitial ? "interstitial" : "rewarded video");
+      ads.hide(placement);
+      game->runFor(4.0);
     }
   }
 }
