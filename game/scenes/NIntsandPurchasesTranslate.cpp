@@ -19,7 +19,7 @@ void NIntsandPurchasesTranslate::start() {
     setCaption(bigtext[i], "     " + T::m_hbBigText[lang][i]);
     setCaption(smalltext[i], " " + T::m_hbSmallText[lang][i]);
   }
-  if (count.size() > 0) setCaption(count[0], std::to_string(T::smallHint));
+  if (!count.empty()) setCaption(count[0], std::to_string(T::smallHint));
   if (count.size() > 1) setCaption(count[1], std::to_string(T::bigHint));
   setCaption(freetext, T::m_free[lang]);
 }
