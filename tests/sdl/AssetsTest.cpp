@@ -91,7 +91,8 @@ TEST_F(AudioTest, EachSourcePlaysItsClipUntilStoppedAndABrokenClipIsToldOnce) {
   // however slow the machine.
   audio.play(1, "sounds/complete.wav", 1);
   audio.play(2, "sounds/click.wav", 0.5f);
-  audio.play(2, "sounds/complete.wav", 0.5f);  // one clip at a time: it starts over with the new one
+  audio.play(2, "sounds/complete.wav",
+             0.5f);  // one clip at a time: it starts over with the new one
   EXPECT_TRUE(audio.isPlaying(1));
   EXPECT_TRUE(audio.isPlaying(2));
   audio.stop(1);
