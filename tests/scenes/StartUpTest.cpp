@@ -46,7 +46,7 @@ TEST(StartUpTest, TheFirstRunCreatesTheSaveAndOffersSevenLanguagesOneAfterAnothe
   engine::Node* window = game.find(paths::kWindowLang);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->activeInHierarchy());
-  engine::Node* content = window->find("LangContent");
+  engine::Node* content = game.find(paths::kLangContent);
   ASSERT_EQ(content->childCount(), 7u);
   const std::vector<std::string> names{"English",   "Français", "Русский", "Español",
                                        "Português", "Deutsch",  "Italiano"};

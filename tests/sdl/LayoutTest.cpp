@@ -306,7 +306,7 @@ TEST_F(LayoutTest, TheLanguageTitleAndMenuScenesShowEveryCaptionWhole) {
     show(scene::kMenuScene);
     ASSERT_TRUE(node(paths::kReset).activeSelf());
     expectWhole("menu");
-    node("Canvas").component<wordslice::ResetProgress>()->Show();
+    node(paths::kCanvas).component<wordslice::ResetProgress>()->Show();
     game->runFor(1.0);
     expectWhole("reset window");
     close(paths::kResetWindow);
