@@ -15,7 +15,7 @@ namespace wordslice::app {
 template <std::size_t N>
 class NodePath {
  public:
-  constexpr NodePath(const char (&root)[N]) {  // NOLINT(google-explicit-constructor)
+  explicit constexpr NodePath(const char (&root)[N]) {
     for (std::size_t i = 0; i < N; ++i) chars_[i] = root[i];
   }
   template <std::size_t P, std::size_t C>
@@ -28,6 +28,7 @@ class NodePath {
   }
 
   constexpr std::string_view path() const { return {chars_.data(), N - 1}; }
+  // Implicit by design: a path goes wherever a path is asked for.
   constexpr operator std::string_view() const { return path(); }  // NOLINT
   // The node's own name: the last part of its path.
   constexpr std::string_view name() const { return path().substr(path().rfind('/') + 1); }
