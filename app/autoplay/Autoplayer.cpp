@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/Scenes.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -19,7 +21,7 @@
 namespace wordslice::app {
 namespace {
 
-bool shown(engine::World& world, const std::string& path) {
+bool shown(engine::World& world, std::string_view path) {
   engine::Node* n = world.find(path);
   return n != nullptr && n->activeInHierarchy();
 }
@@ -53,17 +55,17 @@ bool Autoplayer::step(engine::World& world) {
 bool Autoplayer::play(engine::World& world) {
   switch (world.activeBuildIndex()) {
     case kLanguageScene: {
-      engine::Node* list = world.find("Canvas/WindowLang/LangContent");
-      if (list != nullptr && shown(world, "Canvas/WindowLang") &&
+      engine::Node* list = world.find(paths::kLangContent);
+      if (list != nullptr && shown(world, paths::kWindowLang) &&
           list->childCount() > static_cast<std::size_t>(options_.language)) {
         return tap(world, &list->child(static_cast<std::size_t>(options_.language)));
       }
       return false;
     }
     case kTitleScene:
-      return tap(world, world.find("Canvas/Background"));
+      return tap(world, world.find(paths::kBackground));
     case kMenuScene:
-      return tap(world, world.find("Canvas/Play"));
+      return tap(world, world.find(paths::kPlay));
     case kGameScene:
       return playBoard(world);
     default:
@@ -75,25 +77,22 @@ bool Autoplayer::closeWindows(engine::World& world) {
   for (const char* ad : {"AdInterstitial/Close", "AdVideo/Close"}) {
     if (shown(world, ad)) return tap(world, world.find(ad));
   }
-  if (shown(world, "Canvas/Board/ZoomWindow"))
-    return tap(world, world.find("Canvas/Board/ZoomWindow"));
-  if (shown(world, "Canvas/Board/RulesWindow"))
-    return tap(world, world.find("Canvas/Board/RulesWindow/Dialog/Ok"));
-  if (shown(world, "Canvas/Board/RateWindow"))
-    return tap(world, world.find("Canvas/Board/RateWindow/Dialog/Close"));
-  if (shown(world, "Canvas/Board/VictoryWindow")) {
+  if (shown(world, paths::kZoomWindow)) return tap(world, world.find(paths::kZoomWindow));
+  if (shown(world, paths::kRulesWindow)) return tap(world, world.find(paths::kRulesOk));
+  if (shown(world, paths::kRateWindow)) return tap(world, world.find(paths::kRateClose));
+  if (shown(world, paths::kVictoryWindow)) {
     ++levelsFinished_;
-    return tap(world, world.find("Canvas/Board/VictoryWindow/Dialog/Next"));
+    return tap(world, world.find(paths::kVictoryNext));
   }
   return false;
 }
 
 bool Autoplayer::playBoard(engine::World& world) {
   if (closeWindows(world)) return true;
-  engine::Node* panel = world.find("Canvas/LevelPanel");
+  engine::Node* panel = world.find(paths::kLevelPanel);
   if (panel == nullptr) return false;
   if (panel->worldPosition().x == 0) {  // the level list is up: the current level
-    engine::Node* levels = world.find("Canvas/LevelPanel/Levels/Content");
+    engine::Node* levels = world.find(paths::kLevelButtons);
     if (levels == nullptr) return false;
     for (std::size_t i = 0; i < levels->childCount(); ++i) {
       if (interactable(levels->child(i))) return tap(world, &levels->child(i));
@@ -103,9 +102,9 @@ bool Autoplayer::playBoard(engine::World& world) {
       done_ = true;
     return false;
   }
-  if (shown(world, "Canvas/Board/PleaseWait")) return false;
+  if (shown(world, paths::kPleaseWait)) return false;
 
-  engine::Node* boardNode = world.find("Canvas/Board");
+  engine::Node* boardNode = world.find(paths::kBoard);
   auto* board = boardNode->component<MAINCreatorTiles>();
   auto* letters = boardNode->component<CreateTextTile>();
   auto* photos = boardNode->component<CreateImageTile>();
@@ -154,9 +153,9 @@ bool Autoplayer::playBoard(engine::World& world) {
         }
         break;
       case 2:
-        return tap(world, world.find("Canvas/Board/HintPanel/SliceHint"));
+        return tap(world, world.find(paths::kSliceHint));
       default:
-        return tap(world, world.find("Canvas/Board/HintPanel/Shuffle"));
+        return tap(world, world.find(paths::kShuffle));
     }
   }
 

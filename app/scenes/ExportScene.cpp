@@ -1,3 +1,4 @@
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/Style.h"
@@ -9,9 +10,8 @@ namespace wordslice::app {
 // The level text export tool: it runs when the scene starts; its one control
 // runs it again.
 void buildExportScene(engine::World& world, const ExportJob& job) {
-  engine::Node& root = world.createRoot("Canvas");
-  root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
-  kit::panel(root, "Background", {}, root.size(), style::kBackground);
+  engine::Node& root = kit::canvas(world);
+  kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
   auto& tool = root.addComponent<CreateTXT>();
   tool.pt = job.prefix;
   tool.num = job.from;

@@ -1,8 +1,11 @@
 #include <array>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "app/scenes/BoardTiles.h"
 #include "app/scenes/LevelListPanel.h"
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/Style.h"
@@ -53,8 +56,9 @@ constexpr float kGridBottom = kHintPanelY + kHintHeadingTop - 10;
 // The top bar: the way back, the level's title and progress, the coins.
 // Returns the back control, which the level list takes.
 Node& topBar(Node& board, MAINCreatorTiles& main) {
-  Node& bar = kit::panel(board, "TopBar", {0, -885, 0}, {1080, 150}, style::kCard);
-  Node& back = kit::button(bar, "Back", {-455, 0, 0}, {120, 110}, style::kAccent, nullptr);
+  Node& bar = kit::panel(board, paths::kTopBar.name(), {0, -885, 0}, {1080, 150}, style::kCard);
+  Node& back =
+      kit::button(bar, paths::kBack.name(), {-455, 0, 0}, {120, 110}, style::kAccent, nullptr);
   kit::buttonLabel(back).text = "‹";
   kit::buttonLabel(back).fontSize = 90;
   main.LevelName =
@@ -69,12 +73,12 @@ Node& topBar(Node& board, MAINCreatorTiles& main) {
 }
 
 // A scroll view with its content, which a layout of the caller arranges.
-Node& scroller(Node& parent, const std::string& name, Vec3 at, engine::Vec2 view, bool horizontal) {
+Node& scroller(Node& parent, std::string_view name, Vec3 at, engine::Vec2 view, bool horizontal) {
   Node& viewport = kit::node(parent, name, at, view);
   auto& scroll = viewport.addComponent<engine::ScrollView>();
   scroll.horizontal = horizontal;
   scroll.vertical = !horizontal;
-  Node& content = kit::node(viewport, "Content", {}, view);
+  Node& content = kit::node(viewport, part::kContent, {}, view);
   scroll.content = content;
   return content;
 }
@@ -83,17 +87,18 @@ Node& scroller(Node& parent, const std::string& name, Vec3 at, engine::Vec2 view
 // picture and the place it travels to.
 void zoomWindow(Node& board, WindowsPrefab& windows, CreateImageTile& photos,
                 ImageSizeAnim& ender) {
-  Node& zoom = kit::panel(board, "ZoomWindow", {}, {engine::kCanvasWidth, engine::kCanvasHeight},
-                          style::kShade);
+  Node& zoom = kit::panel(board, paths::kZoomWindow.name(), {},
+                          {engine::kCanvasWidth, engine::kCanvasHeight}, style::kShade);
   zoom.addComponent<engine::Modal>();
   auto& anim = kit::animated(zoom);
   zoom.addComponent<engine::Button>().onClick.add([&ender, &anim] {
     ender.ImageEndAnim();
     anim.play("BigImageWindowEnd");
   });
-  Node& target = kit::panel(zoom, "Target", {0, -60, 0}, {820, 820}, {1, 1, 1, 0});
+  Node& target = kit::panel(zoom, paths::kZoomTarget.name(), {0, -60, 0}, {820, 820}, {1, 1, 1, 0});
   target.component<engine::Image>()->raycastTarget = false;
-  Node& picture = kit::panel(zoom, "Picture", {0, -60, 0}, {820, 820}, style::kCard, 48);
+  Node& picture =
+      kit::panel(zoom, paths::kZoomPicture.name(), {0, -60, 0}, {820, 820}, style::kCard, 48);
   picture.component<engine::Image>()->raycastTarget = false;
   Node& photo = kit::panel(picture, "Photo", {}, {760, 760}, style::kWhite, 36);
   photo.component<engine::Image>()->raycastTarget = false;
@@ -112,54 +117,56 @@ struct Dialog {
   Node& card;
   ExitWindows& closer;
 };
-Dialog dialog(Node& board, const std::string& name, engine::Vec2 size,
+Dialog dialog(Node& board, std::string_view name, engine::Vec2 size,
               int layer = engine::Modal::kWindows) {
   Node& window = kit::window(board, name, size, layer);
   auto& closer = window.addComponent<ExitWindows>();
   closer.game = window;
-  return {window, *window.find("Dialog"), closer};
+  return {window, *window.find(part::kDialog), closer};
 }
 
 void rulesWindow(Node& board, WindowsPrefab& windows) {
-  Dialog d = dialog(board, "RulesWindow", {900, 980});
+  Dialog d = dialog(board, paths::kRulesWindow.name(), {900, 980});
   auto& rules = d.window.addComponent<ReglamentWindow>();
   rules.uppanel = kit::label(d.card, "Title", "", {0, -380, 0}, {820, 110}, style::kHeadingSize,
                              style::kChosen, true);
   rules.reglament =
       kit::label(d.card, "Text", "", {0, -40, 0}, {800, 520}, style::kBodySize, style::kInk);
-  Node& ok = kit::button(d.card, "Ok", {0, 350, 0}, {400, 130}, style::kGood,
+  Node& ok = kit::button(d.card, paths::kRulesOk.name(), {0, 350, 0}, {400, 130}, style::kGood,
                          [&closer = d.closer] { closer.ExitAnim("WindowClose"); });
   rules.ok = kit::buttonLabel(ok);
   windows.reglamentwindow = d.window;
 }
 
 void rateWindow(Node& board, WindowsPrefab& windows) {
-  Dialog d = dialog(board, "RateWindow", {900, 860}, kit::kPromptLayer);
+  Dialog d = dialog(board, paths::kRateWindow.name(), {900, 860}, kit::kPromptLayer);
   auto& rate = d.window.addComponent<RateWindow>();
   rate.iwindow = d.window;
   rate.uppanel = kit::label(d.card, "Title", "", {0, -320, 0}, {820, 110}, style::kHeadingSize,
                             style::kPlay, true);
   rate.reglament =
       kit::label(d.card, "Text", "", {0, -80, 0}, {800, 300}, style::kBodySize, style::kInk);
-  Node& open = kit::button(d.card, "Rate", {0, 170, 0}, {520, 130}, style::kPlay,
+  Node& open = kit::button(d.card, paths::kRateOpen.name(), {0, 170, 0}, {520, 130}, style::kPlay,
                            [&rate, &closer = d.closer] {
                              rate.OpenUrl();
                              closer.ExitAnim("WindowClose");
                            });
   rate.rate = kit::buttonLabel(open);
-  Node& close = kit::button(d.card, "Close", {0, 320, 0}, {520, 110}, style::kUnchosen,
-                            [&closer = d.closer] { closer.ExitAnim("WindowClose"); });
+  Node& close =
+      kit::button(d.card, paths::kRateClose.name(), {0, 320, 0}, {520, 110}, style::kUnchosen,
+                  [&closer = d.closer] { closer.ExitAnim("WindowClose"); });
   kit::buttonLabel(close).color = style::kInk;
   rate.glose = kit::buttonLabel(close);
   windows.RateWindow = d.window;
 }
 
 Node& victoryWindow(Node& board, WindowsPrefab& windows) {
-  Dialog d = dialog(board, "VictoryWindow", {900, 760});
+  Dialog d = dialog(board, paths::kVictoryWindow.name(), {900, 760});
   auto& texts = d.window.addComponent<TextVictory>();
-  texts.victorytext =
-      kit::label(d.card, "Praise", "", {0, -150, 0}, {820, 160}, 96, style::kGood, true);
-  Node& next = kit::button(d.card, "Next", {0, 200, 0}, {520, 140}, style::kPlay, nullptr);
+  texts.victorytext = kit::label(d.card, paths::kVictoryPraise.name(), "", {0, -150, 0}, {820, 160},
+                                 96, style::kGood, true);
+  Node& next = kit::button(d.card, paths::kVictoryNext.name(), {0, 200, 0}, {520, 140},
+                           style::kPlay, nullptr);
   texts.nexttext = kit::buttonLabel(next);
   windows.winVictory = d.window;
   return next;
@@ -168,20 +175,21 @@ Node& victoryWindow(Node& board, WindowsPrefab& windows) {
 // The hint panel: the slice hint, the word hint and the shuffle, each with
 // its captions and price.
 void hintPanel(Node& board, GetHints& hints, Click& click) {
-  Node& panel = kit::node(board, "HintPanel", {0, kHintPanelY, 0}, {1080, kHintPanelHeight});
+  Node& panel =
+      kit::node(board, paths::kHintPanel.name(), {0, kHintPanelY, 0}, {1080, kHintPanelHeight});
   auto& captions = panel.addComponent<NIntsandPurchasesTranslate>();
-  captions.hinttext =
-      kit::label(panel, "Heading", "", {0, -88, 0}, {1000, 44}, 34, style::kSoftInk, true);
+  captions.hinttext = kit::label(panel, paths::kHintHeading.name(), "", {0, -88, 0}, {1000, 44}, 34,
+                                 style::kSoftInk, true);
   struct HintButton {
-    const char* name;
+    std::string_view name;
     const char* icon;
     engine::Color color;
     std::function<void()> use;
   };
   const std::array<HintButton, 3> buttons{{
-      {"SliceHint", "A", style::kAccent, [&hints] { hints.ForBigHint(1); }},
-      {"WordHint", "AB", style::kChosen, [&hints] { hints.ForBigHint(0); }},
-      {"Shuffle", "⇄", style::kGood, [&hints] { hints.ShuffleFree(); }},
+      {paths::kSliceHint.name(), "A", style::kAccent, [&hints] { hints.ForBigHint(1); }},
+      {paths::kWordHint.name(), "AB", style::kChosen, [&hints] { hints.ForBigHint(0); }},
+      {paths::kShuffle.name(), "⇄", style::kGood, [&hints] { hints.ShuffleFree(); }},
   }};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const HintButton& b = buttons[i];
@@ -217,7 +225,8 @@ void hintPanel(Node& board, GetHints& hints, Click& click) {
 }
 
 void pleaseWait(Node& board, MAINCreatorTiles& main) {
-  Node& panel = kit::panel(board, "PleaseWait", {0, 75, 0}, {1080, 1770}, style::kBackground);
+  Node& panel =
+      kit::panel(board, paths::kPleaseWait.name(), {0, 75, 0}, {1080, 1770}, style::kBackground);
   auto& wait = panel.addComponent<PleaseWaitAnim>();
   wait.objectwait = panel;
   wait.pleasewaittext =
@@ -232,8 +241,8 @@ void pleaseWait(Node& board, MAINCreatorTiles& main) {
 // place on the board, at the end of the word field's row, where it covers no
 // picture and no tile; the level list and the windows cover it.
 void videoButton(Node& board, AdsManager& ads) {
-  Node& button = kit::button(board, "VideoButton", {405, -470, 0}, {190, 110}, style::kGood,
-                             [&ads] { ads.ShowRewardAd(); });
+  Node& button = kit::button(board, paths::kVideoButton.name(), {405, -470, 0}, {190, 110},
+                             style::kGood, [&ads] { ads.ShowRewardAd(); });
   kit::buttonLabel(button).text = "▶ +25";
   kit::buttonLabel(button).fontSize = style::kSmallSize;
   kit::animated(button);
@@ -242,16 +251,15 @@ void videoButton(Node& board, AdsManager& ads) {
 }
 
 void buildGameScene(engine::World& world, const Settings& settings) {
-  Node& root = world.createRoot("Canvas");
-  root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
-  kit::panel(root, "Background", {}, root.size(), style::kBackground);
+  Node& root = kit::canvas(world);
+  kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
   root.addComponent<AndroidBackButton>();
   auto& click = root.addComponent<Click>();
   root.addComponent<LoadScene>();
-  auto& ads = root.addChild("Ads").addComponent<AdsManager>();
+  auto& ads = root.addChild(std::string(paths::kAds.name())).addComponent<AdsManager>();
   ads.adAppKey = settings.adAppKey;
 
-  Node& board = kit::node(root, "Board", {}, root.size());
+  Node& board = kit::node(root, paths::kBoard.name(), {}, root.size());
   auto& main = board.addComponent<MAINCreatorTiles>();
   auto& letters = board.addComponent<CreateTextTile>();
   auto& photos = board.addComponent<CreateImageTile>();
@@ -264,7 +272,7 @@ void buildGameScene(engine::World& world, const Settings& settings) {
 
   Node& back = topBar(board, main);
 
-  Node& photoRow = scroller(board, "Photos", {0, -665, 0}, {1080, 270}, true);
+  Node& photoRow = scroller(board, paths::kPhotos.name(), {0, -665, 0}, {1080, 270}, true);
   auto& row = photoRow.addComponent<engine::StackLayout>();
   row.horizontal = true;
   row.fitLength = true;
@@ -278,17 +286,19 @@ void buildGameScene(engine::World& world, const Settings& settings) {
   // The word field leaves the end of its row to the video button. It holds
   // one line: it shrinks down to its floor, and then shows the slices tapped
   // last, after "…", rather than grow over the photo row.
-  Node& field = kit::panel(board, "WordField", {-90, -470, 0}, {780, 110}, style::kCard, 55);
-  letters.field = kit::label(field, "Text", "", {}, {720, 110}, 72, style::kInk, true);
+  Node& field =
+      kit::panel(board, paths::kWordField.name(), {-90, -470, 0}, {780, 110}, style::kCard, 55);
+  letters.field =
+      kit::label(field, paths::kWordFieldText.name(), "", {}, {720, 110}, 72, style::kInk, true);
   letters.field->wrap = false;
   letters.field->minFontSize = 30;
   letters.field->overflow = engine::TextOverflow::KeepEnd;
-  hints.hintText = kit::label(board, "HintText", "", {0, -385, 0}, {960, 60}, style::kSmallSize,
-                              style::kInk, true);
+  hints.hintText = kit::label(board, paths::kHintText.name(), "", {0, -385, 0}, {960, 60},
+                              style::kSmallSize, style::kInk, true);
   hints.hintText->wrap = false;
   hints.hintText->overflow = engine::TextOverflow::KeepStart;  // a hint is a word's beginning
 
-  Node& grid = scroller(board, "Tiles", {0, (kGridTop + kGridBottom) / 2, 0},
+  Node& grid = scroller(board, paths::kTiles.name(), {0, (kGridTop + kGridBottom) / 2, 0},
                         {1080, kGridBottom - kGridTop}, false);
   grid.setName("scroll");
   kit::scrollCues(*grid.parent(), style::kBackground);

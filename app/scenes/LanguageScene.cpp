@@ -1,3 +1,4 @@
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/Style.h"
@@ -14,8 +15,8 @@ namespace {
 
 // One language button: a white card with the language's name.
 engine::Node& languageButton(engine::Node& parent) {
-  engine::Node& b =
-      kit::panel(parent, "LanguagePrefs", {}, {760, 150}, style::kCard, style::kRadius);
+  engine::Node& b = kit::panel(parent, paths::kLanguageButton.name(), {}, {760, 150}, style::kCard,
+                               style::kRadius);
   auto& button = b.addComponent<engine::Button>();
   engine::Text& name =
       kit::label(b, "Name", "", {}, {700, 150}, style::kButtonSize, style::kInk, true);
@@ -29,21 +30,18 @@ engine::Node& languageButton(engine::Node& parent) {
 }  // namespace
 
 void buildLanguageScene(engine::World& world) {
-  engine::Node& canvas =
-      kit::panel(world.createRoot("Canvas"), "Background", {},
-                 {engine::kCanvasWidth, engine::kCanvasHeight}, style::kBackground);
-  engine::Node& root = *canvas.parent();
-  root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
+  engine::Node& root = kit::canvas(world);
+  kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
   // First on the node, so that it creates the save file before anything reads it.
   auto& langList = root.addComponent<LangList>();
   root.addComponent<AndroidBackButton>();
   root.addComponent<Click>();
 
   engine::Node& window =
-      kit::node(root, "WindowLang", {}, {engine::kCanvasWidth, engine::kCanvasHeight});
-  kit::label(window, "Title", "WORDSLICE", {0, -760, 0}, {1000, 160}, style::kTitleSize,
-             style::kPlay, true);
-  engine::Node& content = kit::node(window, "LangContent", {0, 140, 0}, {800, 1250});
+      kit::node(root, paths::kWindowLang.name(), {}, {engine::kCanvasWidth, engine::kCanvasHeight});
+  kit::label(window, paths::kWindowLangTitle.name(), "WORDSLICE", {0, -760, 0}, {1000, 160},
+             style::kTitleSize, style::kPlay, true);
+  engine::Node& content = kit::node(window, paths::kLangContent.name(), {0, 140, 0}, {800, 1250});
   auto& stack = content.addComponent<engine::StackLayout>();
   stack.spacing = 28;
   stack.padding = 20;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/Style.h"
 #include "engine/platform/AdSdk.h"
@@ -67,8 +68,8 @@ engine::Template levelButtonTemplate() {
 }
 
 LevelBulding& levelListPanel(Node& root) {
-  Node& panel = kit::panel(root, "LevelPanel", {}, {engine::kCanvasWidth, engine::kCanvasHeight},
-                           style::kBackground);
+  Node& panel = kit::panel(root, paths::kLevelPanel.name(), {},
+                           {engine::kCanvasWidth, engine::kCanvasHeight}, style::kBackground);
   auto& list = panel.addComponent<LevelBulding>();
   list.LevelPanelCanvas = panel;
   list.chooselevel = kit::label(panel, "Caption", "", {0, -830, 0}, {900, 110}, style::kHeadingSize,
@@ -79,9 +80,9 @@ LevelBulding& levelListPanel(Node& root) {
   constexpr float kTop = -740;
   constexpr float kBottom = engine::kCanvasHeight / 2 - engine::ads::kBannerStripHeight;
   const engine::Vec2 view{engine::kCanvasWidth, kBottom - kTop};
-  Node& viewport = kit::node(panel, "Levels", {0, (kTop + kBottom) / 2, 0}, view);
+  Node& viewport = kit::node(panel, paths::kLevels.name(), {0, (kTop + kBottom) / 2, 0}, view);
   auto& scroll = viewport.addComponent<engine::ScrollView>();
-  Node& content = kit::node(viewport, "Content", {}, view);
+  Node& content = kit::node(viewport, part::kContent, {}, view);
   scroll.content = content;
   auto& grid = content.addComponent<engine::GridLayout>();
   grid.cellSize = kButton;

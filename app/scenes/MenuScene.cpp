@@ -1,3 +1,6 @@
+#include <string_view>
+
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/Style.h"
@@ -23,7 +26,7 @@ using engine::Vec3;
 
 // One tile-size choice: a card that shows a highlight while chosen, with a
 // sample tile of that size and the size's name.
-engine::Toggle& sizeChoice(Node& parent, const std::string& name, float x, float tile,
+engine::Toggle& sizeChoice(Node& parent, std::string_view name, float x, float tile,
                            engine::Handle<engine::Text>& caption) {
   Node& card = kit::panel(parent, name, {x, 0, 0}, {300, 300}, style::kUnchosen, style::kRadius);
   Node& chosen = kit::panel(card, "Chosen", {}, {300, 300}, style::kChosen, style::kRadius);
@@ -31,8 +34,8 @@ engine::Toggle& sizeChoice(Node& parent, const std::string& name, float x, float
   Node& sample = kit::panel(card, "Sample", {0, -30, 0}, {tile, tile}, style::kWhite, tile / 6);
   sample.component<engine::Image>()->raycastTarget = false;
   kit::label(sample, "Slice", "AB", {}, {tile, tile}, tile * 0.45f, style::kInk, true);
-  caption =
-      kit::label(card, "Caption", "", {0, 105, 0}, {264, 70}, style::kSmallSize, style::kInk, true);
+  caption = kit::label(card, paths::kSmallSizeCaption.name(), "", {0, 105, 0}, {264, 70},
+                       style::kSmallSize, style::kInk, true);
   auto& toggle = card.addComponent<engine::Toggle>();
   toggle.allowSwitchOff = false;
   toggle.checkmark = chosen;
@@ -41,10 +44,11 @@ engine::Toggle& sizeChoice(Node& parent, const std::string& name, float x, float
 
 // The sound switch: a round control with a note, struck through while off.
 void soundSwitch(Node& root, ButtonSoundLogic*& logic) {
-  Node& control = kit::panel(root, "Sound", {-380, 800, 0}, {150, 150}, style::kCard, 75);
-  Node& on = kit::node(control, "On", {}, {150, 150});
+  Node& control =
+      kit::panel(root, paths::kSound.name(), {-380, 800, 0}, {150, 150}, style::kCard, 75);
+  Node& on = kit::node(control, paths::kSoundOn.name(), {}, {150, 150});
   kit::label(on, "Note", "♪", {}, {150, 150}, 90, style::kGood, true);
-  Node& off = kit::node(control, "Off", {}, {150, 150});
+  Node& off = kit::node(control, paths::kSoundOff.name(), {}, {150, 150});
   kit::label(off, "Note", "♪", {}, {150, 150}, 90, style::kSoftInk, true);
   kit::panel(off, "Strike", {}, {110, 10}, style::kWarning, 5)
       .component<engine::Image>()
@@ -58,16 +62,16 @@ void soundSwitch(Node& root, ButtonSoundLogic*& logic) {
 // The reset control, offered after the first completed level, and its
 // confirmation window.
 void resetControls(Node& root, ResetProgress& reset) {
-  Node& control = kit::button(root, "Reset", {330, 800, 0}, {340, 120}, style::kWarning,
-                              [&reset] { reset.Show(); });
+  Node& control = kit::button(root, paths::kReset.name(), {330, 800, 0}, {340, 120},
+                              style::kWarning, [&reset] { reset.Show(); });
   kit::buttonLabel(control).fontSize = style::kSmallSize;
   kit::animated(control);
   control.setActive(false);
   reset.ResetButton = control;
   reset.textReset = kit::buttonLabel(control);
 
-  Node& window = kit::window(root, "ResetWindow", {880, 700});
-  Node& card = *window.find("Dialog");
+  Node& window = kit::window(root, paths::kResetWindow.name(), {880, 700});
+  Node& card = *window.find(part::kDialog);
   auto& closer = window.addComponent<ExitWindows>();
   closer.game = window;
   reset.ResetWindow = window;
@@ -88,34 +92,34 @@ void resetControls(Node& root, ResetProgress& reset) {
 
 // The credits of the art and the words, behind a small control.
 void creditsControls(Node& root) {
-  Node& window = kit::window(root, "CreditsWindow", {900, 820});
+  Node& window = kit::window(root, paths::kCreditsWindow.name(), {900, 820});
   window.addComponent<ThanksForGame>();
   auto& closer = window.addComponent<ExitWindows>();
   closer.game = window;
-  Node& card = *window.find("Dialog");
+  Node& card = *window.find(part::kDialog);
   kit::label(card, "Title", "WORDSLICE", {0, -300, 0}, {800, 110}, style::kHeadingSize,
              style::kPlay, true);
   const auto credits = root.world().services().resources().read("CREDITS.txt");
-  engine::Text& text =
-      kit::label(card, "Text", credits.value_or(""), {0, 20, 0}, {820, 460}, 36, style::kInk);
+  engine::Text& text = kit::label(card, paths::kCreditsText.name(), credits.value_or(""),
+                                  {0, 20, 0}, {820, 460}, 36, style::kInk);
   text.wrap = true;
   Node& close = kit::button(card, "Close", {370, -340, 0}, {100, 100}, style::kUnchosen,
                             [&closer] { closer.ExitAnim("WindowClose"); });
   kit::buttonLabel(close).text = "×";
   kit::buttonLabel(close).color = style::kInk;
-  Node& open = kit::button(root, "Credits", {0, 800, 0}, {120, 120}, style::kAccent, [&window] {
-    window.setActive(true);
-    if (auto* anim = window.component<engine::Animation>()) anim->play("WindowOpen");
-  });
+  Node& open =
+      kit::button(root, paths::kCredits.name(), {0, 800, 0}, {120, 120}, style::kAccent, [&window] {
+        window.setActive(true);
+        if (auto* anim = window.component<engine::Animation>()) anim->play("WindowOpen");
+      });
   kit::buttonLabel(open).text = "i";
 }
 
 }  // namespace
 
 void buildMenuScene(engine::World& world, const Settings& settings) {
-  Node& root = world.createRoot("Canvas");
-  root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
-  kit::panel(root, "Background", {}, root.size(), style::kBackground);
+  Node& root = kit::canvas(world);
+  kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
   root.addComponent<AndroidBackButton>();
   auto& click = root.addComponent<Click>();
   auto& loader = root.addComponent<LoadScene>();
@@ -124,23 +128,24 @@ void buildMenuScene(engine::World& world, const Settings& settings) {
   kit::label(root, "Title", "WORDSLICE", {0, -760, 0}, {1000, 160}, style::kTitleSize, style::kPlay,
              true);
 
-  Node& play = kit::button(root, "Play", {0, -470, 0}, {640, 190}, style::kPlay, [&click, &loader] {
-    click.ClickSou2();
-    loader.Loadingnext(kGameScene);
-  });
+  Node& play = kit::button(root, paths::kPlay.name(), {0, -470, 0}, {640, 190}, style::kPlay,
+                           [&click, &loader] {
+                             click.ClickSou2();
+                             loader.Loadingnext(kGameScene);
+                           });
   kit::buttonLabel(play).fontSize = 84;
   menu.playtext = kit::buttonLabel(play);
 
-  Node& language =
-      kit::button(root, "Language", {0, -250, 0}, {520, 130}, style::kAccent, [&click, &loader] {
-        click.ClickSou2();
-        loader.LoadingLangScene(kLanguageScene);
-      });
+  Node& language = kit::button(root, paths::kLanguage.name(), {0, -250, 0}, {520, 130},
+                               style::kAccent, [&click, &loader] {
+                                 click.ClickSou2();
+                                 loader.LoadingLangScene(kLanguageScene);
+                               });
   menu.langtext = kit::buttonLabel(language);
 
-  menu.chooseSize =
-      kit::label(root, "ChooseSize", "", {0, -60, 0}, {1000, 130}, 44, style::kInk, true);
-  Node& sizes = kit::node(root, "Sizes", {0, 190, 0}, {1000, 300});
+  menu.chooseSize = kit::label(root, paths::kChooseSize.name(), "", {0, -60, 0}, {1000, 130}, 44,
+                               style::kInk, true);
+  Node& sizes = kit::node(root, paths::kSizes.name(), {0, 190, 0}, {1000, 300});
   auto bind = [&click, &menu](engine::Toggle& toggle, void (PlayScene::*choose)()) {
     toggle.onValueChanged.add([&click, &menu, choose](bool on) {
       if (!on) return;
@@ -148,9 +153,9 @@ void buildMenuScene(engine::World& world, const Settings& settings) {
       (menu.*choose)();
     });
   };
-  auto& small = sizeChoice(sizes, "Small", -330, 70, menu.smallTile);
-  auto& normal = sizeChoice(sizes, "Normal", 0, 110, menu.normalTile);
-  auto& big = sizeChoice(sizes, "Big", 330, 150, menu.bigTile);
+  auto& small = sizeChoice(sizes, paths::kSmallSize.name(), -330, 70, menu.smallTile);
+  auto& normal = sizeChoice(sizes, paths::kNormalSize.name(), 0, 110, menu.normalTile);
+  auto& big = sizeChoice(sizes, paths::kBigSize.name(), 330, 150, menu.bigTile);
   bind(small, &PlayScene::SetToogleSmall);
   bind(normal, &PlayScene::SetToogleNormal);
   bind(big, &PlayScene::SetToogleBig);
@@ -160,8 +165,8 @@ void buildMenuScene(engine::World& world, const Settings& settings) {
 
   auto& more = root.addComponent<MoreGames>();
   more.developerPage = settings.moreGamesLink;
-  Node& moreControl = kit::button(root, "MoreGames", {0, 520, 0}, {640, 120}, style::kGood,
-                                  [&more] { more.OpenUrl(); });
+  Node& moreControl = kit::button(root, paths::kMoreGames.name(), {0, 520, 0}, {640, 120},
+                                  style::kGood, [&more] { more.OpenUrl(); });
   kit::buttonLabel(moreControl).fontSize = style::kBodySize;
   more.moregame = kit::buttonLabel(moreControl);
 

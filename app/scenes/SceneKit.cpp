@@ -1,43 +1,53 @@
 #include "app/scenes/SceneKit.h"
 
 #include "app/scenes/Clips.h"
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/Style.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Builders.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace wordslice::app::kit {
 
-engine::Node& node(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size) {
-  return engine::placedChild(parent, std::move(name), at, size);
+engine::Node& canvas(engine::World& world) {
+  engine::Node& root = world.createRoot(std::string(paths::kCanvas.name()));
+  root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
+  return root;
 }
 
-engine::Node& panel(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size,
+engine::Node& node(engine::Node& parent, std::string_view name, engine::Vec3 at,
+                   engine::Vec2 size) {
+  return engine::placedChild(parent, std::string(name), at, size);
+}
+
+engine::Node& panel(engine::Node& parent, std::string_view name, engine::Vec3 at, engine::Vec2 size,
                     engine::Color color, float radius) {
-  return engine::filledChild(parent, std::move(name), at, size, color, radius).node();
+  return engine::filledChild(parent, std::string(name), at, size, color, radius).node();
 }
 
-engine::Text& label(engine::Node& parent, std::string name, std::string text, engine::Vec3 at,
+engine::Text& label(engine::Node& parent, std::string_view name, std::string text, engine::Vec3 at,
                     engine::Vec2 size, float fontSize, engine::Color color, bool bold) {
-  return engine::textChild(parent, std::move(name), std::move(text), at, size, fontSize, color,
+  return engine::textChild(parent, std::string(name), std::move(text), at, size, fontSize, color,
                            bold);
 }
 
-engine::Node& button(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size,
-                     engine::Color fill, std::function<void()> onClick) {
+engine::Node& button(engine::Node& parent, std::string_view name, engine::Vec3 at,
+                     engine::Vec2 size, engine::Color fill, std::function<void()> onClick) {
   const float radius = std::min(size.y / 2, style::kPillRadius);
-  engine::Node& n = panel(parent, std::move(name), at, size, fill, radius);
+  engine::Node& n = panel(parent, name, at, size, fill, radius);
   auto& b = n.addComponent<engine::Button>();
   if (onClick) b.onClick.add(std::move(onClick));
   // One line, clear of the round ends.
   const float inset = radius * 0.35f;
-  label(n, "Label", "", {}, {size.x - 2 * inset, size.y}, style::kButtonSize, style::kWhite, true)
+  label(n, part::kLabel, "", {}, {size.x - 2 * inset, size.y}, style::kButtonSize, style::kWhite,
+        true)
       .wrap = false;
   return n;
 }
 
 engine::Text& buttonLabel(engine::Node& button) {
-  return *button.find("Label")->component<engine::Text>();
+  return *button.find(part::kLabel)->component<engine::Text>();
 }
 
 engine::Animation& animated(engine::Node& n) {
@@ -46,11 +56,12 @@ engine::Animation& animated(engine::Node& n) {
   return anim;
 }
 
-engine::Node& window(engine::Node& parent, std::string name, engine::Vec2 cardSize, int layer) {
-  engine::Node& w = panel(parent, std::move(name), {},
-                          {engine::kCanvasWidth, engine::kCanvasHeight}, style::kShade);
+engine::Node& window(engine::Node& parent, std::string_view name, engine::Vec2 cardSize,
+                     int layer) {
+  engine::Node& w =
+      panel(parent, name, {}, {engine::kCanvasWidth, engine::kCanvasHeight}, style::kShade);
   w.addComponent<engine::Modal>().layer = layer;
-  panel(w, "Dialog", {}, cardSize, style::kCard, style::kRadius);
+  panel(w, part::kDialog, {}, cardSize, style::kCard, style::kRadius);
   animated(w);
   w.setActive(false);
   return w;
@@ -64,12 +75,12 @@ namespace {
 
 // A band that fades from clear to `edge` towards one side: strips of rising
 // opacity, none of which takes a tap.
-engine::Node& fade(engine::Node& viewport, std::string name, float y, bool towardsTop,
+engine::Node& fade(engine::Node& viewport, std::string_view name, float y, bool towardsTop,
                    engine::Color edge) {
   constexpr int kStrips = 10;
   constexpr float kStrip = 9;
   const float width = viewport.size().x;
-  engine::Node& band = node(viewport, std::move(name), {0, y, 0}, {width, kStrips * kStrip});
+  engine::Node& band = node(viewport, name, {0, y, 0}, {width, kStrips * kStrip});
   for (int i = 0; i < kStrips; ++i) {
     // Strip 0 lies at the edge, the most opaque.
     const float at =

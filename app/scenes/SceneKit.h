@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "app/scenes/NodePaths.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Modal.h"
 #include "engine/widgets/Text.h"
@@ -13,20 +16,23 @@
 // Small builders for scene data: a node, a panel, a label, a button.
 namespace wordslice::app::kit {
 
-engine::Node& node(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size);
+// The root of a scene's nodes, "Canvas", the size of the canvas.
+engine::Node& canvas(engine::World& world);
+
+engine::Node& node(engine::Node& parent, std::string_view name, engine::Vec3 at, engine::Vec2 size);
 
 // A node filled with a colour (an Image without a sprite).
-engine::Node& panel(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size,
+engine::Node& panel(engine::Node& parent, std::string_view name, engine::Vec3 at, engine::Vec2 size,
                     engine::Color color, float radius = 0);
 
 // A label filling its node.
-engine::Text& label(engine::Node& parent, std::string name, std::string text, engine::Vec3 at,
+engine::Text& label(engine::Node& parent, std::string_view name, std::string text, engine::Vec3 at,
                     engine::Vec2 size, float fontSize, engine::Color color, bool bold = false);
 
 // A rounded button with a centred caption of one line (a child named
-// "Label", kept clear of the round ends); the click runs `onClick`.
-engine::Node& button(engine::Node& parent, std::string name, engine::Vec3 at, engine::Vec2 size,
-                     engine::Color fill, std::function<void()> onClick);
+// part::kLabel, kept clear of the round ends); the click runs `onClick`.
+engine::Node& button(engine::Node& parent, std::string_view name, engine::Vec3 at,
+                     engine::Vec2 size, engine::Color fill, std::function<void()> onClick);
 engine::Text& buttonLabel(engine::Node& button);
 
 // An animation player with the game's clips.
@@ -38,9 +44,9 @@ engine::Animation& animated(engine::Node& node);
 inline constexpr int kPromptLayer = engine::Modal::kWindows + 1;
 
 // A full-screen modal window: a shade that dims and blocks everything under
-// it and a white card (child "Dialog") of the given size; the window starts
+// it and a white card (child part::kDialog) of the given size; the window starts
 // hidden.
-engine::Node& window(engine::Node& parent, std::string name, engine::Vec2 cardSize,
+engine::Node& window(engine::Node& parent, std::string_view name, engine::Vec2 cardSize,
                      int layer = engine::Modal::kWindows);
 
 // Scroll cues on a vertical scroll view (the viewport node): a thumb along

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Settings.h"
+#include "game/common/SceneIndex.h"
 
 namespace engine {
 class World;
@@ -10,15 +11,8 @@ class World;
 
 namespace wordslice::app {
 
-// Build indexes of the game's scenes.
-enum SceneIndex : int {
-  kBootScene = 0,
-  kLanguageScene = 1,
-  kTitleScene = 2,
-  kMenuScene = 3,
-  kGameScene = 4,
-  kExportScene = 5,  // loaded by its name, "TextCreatesc", from the command line
-};
+// The build indexes the scenes are registered under, by their names in game/.
+using enum wordslice::SceneIndex;
 
 // Sound assets, relative to the asset folder.
 inline constexpr const char* kClickSound = "sounds/click.wav";

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/Style.h"
@@ -15,18 +16,18 @@ namespace wordslice::app {
 
 // The game's name as a row of tiles, for a moment or until a tap.
 void buildTitleScene(engine::World& world) {
-  engine::Node& root = world.createRoot("Canvas");
-  root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
+  engine::Node& root = kit::canvas(world);
   root.addComponent<AndroidBackButton>();
   root.addComponent<Click>();
   auto& loader = root.addComponent<LoadScene>();
   root.addComponent<SplashScreen>().nextScene = kMenuScene;
 
-  engine::Node& background = kit::panel(root, "Background", {}, root.size(), style::kBackground);
+  engine::Node& background =
+      kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
   background.addComponent<engine::Button>().onClick.add(
       [&loader] { loader.Loadingnext(kMenuScene); });
 
-  engine::Node& logo = kit::node(root, "Logo", {0, -120, 0}, {1000, 260});
+  engine::Node& logo = kit::node(root, paths::kLogo.name(), {0, -120, 0}, {1000, 260});
   const std::array<const char*, 5> slices{"WO", "RD", "SL", "IC", "E"};
   for (std::size_t i = 0; i < slices.size(); ++i) {
     const float x = (static_cast<float>(i) - 2.0f) * 190;

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Settings.h"
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/Scenes.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/scene/Node.h"
@@ -42,7 +43,7 @@ struct Game {
     app.reset();
     std::filesystem::remove_all(data);
   }
-  engine::Node& board() { return *app->find("Canvas/Board"); }
+  engine::Node& board() { return *app->find(app::paths::kBoard); }
 };
 
 // Each iteration clears the board as the level list does, then opens level 1.

@@ -10,7 +10,7 @@ void AndroidBackButton::start() { numScene = world().activeBuildIndex(); }
 void AndroidBackButton::update() {
   if (!services().input().backKeyDown()) return;
   // There is no scene before the first one: the back key quits there too.
-  if (numScene == kQuitScene || numScene <= 0) {
+  if (numScene == kQuitScene || numScene <= kBootScene) {
     services().requestQuit();
   } else {
     world().loadScene(numScene - 1);

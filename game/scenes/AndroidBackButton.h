@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/common/SceneIndex.h"
 
 namespace wordslice {
 
@@ -8,7 +9,7 @@ namespace wordslice {
 class AndroidBackButton : public engine::Component {
  public:
   // The build index where the back key quits the game.
-  static constexpr int kQuitScene = 3;
+  static constexpr int kQuitScene = kMenuScene;
 
  protected:
   void start() override;

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "game/common/SceneIndex.h"
 #include "game/persistence/SaveValue.h"
 
 namespace wordslice {
@@ -19,7 +20,7 @@ namespace wordslice {
 class LangList : public engine::Component {
  public:
   // The scene loaded once the language is known.
-  static constexpr int kNextScene = 2;
+  static constexpr int kNextScene = kTitleScene;
 
   engine::Handle<engine::Node> LangContent;
   engine::Template LangPrefs;

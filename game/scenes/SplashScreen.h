@@ -2,6 +2,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/common/SceneIndex.h"
 
 namespace wordslice {
 
@@ -9,7 +10,7 @@ namespace wordslice {
 // screen goes on at once, through a LoadScene control).
 class SplashScreen : public engine::Component {
  public:
-  int nextScene = 3;
+  int nextScene = kMenuScene;
   float seconds = 1.6f;
 
  protected:

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "engine/anim/Animation.h"
 #include "engine/headless/FakeAdSdk.h"
 #include "game/ads/AdsManager.h"
 #include "game/lang/TranslateVariableText.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/support/BoardFixture.h"
+
+namespace paths = wordslice::app::paths;
 
 namespace board_test {
 namespace {
@@ -15,8 +18,8 @@ using T = TranslateVariableText;
 class AdsManagerTest : public BoardTest {
  protected:
   engine::ads::FakeAdSdk& sdk() { return game->app().ads(); }
-  AdsManager& ads() { return *game->find("Canvas/Ads")->component<AdsManager>(); }
-  engine::Node& videoButton() { return *game->find("Canvas/Board/VideoButton"); }
+  AdsManager& ads() { return *game->find(paths::kAds)->component<AdsManager>(); }
+  engine::Node& videoButton() { return *game->find(paths::kVideoButton); }
   std::string videoClip() { return videoButton().component<engine::Animation>()->playing(); }
 };
 

@@ -1,10 +1,15 @@
+#include <string_view>
+
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/scenes/LangList.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/support/BoardFixture.h"
+
+namespace paths = wordslice::app::paths;
 
 namespace board_test {
 namespace {
@@ -20,14 +25,14 @@ class HouseAdsTest : public BoardTest {
   void videoReady() {
     enterGame();
     game->runFor(0.5);
-    ASSERT_TRUE(game->app().touch(game->find("Canvas/LevelPanel/Levels/Content")->child(0)));
+    ASSERT_TRUE(game->app().touch(game->find(paths::kLevelButtons)->child(0)));
     game->runFor(0.5);
-    ASSERT_TRUE(game->app().touch("Canvas/Board/RulesWindow/Dialog/Ok"));
+    ASSERT_TRUE(game->app().touch(paths::kRulesOk));
     game->runFor(18.5);  // the video loads in 3 s, its button comes 15 s later
-    ASSERT_TRUE(active("Canvas/Board/VideoButton"));
+    ASSERT_TRUE(active(paths::kVideoButton));
   }
   void watch() {
-    ASSERT_TRUE(game->app().touch("Canvas/Board/VideoButton"));
+    ASSERT_TRUE(game->app().touch(paths::kVideoButton));
     game->runFor(0.1);
     ASSERT_NE(game->find("AdVideo"), nullptr);
   }
@@ -45,7 +50,7 @@ TEST_F(HouseAdsTest, BackDuringAFullScreenAdClosesItAndTheSceneUnderItDoesNotSee
   game->runFor(10);
   EXPECT_EQ(coins(), 180) << "a video closed early pays nothing";
 
-  game->find("Canvas/Ads")->component<AdsManager>()->ShowInterstialAd();
+  game->find(paths::kAds)->component<AdsManager>()->ShowInterstialAd();
   game->runFor(0.1);
   ASSERT_NE(game->find("AdInterstitial"), nullptr);
   game->app().pressBack();
@@ -89,7 +94,7 @@ TEST_F(HouseAdsTest, TheBannerHasItsOwnStripAndSpeaksThePlayersLanguage) {
     EXPECT_EQ(banner->find("Title")->component<engine::Text>()->text, line);
     const engine::Rect strip = banner->canvasRect();
     EXPECT_EQ(strip.y + strip.h, engine::kCanvasHeight);
-    for (const char* part : {"Canvas/Board/HintPanel", "Canvas/Board/Tiles"}) {
+    for (const std::string_view part : {paths::kHintPanel.path(), paths::kTiles.path()}) {
       const engine::Rect r = game->find(part)->canvasRect();
       EXPECT_LE(r.y + r.h, strip.y) << part << " lies above the banner";
     }

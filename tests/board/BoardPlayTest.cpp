@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/Scenes.h"
 #include "engine/anim/Animation.h"
 #include "engine/headless/FakeAdSdk.h"
@@ -8,7 +9,9 @@
 #include "engine/widgets/Image.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/scenes/LangList.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/support/BoardFixture.h"
+
+namespace paths = wordslice::app::paths;
 
 namespace board_test {
 namespace {
@@ -107,11 +110,11 @@ TEST_F(BoardTest, PlayingALevelToItsEnd) {
   }
   EXPECT_EQ(labelOf(photoOf(3)), "4") << "a found word's photo still shows its length";
 
-  game->find("Canvas/Board/RulesWindow")->setActive(false);
+  game->find(paths::kRulesWindow)->setActive(false);
   for (int w = 10; w < 20; ++w) solve(w);
   EXPECT_EQ(game->app().audio().playsOf(app::kCompleteSound), 1);
-  EXPECT_TRUE(active("Canvas/Board/RateWindow"));
-  EXPECT_TRUE(active("Canvas/Board/VictoryWindow"));
+  EXPECT_TRUE(active(paths::kRateWindow));
+  EXPECT_TRUE(active(paths::kVictoryWindow));
   const SaveValue done = stored();
   EXPECT_EQ(done.progress_ended_levels[0], 1);
   EXPECT_TRUE(done.indexSolvedWords[0].empty());
@@ -135,8 +138,8 @@ TEST_F(BoardTest, ARatedGameWithTheSoundOffOnlyShowsTheVictory) {
   enterGame();
   openLevel(0);
   solve(19);
-  EXPECT_TRUE(active("Canvas/Board/VictoryWindow"));
-  EXPECT_FALSE(active("Canvas/Board/RateWindow"));
+  EXPECT_TRUE(active(paths::kVictoryWindow));
+  EXPECT_FALSE(active(paths::kRateWindow));
   EXPECT_EQ(game->app().audio().playsOf(app::kCompleteSound), 0);
 }
 
@@ -152,9 +155,9 @@ TEST_F(BoardTest, ALevelWhoseWordsAreAllFoundIsFinishedWhenItOpens) {
   enterGame();
   openLevel(0);
   EXPECT_EQ(board().lineProgress->text, "solved 20 of 20");
-  EXPECT_TRUE(active("Canvas/Board/VictoryWindow"));
-  EXPECT_TRUE(active("Canvas/Board/RateWindow"));
-  EXPECT_FALSE(active("Canvas/Board/RulesWindow")) << "no rules over a finished level";
+  EXPECT_TRUE(active(paths::kVictoryWindow));
+  EXPECT_TRUE(active(paths::kRateWindow));
+  EXPECT_FALSE(active(paths::kRulesWindow)) << "no rules over a finished level";
   EXPECT_EQ(game->app().audio().playsOf(app::kCompleteSound), 1);
   const SaveValue done = stored();
   EXPECT_EQ(done.progress_ended_levels[0], 1);
@@ -215,7 +218,7 @@ TEST_F(BoardTest, AnInterstitialFollowsTheEighthAndSixteenthWordOneSecondLater) 
 TEST_F(BoardTest, ALevelWithoutWordsInTheLanguageLeavesThePanelUpInRed) {
   LangList::translate = 6;  // the third fixture level has no Italian words
   enterGame();
-  engine::Node* panel = game->find("Canvas/Board/PleaseWait");
+  engine::Node* panel = game->find(paths::kPleaseWait);
   panel->setActive(true);
   openLevel(2);
   EXPECT_TRUE(board().TilesContainer.empty()) << "no words, no decoys, no photos";
@@ -254,11 +257,11 @@ TEST_F(BoardTest, ReadingRulesOfTheFixtureLevels) {
 TEST_F(BoardTest, AWordFoundWhileItsPictureGlidesBackStillLeavesTheBoard) {
   enterGame();
   openLevel(0);
-  game->find("Canvas/Board/RulesWindow")->setActive(false);
+  game->find(paths::kRulesWindow)->setActive(false);
   ASSERT_TRUE(game->app().tap(*photoOf(4)));
   game->runFor(1.5);
-  ASSERT_TRUE(game->tap("Canvas/Board/ZoomWindow"));  // the picture glides back...
-  solve(4);                                           // ...while its word is found
+  ASSERT_TRUE(game->tap(paths::kZoomWindow));  // the picture glides back...
+  solve(4);                                    // ...while its word is found
   game->runFor(1.5);
   EXPECT_FALSE(photos().imageClickEnd);
   EXPECT_FALSE(photoOf(4)->activeSelf()) << "the glide's clip does not keep the photo on the board";
@@ -282,9 +285,9 @@ TEST_F(BoardTest, APhotoTapOpensTheZoomWhichGlidesOutAndBack) {
   engine::Node* photo = photoOf(4);
   ASSERT_TRUE(game->app().tap(*photo, 0));  // a frame of no time: the picture stays on the tile
   EXPECT_EQ(CreateImageTile::imIndex, 4);
-  EXPECT_TRUE(active("Canvas/Board/ZoomWindow"));
-  engine::Node* picture = game->find("Canvas/Board/ZoomWindow/Picture");
-  engine::Node* target = game->find("Canvas/Board/ZoomWindow/Target");
+  EXPECT_TRUE(active(paths::kZoomWindow));
+  engine::Node* picture = game->find(paths::kZoomPicture);
+  engine::Node* target = game->find(paths::kZoomTarget);
   auto near = [](engine::Vec3 a, engine::Vec3 b) {
     return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f;
   };
@@ -300,12 +303,12 @@ TEST_F(BoardTest, APhotoTapOpensTheZoomWhichGlidesOutAndBack) {
   EXPECT_FALSE(photos().imageClickStart);
   EXPECT_EQ(picture->worldPosition(), target->worldPosition());
 
-  ASSERT_TRUE(game->tap("Canvas/Board/ZoomWindow"));  // ends the zoom
+  ASSERT_TRUE(game->tap(paths::kZoomWindow));  // ends the zoom
   EXPECT_TRUE(photos().imageClickEnd);
   game->runFor(2.0);
   EXPECT_FALSE(photos().imageClickEnd);
   EXPECT_TRUE(near(picture->worldPosition(), photo->worldPosition()));
-  EXPECT_FALSE(active("Canvas/Board/ZoomWindow")) << "its closing clip hides the window";
+  EXPECT_FALSE(active(paths::kZoomWindow)) << "its closing clip hides the window";
 }
 
 }  // namespace

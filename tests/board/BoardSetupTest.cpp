@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
@@ -9,7 +10,9 @@
 #include "game/level/DecoyDraw.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/support/BoardFixture.h"
+
+namespace paths = wordslice::app::paths;
 
 namespace board_test {
 namespace {
@@ -19,7 +22,7 @@ using T = TranslateVariableText;
 
 TEST_F(BoardTest, OpeningTheFirstLevelBuildsItsWholeBoard) {
   enterGame();
-  game->find("Canvas/Board/PleaseWait")->setActive(true);  // the level list shows it
+  game->find(paths::kPleaseWait)->setActive(true);  // the level list shows it
   openLevel(0);
 
   EXPECT_EQ(letters().Lname.size(), 20u);
@@ -28,7 +31,7 @@ TEST_F(BoardTest, OpeningTheFirstLevelBuildsItsWholeBoard) {
   EXPECT_EQ(board().LevelName->text, "level 1");
   EXPECT_EQ(board().lineProgress->text, "solved 0 of 20");
   EXPECT_EQ(board().CoinsCount->text, "180");
-  EXPECT_TRUE(active("Canvas/Board/RulesWindow")) << "the first level opens with the rules";
+  EXPECT_TRUE(active(paths::kRulesWindow)) << "the first level opens with the rules";
 
   std::size_t letterTiles = 0;
   for (int w = 0; w < 20; ++w) letterTiles += tilesOf(w).size();
@@ -40,22 +43,22 @@ TEST_F(BoardTest, OpeningTheFirstLevelBuildsItsWholeBoard) {
   EXPECT_EQ(labelOf(photoOf(9)), "9") << "GREEN TEA counts its blank";
   EXPECT_EQ(labelOf(photoOf(2)), "5");
 
-  EXPECT_TRUE(active("Canvas/Board/PleaseWait"));
+  EXPECT_TRUE(active(paths::kPleaseWait));
   game->runFor(0.3);
-  EXPECT_FALSE(active("Canvas/Board/PleaseWait")) << "hidden 0.3 s after the opening";
+  EXPECT_FALSE(active(paths::kPleaseWait)) << "hidden 0.3 s after the opening";
 }
 
 TEST_F(BoardTest, OpeningTheSameLevelAgainKeepsTheBoardAsItWas) {
   enterGame();
   openLevel(1 - 1);
-  game->find("Canvas/Board/RulesWindow")->setActive(false);
+  game->find(paths::kRulesWindow)->setActive(false);
   tapAll({tilesOf(0)[0]});
   const std::string before = field();
   const std::size_t tiles = board().TilesContainer.size();
   openLevel(0);
   EXPECT_EQ(field(), before);
   EXPECT_EQ(board().TilesContainer.size(), tiles);
-  EXPECT_FALSE(active("Canvas/Board/RulesWindow")) << "no rebuild, no rules";
+  EXPECT_FALSE(active(paths::kRulesWindow)) << "no rebuild, no rules";
 }
 
 TEST_F(BoardTest, TheGridFollowsTheTileSize) {

@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "engine/platform/PointerGestures.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/ScrollView.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/support/BoardFixture.h"
+
+namespace paths = wordslice::app::paths;
 
 namespace board_test {
 namespace {
@@ -22,7 +26,7 @@ class ScrollCueTest : public BoardTest {
  protected:
   ScrollCueTest() : BoardTest({}, testing_support::gameAssets() + "/levels", Ads::House) {}
 
-  engine::ScrollView& view(const std::string& path) {
+  engine::ScrollView& view(std::string_view path) {
     return *game->find(path)->component<engine::ScrollView>();
   }
   bool shown(const engine::Handle<Node>& cue) { return cue->activeInHierarchy(); }
@@ -45,9 +49,9 @@ class ScrollCueTest : public BoardTest {
 TEST_F(ScrollCueTest, TheTileGridShowsThatItScrollsAndItsLastRowEndsAboveTheHelpHeading) {
   enterGame();
   game->runFor(0.5);
-  ASSERT_TRUE(game->app().touch(game->find("Canvas/LevelPanel/Levels/Content")->child(0)));
+  ASSERT_TRUE(game->app().touch(game->find(paths::kLevelButtons)->child(0)));
   game->runFor(0.5);
-  engine::ScrollView& tiles = view("Canvas/Board/Tiles");
+  engine::ScrollView& tiles = view(paths::kTiles);
   ASSERT_GT(grid().childCount(), 52u);
   EXPECT_TRUE(shown(tiles.thumb));
   EXPECT_TRUE(shown(tiles.moreBelow)) << "more rows lie below";
@@ -55,7 +59,7 @@ TEST_F(ScrollCueTest, TheTileGridShowsThatItScrollsAndItsLastRowEndsAboveTheHelp
 
   wheel(tiles, 5000);
   EXPECT_EQ(tiles.offset().y, 0) << "the rules window is up: the wheel does not reach the grid";
-  ASSERT_TRUE(game->app().touch("Canvas/Board/RulesWindow/Dialog/Ok"));
+  ASSERT_TRUE(game->app().touch(paths::kRulesOk));
   game->runFor(0.6);
 
   const float thumbTop = tiles.thumb->canvasRect().y;
@@ -67,7 +71,7 @@ TEST_F(ScrollCueTest, TheTileGridShowsThatItScrollsAndItsLastRowEndsAboveTheHelp
   const Rect viewport = tiles.node().canvasRect();
   EXPECT_NEAR(bottom(tiles.thumb->canvasRect()), bottom(viewport), 0.5f);
   EXPECT_LE(lastRowBottom(tiles), bottom(viewport));
-  EXPECT_LE(bottom(viewport), game->find("Canvas/Board/HintPanel/Heading")->canvasRect().y)
+  EXPECT_LE(bottom(viewport), game->find(paths::kHintHeading)->canvasRect().y)
       << "the last row is not under the HELP heading";
 
   // A drag moves the rows with the finger: back up to the top.
@@ -86,7 +90,7 @@ TEST_F(ScrollCueTest, TheLevelListsLastRowScrollsFullyIntoViewAboveTheBanner) {
   game->runFor(3.5);  // every button built, the banner up
   Node* banner = game->find("AdBanner");
   ASSERT_NE(banner, nullptr);
-  engine::ScrollView& list = view("Canvas/LevelPanel/Levels");
+  engine::ScrollView& list = view(paths::kLevels);
   ASSERT_EQ(list.content->childCount(), 17u);
   EXPECT_TRUE(shown(list.moreBelow));
   EXPECT_GT(lastRowBottom(list), banner->canvasRect().y) << "at first the last row lies below";

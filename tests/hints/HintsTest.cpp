@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
 #include "game/hints/GetHints.h"
 #include "game/lang/TranslateVariableText.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/support/BoardFixture.h"
+
+namespace paths = wordslice::app::paths;
 
 namespace board_test {
 namespace {
@@ -24,19 +27,19 @@ class HintsTest : public BoardTest {
   void open() {
     enterGame();
     openLevel(0);
-    game->find("Canvas/Board/RulesWindow")->setActive(false);
+    game->find(paths::kRulesWindow)->setActive(false);
   }
-  GetHints& hints() { return *game->find("Canvas/Board")->component<GetHints>(); }
+  GetHints& hints() { return *game->find(paths::kBoard)->component<GetHints>(); }
   std::string hintText() { return hints().hintText->text; }
   int coins() { return stored().coins; }
   // Uses the slice hint; a random pick, if any, takes candidate `pick`.
   void sliceHint(int pick = -1) {
     if (pick >= 0) game->app().services().random().script({pick});
-    ASSERT_TRUE(game->tap("Canvas/Board/HintPanel/SliceHint"));
+    ASSERT_TRUE(game->tap(paths::kSliceHint));
   }
   void wordHint(int pick = -1) {
     if (pick >= 0) game->app().services().random().script({pick});
-    ASSERT_TRUE(game->tap("Canvas/Board/HintPanel/WordHint"));
+    ASSERT_TRUE(game->tap(paths::kWordHint));
   }
   void tapPhoto(int word) { ASSERT_TRUE(game->app().tap(*photoOf(word))); }
   bool logged(const char* line) { return game->app().logged(engine::LogLevel::Info, line); }
@@ -218,7 +221,7 @@ TEST_F(HintsTest, TheShuffleIsFreeAndPlaysItsClip) {
   for (std::size_t i = 0; i < n; ++i) game->app().services().random().script({0});
   engine::Node* first = &grid().child(0);
   engine::Node* last = &grid().child(n - 1);
-  ASSERT_TRUE(game->tap("Canvas/Board/HintPanel/Shuffle"));
+  ASSERT_TRUE(game->tap(paths::kShuffle));
   EXPECT_EQ(coins(), 0);
   EXPECT_FALSE(logged(GetHints::kSmallRefused));
   EXPECT_EQ(first->siblingIndex(), n - 1);
@@ -230,7 +233,7 @@ TEST_F(HintsTest, AShuffleRightAfterAFoundWordLetsItsTilesLeave) {
   open();
   game->runFor(1.0);
   solve(2);
-  ASSERT_TRUE(game->tap("Canvas/Board/HintPanel/Shuffle"));
+  ASSERT_TRUE(game->tap(paths::kShuffle));
   game->runFor(1.0);
   for (engine::Node* tile : tilesOf(2))
     EXPECT_FALSE(tile->activeSelf()) << "gone, not stuck half faded";

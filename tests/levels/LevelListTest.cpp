@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
@@ -10,7 +11,9 @@
 #include "game/levels/LevelBulding.h"
 #include "game/levels/LevelContent.h"
 #include "game/levels/LevelPack.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/support/BoardFixture.h"
+
+namespace paths = wordslice::app::paths;
 
 namespace board_test {
 namespace {
@@ -20,8 +23,8 @@ using namespace wordslice;
 class LevelListTest : public BoardTest {
  protected:
   using BoardTest::BoardTest;
-  LevelBulding& list() { return *game->find("Canvas/LevelPanel")->component<LevelBulding>(); }
-  engine::Node& buttons() { return *game->find("Canvas/LevelPanel/Levels/Content"); }
+  LevelBulding& list() { return *game->find(paths::kLevelPanel)->component<LevelBulding>(); }
+  engine::Node& buttons() { return *game->find(paths::kLevelButtons); }
   LevelContent& button(std::size_t level) {
     return *buttons().child(level).component<LevelContent>();
   }
@@ -37,7 +40,7 @@ class LevelListTest : public BoardTest {
     return b.s_lock->activeSelf() ? State::Locked : State::Finished;
   }
   bool panelShown() {
-    const engine::Vec3 p = game->find("Canvas/LevelPanel")->worldPosition();
+    const engine::Vec3 p = game->find(paths::kLevelPanel)->worldPosition();
     return p.x == 0 && p.y == 0;
   }
   void openFromList(std::size_t level) {
@@ -79,18 +82,18 @@ TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
   openFromList(0);
   EXPECT_FALSE(panelShown());
   EXPECT_EQ(list().LevelPanelCanvas->worldPosition(), LevelBulding::kAway);
-  EXPECT_TRUE(active("Canvas/Board/PleaseWait"));
+  EXPECT_TRUE(active(paths::kPleaseWait));
   game->runFor(0.35);
-  EXPECT_FALSE(active("Canvas/Board/PleaseWait"));
+  EXPECT_FALSE(active(paths::kPleaseWait));
   for (int w = 0; w < 20; ++w) solve(w);
-  ASSERT_TRUE(active("Canvas/Board/VictoryWindow"));
+  ASSERT_TRUE(active(paths::kVictoryWindow));
 
-  ASSERT_TRUE(game->tap("Canvas/Board/VictoryWindow/Dialog/Next"));
-  EXPECT_FALSE(active("Canvas/Board/VictoryWindow"));
+  ASSERT_TRUE(game->tap(paths::kVictoryNext));
+  EXPECT_FALSE(active(paths::kVictoryWindow));
   EXPECT_TRUE(panelShown());
   game->app().runFrames(1);
   EXPECT_EQ(grid().childCount(), 0u) << "every tile of the finished board is gone";
-  EXPECT_EQ(game->find("Canvas/Board/Photos/Content")->childCount(), 0u);
+  EXPECT_EQ(game->find(paths::kPhotoTiles)->childCount(), 0u);
   EXPECT_TRUE(board().TilesContainer.empty());
   EXPECT_TRUE(letters().Lname.empty());
   EXPECT_EQ(stateOf(0), State::Finished);
@@ -110,7 +113,7 @@ TEST_F(LevelListTest, GoingOnWithinASecondLeavesTheNextBoardWhole) {
   openFromList(0);
   game->runFor(0.5);
   for (int w = 0; w < 20; ++w) solve(w);
-  ASSERT_TRUE(game->tap("Canvas/Board/VictoryWindow/Dialog/Next"));
+  ASSERT_TRUE(game->tap(paths::kVictoryNext));
   openFromList(1);  // before the finished board's closing clip is due
   game->runFor(1.5);
   for (std::size_t i = 0; i < grid().childCount(); ++i) {
@@ -125,10 +128,10 @@ TEST_F(LevelListTest, BackThenTheSameLevelResumesItAsItWas) {
   game->runFor(0.5);
   tapAll({tilesOf(2)[0]});
   const std::size_t tiles = board().TilesContainer.size();
-  ASSERT_TRUE(game->tap("Canvas/Board/TopBar/Back"));
+  ASSERT_TRUE(game->tap(paths::kBack));
   EXPECT_TRUE(panelShown());
   openFromList(0);
-  EXPECT_FALSE(active("Canvas/Board/PleaseWait")) << "no panel for the level already open";
+  EXPECT_FALSE(active(paths::kPleaseWait)) << "no panel for the level already open";
   EXPECT_EQ(board().TilesContainer.size(), tiles);
   EXPECT_EQ(field(), "AP");
 }

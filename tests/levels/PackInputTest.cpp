@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Image.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/support/BoardFixture.h"
 #include "tests/support/PictureFiles.h"
 
 namespace board_test {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/Scenes.h"
 #include "engine/scene/World.h"
 #include "game/levels/LevelBulding.h"
 #include "game/levels/LevelContent.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/support/BoardFixture.h"
+
+namespace paths = wordslice::app::paths;
 
 namespace board_test {
 namespace {
@@ -21,20 +24,20 @@ TEST_F(BoardTest, FromTheStartToTheSecondLevel) {
   game->load(app::kBootScene);
   ASSERT_TRUE(game->runUntilScene(app::kLanguageScene));
   game->app().runFrames(1);
-  ASSERT_TRUE(game->app().tap(game->find("Canvas/WindowLang/LangContent")->child(0)));
+  ASSERT_TRUE(game->app().tap(game->find(paths::kLangContent)->child(0)));
   ASSERT_TRUE(game->runUntilScene(app::kMenuScene));
-  ASSERT_TRUE(game->tap("Canvas/Play"));
+  ASSERT_TRUE(game->tap(paths::kPlay));
   ASSERT_TRUE(game->runUntilScene(app::kGameScene, 0.1));
   game->runFor(0.5);  // the level list fills
 
-  engine::Node& levels = *game->find("Canvas/LevelPanel/Levels/Content");
+  engine::Node& levels = *game->find(paths::kLevelButtons);
   ASSERT_TRUE(game->app().tap(levels.child(0)));
   game->runFor(0.5);
-  ASSERT_TRUE(game->tap("Canvas/Board/RulesWindow/Dialog/Ok"));
+  ASSERT_TRUE(game->tap(paths::kRulesOk));
   for (int w = 0; w < 20; ++w) solve(w);
   game->runFor(1.5);
-  ASSERT_TRUE(game->tap("Canvas/Board/RateWindow/Dialog/Close"));
-  ASSERT_TRUE(game->tap("Canvas/Board/VictoryWindow/Dialog/Next"));
+  ASSERT_TRUE(game->tap(paths::kRateClose));
+  ASSERT_TRUE(game->tap(paths::kVictoryNext));
   game->runFor(0.5);
   auto* second = levels.child(1).component<LevelContent>();
   EXPECT_TRUE(second->level->interactable);

@@ -1,5 +1,10 @@
+#include <array>
+#include <string>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/Scenes.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
@@ -9,6 +14,8 @@
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
 #include "tests/support/GameHarness.h"
+
+namespace paths = wordslice::app::paths;
 
 namespace {
 
@@ -31,26 +38,30 @@ SaveValue stored() {
   return record;
 }
 
-bool isOn(GameHarness& game, const std::string& choice) {
-  return game.find("Canvas/Sizes/" + choice)->component<engine::Toggle>()->isOn();
+constexpr std::array<std::string_view, 3> kSizes{paths::kSmallSize, paths::kNormalSize,
+                                                 paths::kBigSize};
+
+bool isOn(GameHarness& game, std::string_view size) {
+  return game.find(size)->component<engine::Toggle>()->isOn();
 }
 
-std::string text(GameHarness& game, const std::string& path) {
+std::string text(GameHarness& game, std::string_view path) {
   return game.find(path)->component<engine::Text>()->text;
 }
 
 TEST(MenuTest, OpensWithTheStoredTileSize) {
   struct Case {
     int stored;
-    const char* on;
+    std::string_view on;
   };
-  for (const Case c : {Case{0, "Normal"}, Case{1, "Big"}, Case{-1, "Small"}, Case{7, "Small"}}) {
+  for (const Case c : {Case{0, paths::kNormalSize}, Case{1, paths::kBigSize},
+                       Case{-1, paths::kSmallSize}, Case{7, paths::kSmallSize}}) {
     SCOPED_TRACE(c.stored);
     GameHarness game;
     store([&](SaveValue& r) { r.sizeTiles = c.stored; });
     game.load(scene::kMenuScene);
-    for (const char* choice : {"Small", "Normal", "Big"}) {
-      EXPECT_EQ(isOn(game, choice), std::string(choice) == c.on) << choice;
+    for (const std::string_view size : kSizes) {
+      EXPECT_EQ(isOn(game, size), size == c.on) << size;
     }
     EXPECT_EQ(PlayScene::sizeTiles, c.stored) << "an unknown size stays as stored";
   }
@@ -60,16 +71,16 @@ TEST(MenuTest, EachTileSizeChoiceIsSavedAndSwitchesTheOthersOff) {
   GameHarness game;
   store([](SaveValue&) {});
   game.load(scene::kMenuScene);
-  ASSERT_TRUE(game.tap("Canvas/Sizes/Small"));
+  ASSERT_TRUE(game.tap(paths::kSmallSize));
   EXPECT_EQ(stored().sizeTiles, -1);
   EXPECT_EQ(PlayScene::sizeTiles, -1);
-  EXPECT_TRUE(isOn(game, "Small"));
-  EXPECT_FALSE(isOn(game, "Normal"));
-  ASSERT_TRUE(game.tap("Canvas/Sizes/Big"));
+  EXPECT_TRUE(isOn(game, paths::kSmallSize));
+  EXPECT_FALSE(isOn(game, paths::kNormalSize));
+  ASSERT_TRUE(game.tap(paths::kBigSize));
   EXPECT_EQ(stored().sizeTiles, 1);
-  EXPECT_FALSE(isOn(game, "Small"));
-  ASSERT_TRUE(game.tap("Canvas/Sizes/Big"));  // chosen again: stays on
-  EXPECT_TRUE(isOn(game, "Big"));
+  EXPECT_FALSE(isOn(game, paths::kSmallSize));
+  ASSERT_TRUE(game.tap(paths::kBigSize));  // chosen again: stays on
+  EXPECT_TRUE(isOn(game, paths::kBigSize));
 }
 
 TEST(MenuTest, CaptionsFollowTheLanguageWithTheirCase) {
@@ -77,11 +88,11 @@ TEST(MenuTest, CaptionsFollowTheLanguageWithTheirCase) {
   store([](SaveValue& r) { r.languageCount = 2; });
   LangList::translate = 2;
   game.load(scene::kMenuScene);
-  EXPECT_EQ(text(game, "Canvas/Language/Label"), "язык");
-  EXPECT_EQ(text(game, "Canvas/ChooseSize"), "ВЫБЕРИТЕ РАЗМЕР ИГРОВЫХ ПЛИТОК");
-  EXPECT_EQ(text(game, "Canvas/Play/Label"), "ИГРАТЬ");
-  EXPECT_EQ(text(game, "Canvas/Sizes/Small/Caption"), "маленький");
-  EXPECT_EQ(text(game, "Canvas/MoreGames/Label"), "Наши другие игры");
+  EXPECT_EQ(text(game, paths::kLanguageLabel), "язык");
+  EXPECT_EQ(text(game, paths::kChooseSize), "ВЫБЕРИТЕ РАЗМЕР ИГРОВЫХ ПЛИТОК");
+  EXPECT_EQ(text(game, paths::kPlayLabel), "ИГРАТЬ");
+  EXPECT_EQ(text(game, paths::kSmallSizeCaption), "маленький");
+  EXPECT_EQ(text(game, paths::kMoreGamesLabel), "Наши другие игры");
 }
 
 TEST(MenuTest, TheSoundSwitchIsSavedAndTheClickFollowsItAtTheNextScene) {
@@ -89,20 +100,20 @@ TEST(MenuTest, TheSoundSwitchIsSavedAndTheClickFollowsItAtTheNextScene) {
   store([](SaveValue&) {});  // a new save has the sound on
   game.load(scene::kBootScene);
   game.load(scene::kMenuScene);
-  EXPECT_TRUE(game.find("Canvas/Sound/On")->activeSelf());
-  EXPECT_FALSE(game.find("Canvas/Sound/Off")->activeSelf());
+  EXPECT_TRUE(game.find(paths::kSoundOn)->activeSelf());
+  EXPECT_FALSE(game.find(paths::kSoundOff)->activeSelf());
   EXPECT_TRUE(Click::souStatus);
 
-  ASSERT_TRUE(game.tap("Canvas/Sound"));
+  ASSERT_TRUE(game.tap(paths::kSound));
   EXPECT_FALSE(stored().sound);
-  EXPECT_FALSE(game.find("Canvas/Sound/On")->activeSelf());
-  EXPECT_TRUE(game.find("Canvas/Sound/Off")->activeSelf());
+  EXPECT_FALSE(game.find(paths::kSoundOn)->activeSelf());
+  EXPECT_TRUE(game.find(paths::kSoundOff)->activeSelf());
 
   auto& audio = game.app().audio();
   const int clicks = audio.playsOf(scene::kClickSound);
   Click::ClickSou();  // still the switch as the menu's Click read it
   EXPECT_EQ(audio.playsOf(scene::kClickSound), clicks + 1);
-  ASSERT_TRUE(game.tap("Canvas/Sizes/Big"));  // its control asks the file: off
+  ASSERT_TRUE(game.tap(paths::kBigSize));  // its control asks the file: off
   EXPECT_EQ(audio.playsOf(scene::kClickSound), clicks + 1);
   EXPECT_EQ(audio.calls().back().kind, engine::headless::RecordingAudio::Call::Kind::Stop);
 
@@ -116,10 +127,10 @@ TEST(MenuTest, TheCreditsNameTheArtAndTheWords) {
   GameHarness game({}, testing_support::gameAssets() + "/levels");
   store([](SaveValue&) {});
   game.load(scene::kMenuScene);
-  EXPECT_FALSE(game.find("Canvas/CreditsWindow")->activeSelf());
-  ASSERT_TRUE(game.tap("Canvas/Credits"));
-  EXPECT_TRUE(game.find("Canvas/CreditsWindow")->activeSelf());
-  const std::string credits = text(game, "Canvas/CreditsWindow/Dialog/Text");
+  EXPECT_FALSE(game.find(paths::kCreditsWindow)->activeSelf());
+  ASSERT_TRUE(game.tap(paths::kCredits));
+  EXPECT_TRUE(game.find(paths::kCreditsWindow)->activeSelf());
+  const std::string credits = text(game, paths::kCreditsText);
   EXPECT_NE(credits.find("Twemoji"), std::string::npos);
   EXPECT_NE(credits.find("CC BY 4.0"), std::string::npos);
   EXPECT_NE(credits.find("CLDR"), std::string::npos);

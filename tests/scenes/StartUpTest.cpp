@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/Scenes.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/Node.h"
@@ -11,6 +12,8 @@
 #include "tests/persistence/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
+
+namespace paths = wordslice::app::paths;
 
 namespace {
 
@@ -40,10 +43,10 @@ TEST(StartUpTest, TheFirstRunCreatesTheSaveAndOffersSevenLanguagesOneAfterAnothe
   EXPECT_EQ(record->coins, 180);
   EXPECT_EQ(record->languageCount, -1);
 
-  engine::Node* window = game.find("Canvas/WindowLang");
+  engine::Node* window = game.find(paths::kWindowLang);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->activeInHierarchy());
-  engine::Node* content = window->find("LangContent");
+  engine::Node* content = game.find(paths::kLangContent);
   ASSERT_EQ(content->childCount(), 7u);
   const std::vector<std::string> names{"English",   "Français", "Русский", "Español",
                                        "Português", "Deutsch",  "Italiano"};
@@ -71,28 +74,28 @@ TEST(StartUpTest, ChoosingFrenchStoresItAndTheNextStartGoesStraightOnInFrench) {
     GameHarness game(data.path());
     game.load(scene::kBootScene);
     ASSERT_TRUE(game.runUntilScene(scene::kLanguageScene));
-    ASSERT_TRUE(game.app().tap(game.find("Canvas/WindowLang/LangContent")->child(1)));
+    ASSERT_TRUE(game.app().tap(game.find(paths::kLangContent)->child(1)));
     EXPECT_EQ(LangList::translate, 1);
     EXPECT_EQ(stored().languageCount, 1);
     ASSERT_TRUE(game.runUntilScene(scene::kTitleScene, 0.1));
     ASSERT_TRUE(game.runUntilScene(scene::kMenuScene));
-    EXPECT_EQ(labelOf(game.find("Canvas/Play")), "JOUER");
+    EXPECT_EQ(labelOf(game.find(paths::kPlay)), "JOUER");
   }
   GameHarness again(data.path());
   LangList::translate = 0;
   again.load(scene::kBootScene);
   ASSERT_TRUE(again.runUntilScene(scene::kLanguageScene));
-  EXPECT_FALSE(again.find("Canvas/WindowLang")->activeSelf());
+  EXPECT_FALSE(again.find(paths::kWindowLang)->activeSelf());
   ASSERT_TRUE(again.runUntilScene(scene::kTitleScene, 0.1)) << "on at once";
   EXPECT_EQ(LangList::translate, 1);
 
   // The menu's language control forgets the language and shows the window again.
   ASSERT_TRUE(again.runUntilScene(scene::kMenuScene));
-  ASSERT_TRUE(again.tap("Canvas/Language"));
+  ASSERT_TRUE(again.tap(paths::kLanguage));
   ASSERT_TRUE(again.runUntilScene(scene::kLanguageScene, 0.1));
   EXPECT_EQ(stored().languageCount, -1);
   again.app().runFrames(1);
-  EXPECT_TRUE(again.find("Canvas/WindowLang")->activeSelf());
+  EXPECT_TRUE(again.find(paths::kWindowLang)->activeSelf());
 }
 
 // A disk that is full from the very first start: the language chosen stays
@@ -105,12 +108,12 @@ TEST(StartUpTest, AFullDiskFromTheFirstStartKeepsTheChosenLanguage) {
   SavesXMLLogic::useFileOps(&fullDisk);
   game.load(scene::kBootScene);
   ASSERT_TRUE(game.runUntilScene(scene::kLanguageScene));
-  ASSERT_TRUE(game.app().tap(game.find("Canvas/WindowLang/LangContent")->child(1)));
+  ASSERT_TRUE(game.app().tap(game.find(paths::kLangContent)->child(1)));
   ASSERT_TRUE(game.runUntilScene(scene::kTitleScene, 0.1));
   EXPECT_FALSE(game.app().services().fileExists(SavesXMLLogic::SavePath()));
 
   game.load(scene::kLanguageScene);
-  EXPECT_FALSE(game.find("Canvas/WindowLang")->activeSelf());
+  EXPECT_FALSE(game.find(paths::kWindowLang)->activeSelf());
   EXPECT_EQ(stored().languageCount, 1);
   EXPECT_TRUE(game.runUntilScene(scene::kTitleScene, 0.1)) << "on at once, in French";
 }
@@ -123,7 +126,7 @@ TEST(StartUpTest, TheTitleGoesOnToTheMenuByItselfOrAtATap) {
   EXPECT_TRUE(game.runUntilScene(scene::kMenuScene, 1.0));
 
   game.load(scene::kTitleScene);
-  ASSERT_TRUE(game.tap("Canvas/Background"));
+  ASSERT_TRUE(game.tap(paths::kBackground));
   EXPECT_TRUE(game.runUntilScene(scene::kMenuScene, 0.05));
 }
 
@@ -131,7 +134,7 @@ TEST(StartUpTest, TheBackKeyGoesOneSceneBackAndQuitsFromTheMenu) {
   GameHarness game;
   game.load(scene::kBootScene);
   ASSERT_TRUE(game.runUntilScene(scene::kLanguageScene));
-  game.tap("Canvas/WindowLang/LangContent/LanguagePrefs");  // English
+  game.tap(paths::kLanguageButton);  // English
   ASSERT_TRUE(game.runUntilScene(scene::kTitleScene, 0.1));
 
   game.app().pressBack();

@@ -1,12 +1,17 @@
+#include <array>
 #include <numeric>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "engine/headless/FakeAdSdk.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Modal.h"
 #include "game/levels/LevelBulding.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/support/BoardFixture.h"
+
+namespace paths = wordslice::app::paths;
 
 namespace board_test {
 namespace {
@@ -33,19 +38,17 @@ class WindowOrderTest : public BoardTest {
     record.rate = false;
     record.ValueSave();
   }
-  engine::Node& levelButton(std::size_t level) {
-    return node("Canvas/LevelPanel/Levels/Content")->child(level);
-  }
+  engine::Node& levelButton(std::size_t level) { return node(paths::kLevelButtons)->child(level); }
   // Opens a level from the list and waits for the please-wait panel to go.
   void openFromList(std::size_t level) {
     ASSERT_TRUE(touch(levelButton(level))) << level;
     game->runFor(0.5);
   }
-  bool touch(const std::string& path) { return game->app().touch(path); }
+  bool touch(std::string_view path) { return game->app().touch(path); }
   bool touch(engine::Node& n) { return game->app().touch(n); }
   const engine::Node* top() { return engine::topModal(game->world()); }
-  engine::Node* node(const std::string& path) { return game->find(path); }
-  bool listShown() { return node("Canvas/LevelPanel")->worldPosition().x == 0; }
+  engine::Node* node(std::string_view path) { return game->find(path); }
+  bool listShown() { return node(paths::kLevelPanel)->worldPosition().x == 0; }
 };
 
 TEST_F(WindowOrderTest, AtALevelsEndTheRateWindowIsOnTopThenTheVictoryWindowThenNothing) {
@@ -58,66 +61,65 @@ TEST_F(WindowOrderTest, AtALevelsEndTheRateWindowIsOnTopThenTheVictoryWindowThen
 
   solve(19);
   game->runFor(0.6);  // the windows' opening clips
-  ASSERT_TRUE(active("Canvas/Board/VictoryWindow"));
-  ASSERT_TRUE(active("Canvas/Board/RateWindow"));
-  EXPECT_EQ(top(), node("Canvas/Board/RateWindow")) << "the rate window is answered first";
-  const engine::Rect next = node("Canvas/Board/VictoryWindow/Dialog/Next")->canvasRect();
-  EXPECT_EQ(game->app().touchAt({next.x + next.w / 2, next.y + next.h / 2}),
-            node("Canvas/Board/RateWindow/Dialog/Rate"))
+  ASSERT_TRUE(active(paths::kVictoryWindow));
+  ASSERT_TRUE(active(paths::kRateWindow));
+  EXPECT_EQ(top(), node(paths::kRateWindow)) << "the rate window is answered first";
+  const engine::Rect next = node(paths::kVictoryNext)->canvasRect();
+  EXPECT_EQ(game->app().touchAt({next.x + next.w / 2, next.y + next.h / 2}), node(paths::kRateOpen))
       << "where Next lies, the rate window's Rate takes the tap";
-  EXPECT_TRUE(active("Canvas/Board/VictoryWindow"));
+  EXPECT_TRUE(active(paths::kVictoryWindow));
   EXPECT_EQ(game->app().links().opened().size(), 1u) << "the finger there pressed Rate";
   EXPECT_TRUE(stored().rate);
   game->runFor(0.6);  // its closing clip
-  EXPECT_FALSE(active("Canvas/Board/RateWindow"));
-  EXPECT_EQ(top(), node("Canvas/Board/VictoryWindow"));
+  EXPECT_FALSE(active(paths::kRateWindow));
+  EXPECT_EQ(top(), node(paths::kVictoryWindow));
 
-  EXPECT_TRUE(touch("Canvas/Board/VictoryWindow/Dialog/Next"));
+  EXPECT_TRUE(touch(paths::kVictoryNext));
   game->runFor(0.3);
   EXPECT_TRUE(listShown());
   EXPECT_EQ(top(), nullptr) << "Next leaves no window open, behind the list or anywhere";
 
   openFromList(2);  // the next level is current
   EXPECT_EQ(top(), nullptr) << "nothing covers the new board";
-  EXPECT_FALSE(touch("Canvas/Board/RateWindow/Dialog/Close"));
+  EXPECT_FALSE(touch(paths::kRateClose));
 }
 
 TEST_F(WindowOrderTest, WindowsDimAndBlockTheVideoButtonWhichCoversNothingOfTheBoard) {
   enterGame();
   game->runFor(0.5);
   openFromList(0);
-  ASSERT_TRUE(touch("Canvas/Board/RulesWindow/Dialog/Ok"));  // the first level's rules
+  ASSERT_TRUE(touch(paths::kRulesOk));  // the first level's rules
   game->runFor(0.6);
 
   engine::ads::FakeAdSdk& sdk = game->app().ads();
   sdk.rewardedVideoListener()->onRewardedVideoLoaded(false);
   game->runFor(15.5);
-  engine::Node& video = *node("Canvas/Board/VideoButton");
+  engine::Node& video = *node(paths::kVideoButton);
   ASSERT_TRUE(video.activeInHierarchy());
   const engine::Rect spot = video.canvasRect();
-  for (const char* part : {"Canvas/Board/TopBar", "Canvas/Board/Photos", "Canvas/Board/WordField",
-                           "Canvas/Board/Tiles", "Canvas/Board/HintPanel/SliceHint",
-                           "Canvas/Board/HintPanel/WordHint", "Canvas/Board/HintPanel/Shuffle"}) {
+  for (const std::string_view part : std::to_array<std::string_view>(
+           {paths::kTopBar, paths::kPhotos, paths::kWordField, paths::kTiles, paths::kSliceHint,
+            paths::kWordHint, paths::kShuffle})) {
     EXPECT_FALSE(overlaps(spot, node(part)->canvasRect())) << part;
   }
 
   sdk.setLoaded(128, true);
   sdk.setCanShow(128, true);
-  ASSERT_TRUE(touch(node("Canvas/Board/Photos/Content")->child(0)));  // the zoom opens
+  ASSERT_TRUE(touch(node(paths::kPhotoTiles)->child(0)));  // the zoom opens
   game->runFor(0.6);
-  ASSERT_EQ(top(), node("Canvas/Board/ZoomWindow"));
-  EXPECT_FALSE(touch("Canvas/Board/VideoButton"));
+  ASSERT_EQ(top(), node(paths::kZoomWindow));
+  EXPECT_FALSE(touch(paths::kVideoButton));
   EXPECT_EQ(sdk.count("show 128"), 0);
-  ASSERT_TRUE(touch("Canvas/Board/ZoomWindow"));  // a tap on the shade ends the zoom
+  ASSERT_TRUE(touch(paths::kZoomWindow));  // a tap on the shade ends the zoom
   game->runFor(1.0);
   ASSERT_EQ(top(), nullptr);
 
-  ASSERT_TRUE(touch("Canvas/Board/TopBar/Back"));  // the level list covers the button too
+  ASSERT_TRUE(touch(paths::kBack));  // the level list covers the button too
   game->runFor(0.3);
-  EXPECT_FALSE(touch("Canvas/Board/VideoButton"));
+  EXPECT_FALSE(touch(paths::kVideoButton));
   EXPECT_EQ(sdk.count("show 128"), 0);
   openFromList(0);
-  EXPECT_TRUE(touch("Canvas/Board/VideoButton"));
+  EXPECT_TRUE(touch(paths::kVideoButton));
   EXPECT_EQ(sdk.count("show 128"), 1);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/Scenes.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/platform/Services.h"
@@ -19,6 +20,8 @@
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
+
+namespace paths = wordslice::app::paths;
 
 namespace sdl_test {
 namespace {
@@ -147,7 +150,7 @@ TEST_F(GameEventTest, AClickOrATouchOnALanguageCardChoosesThatLanguage) {
     game.load(scene::kLanguageScene);
     game.runFor(1.5);  // the cards have risen into place
     engine::Node* card =
-        &game.find("Canvas/WindowLang/LangContent")->child(static_cast<std::size_t>(c.language));
+        &game.find(paths::kLangContent)->child(static_cast<std::size_t>(c.language));
     const engine::Vec2 p = centreOf(*card);
     if (c.touch) {
       events.finger(SDL_FINGERDOWN, p);
@@ -172,15 +175,15 @@ TEST_F(GameEventTest, ClicksOpenALevelAndSpellAWord) {
   wordslice::PlayScene::sizeTiles = -1;  // small tiles: the whole grid is in view
   game.load(scene::kGameScene);
   game.runFor(0.5);
-  events.click(centreOf(game.find("Canvas/LevelPanel/Levels/Content")->child(0)));
+  events.click(centreOf(game.find(paths::kLevelButtons)->child(0)));
   frame();
   game.runFor(1.0);
-  events.click(centreOf(*game.find("Canvas/Board/RulesWindow/Dialog/Ok")));
+  events.click(centreOf(*game.find(paths::kRulesOk)));
   frame();
   game.runFor(0.5);
 
-  auto& board = *game.find("Canvas/Board")->component<wordslice::MAINCreatorTiles>();
-  auto& letters = *game.find("Canvas/Board")->component<wordslice::CreateTextTile>();
+  auto& board = *game.find(paths::kBoard)->component<wordslice::MAINCreatorTiles>();
+  auto& letters = *game.find(paths::kBoard)->component<wordslice::CreateTextTile>();
   ASSERT_EQ(letters.Lname[2], "APPLE");
   for (const auto& tile : board.TilesContainer) {
     auto* c = wordslice::PrefabComponentTiles::of(tile.get());
@@ -196,7 +199,7 @@ TEST_F(GameEventTest, ClicksOpenALevelAndSpellAWord) {
 TEST_F(GameEventTest, AClickOnTheBackgroundBetweenCardsChoosesNothing) {
   game.load(scene::kLanguageScene);
   game.runFor(1.5);
-  engine::Node* content = game.find("Canvas/WindowLang/LangContent");
+  engine::Node* content = game.find(paths::kLangContent);
   const engine::Rect first = content->child(0).canvasRect();
   events.click({first.x + first.w / 2, first.y + first.h + 14});  // in the gap below the first card
   frame();

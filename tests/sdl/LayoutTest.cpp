@@ -4,12 +4,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/Scenes.h"
 #include "engine/draw/DrawList.h"
 #include "engine/platform/Services.h"
@@ -25,6 +27,8 @@
 #include "game/scenes/ResetProgress.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
+
+namespace paths = wordslice::app::paths;
 
 // Every label of every scene and dialog, in all seven languages, laid out
 // with the game's typeface as SDL_ttf measures it: no text overflows its box,
@@ -267,16 +271,16 @@ class LayoutTest : public SdlTest {
     game->runFor(1.0);
     ASSERT_EQ(game->world().activeBuildIndex(), buildIndex);
   }
-  engine::Node& node(const std::string& path) {
+  engine::Node& node(std::string_view path) {
     engine::Node* n = game->find(path);
-    if (n == nullptr) throw std::runtime_error("no node " + path);
+    if (n == nullptr) throw std::runtime_error("no node " + std::string(path));
     return *n;
   }
-  void open(const std::string& path) {
+  void open(std::string_view path) {
     node(path).setActive(true);
     game->runFor(1.0);
   }
-  void close(const std::string& path) {
+  void close(std::string_view path) {
     node(path).setActive(false);
     game->runFor(0.1);
   }
@@ -287,7 +291,7 @@ class LayoutTest : public SdlTest {
     for (const std::string& p : checker.problems(game->world().drawList())) all += "\n  " + p;
     EXPECT_TRUE(all.empty()) << kLanguageNames[language_] << ", " << where << ":" << all;
   }
-  engine::Text& label(const std::string& path) { return *node(path).component<engine::Text>(); }
+  engine::Text& label(std::string_view path) { return *node(path).component<engine::Text>(); }
 
   std::unique_ptr<GameHarness> game;
   engine::sdl::TtfTextMeasure* measure = nullptr;
@@ -300,13 +304,13 @@ TEST_F(LayoutTest, TheLanguageTitleAndMenuScenesShowEveryCaptionWhole) {
     show(scene::kTitleScene);
     expectWhole("title");
     show(scene::kMenuScene);
-    ASSERT_TRUE(node("Canvas/Reset").activeSelf());
+    ASSERT_TRUE(node(paths::kReset).activeSelf());
     expectWhole("menu");
-    node("Canvas").component<wordslice::ResetProgress>()->Show();
+    node(paths::kCanvas).component<wordslice::ResetProgress>()->Show();
     game->runFor(1.0);
     expectWhole("reset window");
-    close("Canvas/ResetWindow");
-    open("Canvas/CreditsWindow");
+    close(paths::kResetWindow);
+    open(paths::kCreditsWindow);
     expectWhole("credits window");
   }
 }
@@ -325,17 +329,17 @@ TEST_F(LayoutTest, TheLevelListTheBoardAndItsHintPanelShowEveryCaptionWhole) {
     start(language);
     show(scene::kGameScene);
     expectWhole("level list");
-    game->app().tap(node("Canvas/LevelPanel/Levels/Content").child(0));
+    game->app().tap(node(paths::kLevelButtons).child(0));
     game->runFor(1.0);
     expectWhole("rules window");
-    close("Canvas/Board/RulesWindow");
+    close(paths::kRulesWindow);
     expectWhole("board");
 
     // The longest words of the bundled pack, as the field and the hint show them.
-    engine::Text& field = label("Canvas/Board/WordField/Text");
+    engine::Text& field = label(paths::kWordFieldText);
     const std::string word = widestWord(language, *measure, int(field.fontSize), field.bold);
     field.text = word;
-    engine::Text& hint = label("Canvas/Board/HintText");
+    engine::Text& hint = label(paths::kHintText);
     hint.text = widestWord(language, *measure, int(hint.fontSize), hint.bold) +
                 std::to_string(engine::text::length(word));
     game->runFor(0.1);
@@ -350,15 +354,15 @@ TEST_F(LayoutTest, TheWordFieldStaysOneLineBelowThePhotoRow) {
   for (int language = 0; language < kLanguages; ++language) {
     start(language);
     show(scene::kGameScene);
-    game->app().tap(node("Canvas/LevelPanel/Levels/Content").child(0));
+    game->app().tap(node(paths::kLevelButtons).child(0));
     game->runFor(1.0);
-    close("Canvas/Board/RulesWindow");
-    engine::Text& field = label("Canvas/Board/WordField/Text");
+    close(paths::kRulesWindow);
+    engine::Text& field = label(paths::kWordFieldText);
     const std::u32string widest =
         engine::text::decode(widestWord(language, *measure, int(field.fontSize), field.bold));
     std::u32string tiles;
     for (std::size_t i = 0; tiles.size() < 36; ++i) tiles += widest[i % widest.size()];
-    const Rect photos = node("Canvas/Board/Photos").canvasRect();
+    const Rect photos = node(paths::kPhotos).canvasRect();
     for (std::size_t letters : {std::size_t{24}, std::size_t{36}, std::size_t{120}}) {
       std::u32string shown;
       while (shown.size() < letters) shown += tiles;
@@ -392,20 +396,20 @@ TEST_F(LayoutTest, TheDialogsOfTheGameShowEveryCaptionWhole) {
   for (int language = 0; language < kLanguages; ++language) {
     start(language);
     show(scene::kGameScene);
-    game->app().tap(node("Canvas/LevelPanel/Levels/Content").child(0));
+    game->app().tap(node(paths::kLevelButtons).child(0));
     game->runFor(1.0);
-    close("Canvas/Board/RulesWindow");
-    open("Canvas/Board/RateWindow");
+    close(paths::kRulesWindow);
+    open(paths::kRateWindow);
     expectWhole("rate window");
-    close("Canvas/Board/RateWindow");
-    open("Canvas/Board/PleaseWait");
+    close(paths::kRateWindow);
+    open(paths::kPleaseWait);
     expectWhole("please-wait panel");
-    close("Canvas/Board/PleaseWait");
-    open("Canvas/Board/VideoButton");
+    close(paths::kPleaseWait);
+    open(paths::kVideoButton);
     expectWhole("video button");
-    close("Canvas/Board/VideoButton");
-    open("Canvas/Board/VictoryWindow");
-    engine::Text& praise = label("Canvas/Board/VictoryWindow/Dialog/Praise");
+    close(paths::kVideoButton);
+    open(paths::kVictoryWindow);
+    engine::Text& praise = label(paths::kVictoryPraise);
     for (const std::string& text : T::praiseTexts[static_cast<std::size_t>(language)]) {
       praise.text = text;
       game->runFor(0.1);
@@ -420,9 +424,9 @@ TEST_F(LayoutTest, TheHouseAdsShowEveryCaptionWhole) {
   for (int language = 0; language < kLanguages; ++language) {
     start(language, 0, GameHarness::Ads::House);
     show(scene::kGameScene);
-    game->app().tap(node("Canvas/LevelPanel/Levels/Content").child(0));
+    game->app().tap(node(paths::kLevelButtons).child(0));
     game->runFor(4.0);  // the house ads load a few seconds after they start
-    close("Canvas/Board/RulesWindow");
+    close(paths::kRulesWindow);
     ASSERT_TRUE(node("AdBanner").activeInHierarchy());
     expectWhole("the board with the banner");
     auto& ads = game->app().services().ads();

@@ -1,10 +1,12 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "app/scenes/Scenes.h"
 #include "app/scenes/Style.h"
 #include "engine/draw/DrawList.h"
@@ -23,6 +25,8 @@
 #include "game/scenes/PlayScene.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
+
+namespace paths = wordslice::app::paths;
 
 namespace sdl_test {
 namespace {
@@ -50,7 +54,7 @@ class SceneRenderTest : public SdlTest {
     canvas.draw(game.world().drawList());
     return canvas.surface();
   }
-  engine::Rect rectOf(const std::string& path) {
+  engine::Rect rectOf(std::string_view path) {
     engine::Node* n = game.find(path);
     EXPECT_NE(n, nullptr) << path;
     return n != nullptr ? n->canvasRect() : engine::Rect{};
@@ -85,12 +89,12 @@ TEST_F(SceneRenderTest, TheLanguageSceneShowsItsTitleAndSevenNamedCards) {
   EXPECT_TRUE(hasColour(s, 1075, 1915, style::kBackground));
   expectEveryLabelInked(s, game.world().drawList());
 
-  const engine::Rect title = rectOf("Canvas/WindowLang/Title");
+  const engine::Rect title = rectOf(paths::kWindowLangTitle);
   const Ink ink = inkIn(s, title, style::kPlay, 30);
   EXPECT_GT(ink.count, 2000);
   EXPECT_NEAR(ink.centreX(), title.x + title.w / 2, 10) << "centred";
 
-  engine::Node* content = game.find("Canvas/WindowLang/LangContent");
+  engine::Node* content = game.find(paths::kLangContent);
   ASSERT_EQ(content->childCount(), 7u);
   for (std::size_t i = 0; i < 7; ++i) {
     const engine::Rect card = content->child(i).canvasRect();
@@ -106,7 +110,7 @@ TEST_F(SceneRenderTest, TheLanguageSceneShowsItsTitleAndSevenNamedCards) {
 TEST_F(SceneRenderTest, TheTitleShowsTheNameAsColouredTilesWithWhiteSlices) {
   SDL_Surface* s = show(scene::kTitleScene, 0.8);
   EXPECT_TRUE(hasColour(s, 4, 4, style::kBackground));
-  engine::Node* logo = game.find("Canvas/Logo");
+  engine::Node* logo = game.find(paths::kLogo);
   ASSERT_NE(logo, nullptr);
   ASSERT_EQ(logo->childCount(), 5u);
   for (std::size_t i = 0; i < logo->childCount(); ++i) {
@@ -124,11 +128,11 @@ TEST_F(SceneRenderTest, TheMenuShowsItsButtonsAsPillsWithTheirCaptions) {
   EXPECT_TRUE(hasColour(s, 4, 4, style::kBackground));
   expectEveryLabelInked(s, game.world().drawList());
   struct Pill {
-    const char* path;
+    std::string_view path;
     engine::Color fill;
   };
-  for (const Pill& p : {Pill{"Canvas/Play", style::kPlay}, Pill{"Canvas/Language", style::kAccent},
-                        Pill{"Canvas/MoreGames", style::kGood}}) {
+  for (const Pill& p : {Pill{paths::kPlay, style::kPlay}, Pill{paths::kLanguage, style::kAccent},
+                        Pill{paths::kMoreGames, style::kGood}}) {
     const engine::Rect r = rectOf(p.path);
     const int y = static_cast<int>(r.y + r.h / 2);
     EXPECT_TRUE(hasColour(s, static_cast<int>(r.x + r.h / 2), y, p.fill)) << p.path;
@@ -146,11 +150,11 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   wordslice::LangList::translate = 2;
   wordslice::PlayScene::sizeTiles = -1;
   show(scene::kGameScene, 0.5);
-  auto& main = *game.find("Canvas/Board")->component<wordslice::MAINCreatorTiles>();
-  auto& letters = *game.find("Canvas/Board")->component<wordslice::CreateTextTile>();
-  game.app().tap(game.find("Canvas/LevelPanel/Levels/Content")->child(0));
+  auto& main = *game.find(paths::kBoard)->component<wordslice::MAINCreatorTiles>();
+  auto& letters = *game.find(paths::kBoard)->component<wordslice::CreateTextTile>();
+  game.app().tap(game.find(paths::kLevelButtons)->child(0));
   game.runFor(1.0);
-  game.find("Canvas/Board/RulesWindow")->setActive(false);
+  game.find(paths::kRulesWindow)->setActive(false);
   ASSERT_EQ(letters.Lname[1], "СОБАКА");
   engine::Node* first = nullptr;
   for (const auto& tile : main.TilesContainer) {
@@ -175,7 +179,7 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   EXPECT_GT(inkIn(s, tile, style::kWhite, 30).count, 40) << "its slice in white";
 
   EXPECT_EQ(letters.field->text, "СО");
-  const engine::Rect field = rectOf("Canvas/Board/WordField");
+  const engine::Rect field = rectOf(paths::kWordField);
   EXPECT_GT(inkIn(s, field, style::kInk, 40).count, 300) << "the field shows the slices";
 
   engine::Node* photo = nullptr;

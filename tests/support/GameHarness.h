@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/Settings.h"
 #include "engine/headless/HeadlessApp.h"
@@ -33,8 +34,8 @@ class GameHarness {
   void runFor(double seconds) { app_.runFor(seconds, kFrame); }
   // Runs frames until the scene of that index is active (at most `seconds`).
   bool runUntilScene(int buildIndex, double seconds = 5);
-  engine::Node* find(const std::string& path) { return app_.find(path); }
-  bool tap(const std::string& path) { return app_.tap(path); }
+  engine::Node* find(std::string_view path) { return app_.find(path); }
+  bool tap(std::string_view path) { return app_.tap(path); }
 
  private:
   TempDir dir_;

@@ -44,7 +44,7 @@ class BoardTest : public ::testing::Test {
   void solve(int word) { tapAll(tilesOf(word)); }
   std::string field();
   wordslice::SaveValue stored() const;
-  bool active(const std::string& path);
+  bool active(std::string_view path);
 
   std::unique_ptr<testing_support::GameHarness> game;
 };

@@ -1,13 +1,16 @@
-#include "tests/board/BoardFixture.h"
+#include "tests/support/BoardFixture.h"
 
 #include <filesystem>
 #include <fstream>
 
+#include "app/scenes/NodePaths.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Text.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/levels/LevelBulding.h"
 #include "game/scenes/LangList.h"
+
+namespace paths = wordslice::app::paths;
 
 namespace board_test {
 
@@ -36,13 +39,13 @@ void BoardTest::openLevel(int level) {
 }
 
 MAINCreatorTiles& BoardTest::board() {
-  return *game->find("Canvas/Board")->component<MAINCreatorTiles>();
+  return *game->find(paths::kBoard)->component<MAINCreatorTiles>();
 }
 CreateTextTile& BoardTest::letters() {
-  return *game->find("Canvas/Board")->component<CreateTextTile>();
+  return *game->find(paths::kBoard)->component<CreateTextTile>();
 }
 CreateImageTile& BoardTest::photos() {
-  return *game->find("Canvas/Board")->component<CreateImageTile>();
+  return *game->find(paths::kBoard)->component<CreateImageTile>();
 }
 engine::Node& BoardTest::grid() { return *board().scroll; }
 
@@ -79,7 +82,7 @@ SaveValue BoardTest::stored() const {
   return record;
 }
 
-bool BoardTest::active(const std::string& path) {
+bool BoardTest::active(std::string_view path) {
   engine::Node* n = game->find(path);
   return n != nullptr && n->activeInHierarchy();
 }
