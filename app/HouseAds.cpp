@@ -1,14 +1,18 @@
 #include "app/HouseAds.h"
 
+#include "app/GameName.h"
 #include "game/ads/HouseAdTexts.h"
+#include "game/ads/VideoReward.h"
 
 namespace wordslice::app {
 
 engine::ads::LocalAdConfig houseAdConfig() {
   return {.loadSeconds = 3,
           .videoSeconds = 6,
-          .title = "Wordslice",
+          .title = kGameTitle,
           .picture = "level_0/image/01.png",
+          .rewardAmount = kVideoReward,
+          .rewardName = "coins",
           .bannerText = houseAdBannerText};
 }
 

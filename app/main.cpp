@@ -1,5 +1,7 @@
 #include <charconv>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
+#include "app/GameName.h"
 #include "app/HouseAds.h"
 #include "app/Settings.h"
 #include "app/autoplay/Autoplayer.h"
@@ -30,8 +33,6 @@ namespace {
 
 using namespace wordslice::app;
 namespace sdl = engine::sdl;
-
-constexpr const char* kGameName = "wordslice";
 
 // How this run shows the game.
 enum class Mode {
@@ -74,65 +75,64 @@ std::string finalScene(const engine::World& world) {
          "\"";
 }
 
-int run(const CommandLine& options, Mode mode) {
-  // Video only for a window; the other runs work on machines with no display.
-  std::optional<sdl::SdlSession> session;
-  if (mode != Mode::Headless) {
-    try {
-      session.emplace(mode == Mode::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0);
-    } catch (const sdl::SdlError& e) {
-      if (mode == Mode::Window) {
-        std::fprintf(stderr,
-                     "%s: no display to open a window on (%s); --frames N runs without one\n",
-                     kGameName, SDL_GetError());
-      } else {
-        std::fprintf(stderr, "%s: %s\n", kGameName, e.what());
-      }
-      return 1;
+// SDL for the run: video only for a window, so that the other runs work on
+// machines with no display. False, with a message, if it cannot start.
+bool startSdl(Mode mode, std::optional<sdl::SdlSession>& session) {
+  if (mode == Mode::Headless) return true;
+  try {
+    session.emplace(mode == Mode::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0);
+  } catch (const sdl::SdlError& e) {
+    if (mode == Mode::Window) {
+      std::fprintf(stderr, "%s: no display to open a window on (%s); --frames N runs without one\n",
+                   kGameName, SDL_GetError());
+    } else {
+      std::fprintf(stderr, "%s: %s\n", kGameName, e.what());
     }
-    if (mode == Mode::Window && !sdl::hasDisplay()) {
-      std::fprintf(stderr, "%s: no display to open a window on; --frames N runs without one\n",
-                   kGameName);
-      return 1;
-    }
+    return false;
   }
-
-  // The game's assets are read through SDL and the index the build made of
-  // them, exactly as a phone reads them out of its package.
-  const auto index = sdl::readThroughSdl(WORDSLICE_ASSET_INDEX);
-  if (!index) {
-    std::fprintf(stderr, "%s: the asset index %s is missing; build the game again\n", kGameName,
-                 WORDSLICE_ASSET_INDEX);
-    return 1;
+  if (mode == Mode::Window && !sdl::hasDisplay()) {
+    std::fprintf(stderr, "%s: no display to open a window on; --frames N runs without one\n",
+                 kGameName);
+    return false;
   }
-  const std::string assetRoot = WORDSLICE_ASSET_DIR "/";
+  return true;
+}
 
-  // The settings come before the services, which need the application's
-  // identifier; their problems are logged once the log exists.
-  std::vector<std::string> settingsProblems;
-  const auto settingsText = sdl::PackagedAssets(assetRoot, *index).read("settings.ini");
-  if (!settingsText) settingsProblems.push_back("settings.ini is missing from the assets");
-  Settings settings = parseSettings(settingsText.value_or(""), settingsProblems);
+// The settings from the game's assets; what is wrong with them goes to
+// `problems`, to be logged once the log exists.
+Settings readSettings(const std::string& assetRoot, const std::string& index,
+                      std::vector<std::string>& problems) {
+  const auto text = sdl::PackagedAssets(assetRoot, index).read("settings.ini");
+  if (!text) problems.push_back("settings.ini is missing from the assets");
+  Settings settings = parseSettings(text.value_or(""), problems);
   overrideFromEnvironment(settings);
+  return settings;
+}
 
-  const std::string dataDir =
+// The data directory, made if need be; empty, with a message, if there is none.
+std::string dataDirectory(const CommandLine& options) {
+  const std::string dir =
       options.dataDir.empty() ? sdl::preferencePath(kGameName) : options.dataDir;
-  std::string dataDirProblem = std::string("SDL gives no data directory: ") + SDL_GetError();
-  if (dataDir.empty() || !ensureDirectory(dataDir, dataDirProblem)) {
-    std::fprintf(stderr, "%s: cannot use the data directory '%s': %s\n", kGameName, dataDir.c_str(),
-                 dataDirProblem.c_str());
-    return 1;
+  std::string problem = std::string("SDL gives no data directory: ") + SDL_GetError();
+  if (dir.empty() || !ensureDirectory(dir, problem)) {
+    std::fprintf(stderr, "%s: cannot use the data directory '%s': %s\n", kGameName, dir.c_str(),
+                 problem.c_str());
+    return {};
   }
+  return dir;
+}
 
+engine::Backends makeBackends(const CommandLine& options, Mode mode, const std::string& assetRoot,
+                              const std::string& index) {
   // Level folders come from the level pack; sounds, fonts and settings from
   // the game's own assets.
   std::vector<std::unique_ptr<engine::AssetSource>> layers;
   if (options.levelsDir.empty()) {
-    layers.push_back(std::make_unique<sdl::PackagedAssets>(assetRoot, *index, "levels"));
+    layers.push_back(std::make_unique<sdl::PackagedAssets>(assetRoot, index, "levels"));
   } else {
     layers.push_back(std::make_unique<engine::FolderAssetSource>(options.levelsDir));
   }
-  layers.push_back(std::make_unique<sdl::PackagedAssets>(assetRoot, *index));
+  layers.push_back(std::make_unique<sdl::PackagedAssets>(assetRoot, index));
   engine::Backends backends;
   backends.assets = std::make_unique<engine::LayeredAssetSource>(std::move(layers));
   if (mode == Mode::Window) {
@@ -143,51 +143,70 @@ int run(const CommandLine& options, Mode mode) {
   if (!options.noAds) {
     backends.ads = std::make_unique<engine::ads::LocalAdNetwork>(houseAdConfig());
   }
-  engine::Services services(
-      {dataDir, settings.applicationIdentifier, options.seed.value_or(std::random_device{}())},
-      std::move(backends));
-  services.log().addSink(engine::stderrSink());
-  for (const std::string& problem : settingsProblems) services.log().error(problem);
+  return backends;
+}
+
+// The services of the run, with the settings read on the way; null, with a
+// message, if the game cannot run.
+std::unique_ptr<engine::Services> makeServices(const CommandLine& options, Mode mode,
+                                               Settings& settings) {
+  // The game's assets are read through SDL and the index the build made of
+  // them, exactly as a phone reads them out of its package.
+  const auto index = sdl::readThroughSdl(WORDSLICE_ASSET_INDEX);
+  if (!index) {
+    std::fprintf(stderr, "%s: the asset index %s is missing; build the game again\n", kGameName,
+                 WORDSLICE_ASSET_INDEX);
+    return nullptr;
+  }
+  const std::string assetRoot = WORDSLICE_ASSET_DIR "/";
+  // The settings come before the services, which need the application's identifier.
+  std::vector<std::string> problems;
+  settings = readSettings(assetRoot, *index, problems);
+  const std::string dataDir = dataDirectory(options);
+  if (dataDir.empty()) return nullptr;
+
+  auto services = std::make_unique<engine::Services>(
+      engine::ServicesConfig{dataDir, settings.applicationIdentifier,
+                             options.seed.value_or(std::random_device{}())},
+      makeBackends(options, mode, assetRoot, *index));
+  services->log().addSink(engine::stderrSink());
+  for (const std::string& problem : problems) services->log().error(problem);
   // Levels past a gap in the pack's numbering are never played; say so once.
-  if (const std::string gap = wordslice::levelGapLine(services.resources()); !gap.empty())
-    services.log().warning(gap);
+  if (const std::string gap = wordslice::levelGapLine(services->resources()); !gap.empty())
+    services->log().warning(gap);
   wordslice::SavesXMLLogic::CleanUpInterruptedSaves();
   // Labels are fitted with the typeface they are drawn in, when they are drawn.
-  if (session) {
-    services.setTextMeasure(
-        std::make_unique<sdl::TtfTextMeasure>(services.resources(), services.log()));
+  if (mode != Mode::Headless) {
+    services->setTextMeasure(
+        std::make_unique<sdl::TtfTextMeasure>(services->resources(), services->log()));
   }
+  return services;
+}
 
-  engine::World world(services);
-  registerScenes(world, settings, {options.exportPrefix, options.exportFrom, options.exportCount});
-  requestFirstScene(world, options.scene);
-
-  // The built-in player, when asked for, taps before every frame.
-  std::optional<Autoplayer> player;
-  if (options.autoplay) player.emplace(Autoplayer::Options{.seed = options.seed.value_or(1)});
-  const auto beforeFrame = [&player, &world] {
-    if (player) player->step(world);
-  };
-
-  if (mode == Mode::Window) {
-    std::optional<sdl::Window> window;
-    try {
-      window.emplace(sdl::WindowOptions{options.window.width, options.window.height},
-                     services.resources(), services.log());
-    } catch (const sdl::SdlError& e) {
-      std::fprintf(stderr, "%s: %s\n", kGameName, e.what());
-      return 1;
-    }
-    const int ran = sdl::runInWindow(world, *window, options.frames, beforeFrame);
-    if (options.frames) {
-      std::printf("%s: %d frames run in a window, ending in %s\n", kGameName, ran,
-                  finalScene(world).c_str());
-    }
-    return 0;
+int runInWindow(engine::World& world, const CommandLine& options,
+                const std::function<void()>& beforeFrame) {
+  std::optional<sdl::Window> window;
+  try {
+    window.emplace(sdl::WindowOptions{options.window.width, options.window.height, kGameTitle},
+                   world.services().resources(), world.services().log());
+  } catch (const sdl::SdlError& e) {
+    std::fprintf(stderr, "%s: %s\n", kGameName, e.what());
+    return 1;
   }
+  const int ran = sdl::runInWindow(world, *window, options.frames, beforeFrame);
+  if (options.frames) {
+    std::printf("%s: %d frames run in a window, ending in %s\n", kGameName, ran,
+                finalScene(world).c_str());
+  }
+  return 0;
+}
 
-  // Without a window the game runs as fast as it can, on a virtual 60 Hz
-  // clock, until it quits or the frame count is reached.
+// Without a window the game runs as fast as it can, on a virtual 60 Hz
+// clock, until it quits or the frame count is reached; a screenshot is then
+// the canvas drawn off screen.
+int runOffScreen(engine::World& world, const CommandLine& options, Mode mode,
+                 const std::function<void()>& beforeFrame) {
+  engine::Services& services = world.services();
   std::optional<sdl::CanvasRenderer> canvas;
   if (mode == Mode::Screenshot) {
     canvas.emplace(services.resources(), services.log());
@@ -212,6 +231,27 @@ int run(const CommandLine& options, Mode mode) {
               options.screenshot.c_str(), canvas->surface()->w, canvas->surface()->h, ran,
               finalScene(world).c_str());
   return 0;
+}
+
+int run(const CommandLine& options, Mode mode) {
+  std::optional<sdl::SdlSession> session;
+  if (!startSdl(mode, session)) return 1;
+  Settings settings;
+  const std::unique_ptr<engine::Services> services = makeServices(options, mode, settings);
+  if (!services) return 1;
+
+  engine::World world(*services);
+  registerScenes(world, settings, {options.exportPrefix, options.exportFrom, options.exportCount});
+  requestFirstScene(world, options.scene);
+
+  // The built-in player, when asked for, taps before every frame.
+  std::optional<Autoplayer> player;
+  if (options.autoplay) player.emplace(Autoplayer::Options{.seed = options.seed.value_or(1)});
+  const auto beforeFrame = [&player, &world] {
+    if (player) player->step(world);
+  };
+  return mode == Mode::Window ? runInWindow(world, options, beforeFrame)
+                              : runOffScreen(world, options, mode, beforeFrame);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ void LocalAdNetwork::update(double now) {
     if (left <= 0) {
       videoFinished_ = true;
       later([this] {
-        if (rewarded_) rewarded_->onRewardedVideoFinished(25, "coins");
+        if (rewarded_) rewarded_->onRewardedVideoFinished(config_.rewardAmount, config_.rewardName);
       });
     }
     if (Node* count = overlay != nullptr ? overlay->find("Card/Countdown") : nullptr) {

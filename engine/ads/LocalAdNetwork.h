@@ -15,11 +15,15 @@ class World;
 
 namespace engine::ads {
 
+// What the house ads show and pay; the game hands in its own name and reward.
 struct LocalAdConfig {
   double loadSeconds = 3;   // from initialise, or from the end of a showing, to loaded
   double videoSeconds = 6;  // how long the rewarded video runs
-  std::string title = "Wordslice";
-  std::string picture;  // asset path of the house ad's picture
+  std::string title{};      // the full-screen ads' heading
+  std::string picture{};    // asset path of the house ad's picture
+  // What a video watched to its end reports to its listener.
+  double rewardAmount = 0;
+  std::string rewardName{};
   // The banner's line, asked for each time the banner shows, so that the game
   // can give it in the player's language; the title alone when unset.
   std::function<std::string()> bannerText{};
@@ -32,18 +36,20 @@ struct LocalAdConfig {
 // end. The full-screen ads are modals above every window and take the back
 // key while they are up, which closes them (a video early). Ads load a while
 // after they are initialised, and load again after every showing. Events
-// reach the listeners between frames.
+// reach the listeners in the frame's ad phase (update()).
 class LocalAdNetwork final : public AdSdk {
  public:
   explicit LocalAdNetwork(LocalAdConfig config) : config_(std::move(config)) {}
 
   void setTesting(bool) override {}
   void muteVideosIfCallsMuted(bool) override {}
-  void setInterstitialCallbacks(InterstitialListener* listener) override {
+  void setInterstitialCallbacks(Handle<InterstitialListener> listener) override {
     interstitial_ = listener;
   }
-  void setRewardedVideoCallbacks(RewardedVideoListener* listener) override { rewarded_ = listener; }
-  void setBannerCallbacks(BannerListener* listener) override { banner_ = listener; }
+  void setRewardedVideoCallbacks(Handle<RewardedVideoListener> listener) override {
+    rewarded_ = listener;
+  }
+  void setBannerCallbacks(Handle<BannerListener> listener) override { banner_ = listener; }
   void initialize(const std::string& appKey, int placements, bool consent) override;
   bool isLoaded(int placement) override;
   bool canShow(int placement) override;
@@ -74,9 +80,9 @@ class LocalAdNetwork final : public AdSdk {
   double now_ = 0;
   double videoEndsAt_ = 0;
   bool videoFinished_ = false;
-  InterstitialListener* interstitial_ = nullptr;
-  RewardedVideoListener* rewarded_ = nullptr;
-  BannerListener* banner_ = nullptr;
+  Handle<InterstitialListener> interstitial_;
+  Handle<RewardedVideoListener> rewarded_;
+  Handle<BannerListener> banner_;
 };
 
 }  // namespace engine::ads

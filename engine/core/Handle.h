@@ -29,6 +29,9 @@ class Handle {
   Handle(T& target) : ptr_(&target), life_(target.lifetime()) {}  // NOLINT: implicit by design
   Handle(T* target)
       : ptr_(target), life_(target ? target->lifetime() : std::weak_ptr<void>{}) {}  // NOLINT
+  // A part of `owner` (an interface it implements, say), empty once the owner
+  // is gone: the way to hold what is not Tracked itself.
+  Handle(T& target, const Tracked& owner) : ptr_(&target), life_(owner.lifetime()) {}
 
   T* get() const { return life_.expired() ? nullptr : ptr_; }
   T* operator->() const { return get(); }

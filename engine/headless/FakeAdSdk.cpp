@@ -13,15 +13,15 @@ void FakeAdSdk::setTesting(bool testing) { calls_.push_back(withArg("setTesting"
 void FakeAdSdk::muteVideosIfCallsMuted(bool mute) {
   calls_.push_back(withArg("muteVideosIfCallsMuted", mute));
 }
-void FakeAdSdk::setInterstitialCallbacks(InterstitialListener* listener) {
+void FakeAdSdk::setInterstitialCallbacks(Handle<InterstitialListener> listener) {
   interstitial_ = listener;
   calls_.push_back(listener ? "setInterstitialCallbacks" : "setInterstitialCallbacks null");
 }
-void FakeAdSdk::setRewardedVideoCallbacks(RewardedVideoListener* listener) {
+void FakeAdSdk::setRewardedVideoCallbacks(Handle<RewardedVideoListener> listener) {
   rewarded_ = listener;
   calls_.push_back(listener ? "setRewardedVideoCallbacks" : "setRewardedVideoCallbacks null");
 }
-void FakeAdSdk::setBannerCallbacks(BannerListener* listener) {
+void FakeAdSdk::setBannerCallbacks(Handle<BannerListener> listener) {
   banner_ = listener;
   calls_.push_back(listener ? "setBannerCallbacks" : "setBannerCallbacks null");
 }
@@ -42,6 +42,12 @@ bool FakeAdSdk::show(int placement) {
   return true;
 }
 void FakeAdSdk::hide(int placement) { calls_.push_back(withArg("hide", placement)); }
+
+void FakeAdSdk::update(double /*now*/) {
+  std::vector<std::function<void()>> due;
+  due.swap(raised_);
+  for (auto& event : due) event();
+}
 
 int FakeAdSdk::count(const std::string& call) const {
   return static_cast<int>(std::count(calls_.begin(), calls_.end(), call));

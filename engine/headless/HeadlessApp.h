@@ -20,7 +20,7 @@ struct HeadlessConfig {
   std::function<std::unique_ptr<ads::AdSdk>()> adNetwork{};
   // Asset folders, searched in this order (a level pack, then the game's assets).
   std::vector<std::string> assetRoots{};
-  std::string applicationIdentifier = "org.wordslice.game";
+  std::string applicationIdentifier{};  // the game hands in its own
   std::uint64_t seed = 1;
   bool echoLog = false;  // also write log lines to standard error
 };

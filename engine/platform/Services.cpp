@@ -26,9 +26,9 @@ class NoAds final : public ads::AdSdk {
  public:
   void setTesting(bool) override {}
   void muteVideosIfCallsMuted(bool) override {}
-  void setInterstitialCallbacks(ads::InterstitialListener*) override {}
-  void setRewardedVideoCallbacks(ads::RewardedVideoListener*) override {}
-  void setBannerCallbacks(ads::BannerListener*) override {}
+  void setInterstitialCallbacks(Handle<ads::InterstitialListener>) override {}
+  void setRewardedVideoCallbacks(Handle<ads::RewardedVideoListener>) override {}
+  void setBannerCallbacks(Handle<ads::BannerListener>) override {}
   void initialize(const std::string&, int, bool) override {}
   bool isLoaded(int) override { return false; }
   bool canShow(int) override { return false; }

@@ -16,6 +16,7 @@ struct Wait {
 };
 
 // A delayed routine: a coroutine that a component starts with startRoutine().
+// The Routine owns the coroutine's frame and destroys it when it goes.
 // It runs at once up to its first co_await, then the frame loop resumes it:
 //   co_await seconds(0.3f);  // in the first later frame whose clock has
 //                            // reached 0.3 s after the wait began
@@ -45,7 +46,10 @@ class Routine {
   ~Routine() { reset(); }
 
   bool done() const { return !handle_ || handle_.done(); }
-  Handle release() { return std::exchange(handle_, {}); }
+  // What it waits for since it last stopped; only while it is not done.
+  const Wait& waitingFor() const { return handle_.promise().wait; }
+  // Runs it on to its next co_await or its end.
+  void resume() const { handle_.resume(); }
 
  private:
   explicit Routine(Handle h) : handle_(h) {}

@@ -1,15 +1,12 @@
 #include "engine/routine/Scheduler.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
-Scheduler::~Scheduler() {
-  for (Task& t : tasks_) t.handle.destroy();
-}
-
 void Scheduler::schedule(Task& task, Clock::Micros now, std::uint64_t frame) {
-  const Wait& wait = task.handle.promise().wait;
+  const Wait& wait = task.routine.waitingFor();
   task.earliestFrame = frame + 1;
   task.resumeAt = wait.kind == Wait::Kind::Duration ? now + wait.duration : now;
 }
@@ -17,9 +14,8 @@ void Scheduler::schedule(Task& task, Clock::Micros now, std::uint64_t frame) {
 void Scheduler::add(Routine routine, const Component* owner, Clock::Micros now,
                     std::uint64_t frame) {
   if (routine.done()) return;  // ran to its end without waiting
-  Task task{routine.release(), owner, 0, 0, false};
+  Task& task = tasks_.emplace_back(Task{std::move(routine), owner});
   schedule(task, now, frame);
-  tasks_.push_back(task);
 }
 
 void Scheduler::resumeDue(Clock::Micros now, std::uint64_t frame) {
@@ -28,12 +24,12 @@ void Scheduler::resumeDue(Clock::Micros now, std::uint64_t frame) {
   for (std::size_t i = 0; i < count; ++i) {
     if (tasks_[i].cancelled) continue;
     if (frame < tasks_[i].earliestFrame || now < tasks_[i].resumeAt) continue;
-    const Routine::Handle h = tasks_[i].handle;
-    h.resume();  // may add tasks: index, never hold a reference across this
-    if (h.done()) {
-      tasks_[i].cancelled = true;
-    } else if (!tasks_[i].cancelled) {
-      schedule(tasks_[i], now, frame);
+    Task& task = tasks_[i];
+    task.routine.resume();  // may add tasks and cancel any, none is removed meanwhile
+    if (task.routine.done()) {
+      task.cancelled = true;
+    } else if (!task.cancelled) {
+      schedule(task, now, frame);
     }
   }
   resuming_ = false;
@@ -48,10 +44,18 @@ void Scheduler::cancel(const Component* owner) {
 }
 
 void Scheduler::compact() {
-  auto gone = std::stable_partition(tasks_.begin(), tasks_.end(),
-                                    [](const Task& t) { return !t.cancelled; });
-  for (auto it = gone; it != tasks_.end(); ++it) it->handle.destroy();
-  tasks_.erase(gone, tasks_.end());
+  if (std::none_of(tasks_.begin(), tasks_.end(), [](const Task& t) { return t.cancelled; })) return;
+  std::deque<Task> kept;
+  std::vector<Routine> ended;
+  for (Task& t : tasks_) {
+    if (t.cancelled) {
+      ended.push_back(std::move(t.routine));
+    } else {
+      kept.push_back(std::move(t));
+    }
+  }
+  tasks_.swap(kept);
+  // The ended frames go here, once the list is whole again.
 }
 
 std::size_t Scheduler::size() const {

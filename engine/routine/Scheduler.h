@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 #include "engine/routine/Routine.h"
 
@@ -9,13 +9,13 @@ namespace engine {
 
 class Component;
 
-// Holds the suspended routines and resumes the due ones, oldest first.
+// Holds the suspended routines and resumes the due ones, oldest first. It
+// owns them: a routine that ends or is cancelled goes with its frame.
 class Scheduler {
  public:
   Scheduler() = default;
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
-  ~Scheduler();
 
   void add(Routine routine, const Component* owner, Clock::Micros now, std::uint64_t frame);
   // Resumes, once each, the routines that are due in this frame. Routines
@@ -27,16 +27,18 @@ class Scheduler {
 
  private:
   struct Task {
-    Routine::Handle handle;
-    const Component* owner;
-    Clock::Micros resumeAt;
-    std::uint64_t earliestFrame;
-    bool cancelled;
+    Routine routine;
+    const Component* owner;  // compared, never followed
+    Clock::Micros resumeAt = 0;
+    std::uint64_t earliestFrame = 0;
+    bool cancelled = false;
   };
   static void schedule(Task& task, Clock::Micros now, std::uint64_t frame);
   void compact();
 
-  std::vector<Task> tasks_;
+  // A deque, so that a task stays where it is while a routine that is
+  // running adds others.
+  std::deque<Task> tasks_;
   bool resuming_ = false;
 };
 

@@ -178,7 +178,7 @@ void World::loadPendingScene() {
   for (Handle<Node>& root : roots) {
     if (root && root->activeSelf()) awakenSubtree(*root);
   }
-  startPending();
+  startNew();
 }
 
 // ---------------------------------------------------------------- frames
@@ -202,41 +202,56 @@ bool World::stillActive(const Component& c) const {
   return walkVersion_ == treeVersion_ || c.isActiveAndEnabled();
 }
 
+// The frame, phase by phase; World.h says why in this order.
 void World::frame(Clock::Micros delta) {
   services_.clock().advance(delta);
-  dispatchInput();
-  startPending();
+  readInput();
+  startNew();
+  updateComponents();
+  deliverAdEvents();
+  resumeRoutines();
+  advanceAnimations();
+  startNew();  // what became active during this frame, before it is drawn
+  layOut();
+  if (drawListWanted_) buildDrawList();
+  endFrame();
+}
 
-  // Each phase keeps its own copy of the snapshot: a call may change the tree.
+// Each phase keeps its own copy of the snapshot: a call may change the tree.
+void World::updateComponents() {
   phase_ = activeComponents();
   for (Component* c : phase_) {
     if (c->started_ && stillActive(*c)) c->update();
   }
+}
 
-  services_.ads().update(services_.clock().time());
+void World::deliverAdEvents() { services_.ads().update(services_.clock().time()); }
+
+void World::resumeRoutines() {
   scheduler_.resumeDue(services_.clock().now(), services_.clock().frameCount());
+}
 
+void World::advanceAnimations() {
   const float dt = services_.clock().deltaTime();
   phase_ = activeComponents();
   for (Component* c : phase_) {
     if (stillActive(*c)) c->advanceAnimation(dt);
   }
+}
 
-  // What became active during this frame starts before it is ever drawn.
-  startPending();
-
+void World::layOut() {
   phase_ = activeComponents();
   for (Component* c : phase_) {
     if (stillActive(*c)) c->applyLayout();
   }
+}
 
-  if (drawListWanted_) buildDrawList();
-
+void World::endFrame() {
   destroyQueued();
   loadPendingScene();
 }
 
-void World::startPending() {
+void World::startNew() {
   if (startsPending_ == 0) return;
   const std::vector<Component*> found = activeComponents();
   for (Component* c : found) {
@@ -249,7 +264,7 @@ void World::startPending() {
 
 void World::queueTap(Node& node) { tapQueue_.emplace_back(node); }
 
-void World::dispatchInput() {
+void World::readInput() {
   tapsDelivered_ = 0;
   const std::vector<Vec2> points = services_.input().beginFrame();
   if (services_.input().backKeyDown() && services_.ads().takeBackKey()) {

@@ -30,17 +30,22 @@ using SceneBuilder = std::function<void(World&)>;
 // routines and the frame loop. Nodes and components reach it through
 // node().world().
 //
-// One frame, in this order:
-//   1. input: the back key's state, taps dispatched to their controls
-//   2. start() of components that have not started and are active
-//   3. update() of every active component, in tree order
-//   4. delayed routines that are due, in the order they were started
-//   5. animations advance and fire their clip events
-//   5b. start() of components that became active during this frame, so that
-//       nothing is drawn before it has started
-//   6. layout
-//   7. the draw list, when a renderer asked for one
-//   8. end of frame: destroyed nodes go, then a requested scene loads
+// One frame runs these phases, in this order (World::frame lists them, and
+// tests/engine/FrameOrderTest holds them to it):
+//   1. readInput: the back key's state for this frame (a full-screen ad that
+//      is up takes the key first), then queued taps to their controls
+//   2. startNew: start() of active components that have not started
+//   3. updateComponents: update() of every active component, in tree order
+//   4. deliverAdEvents: the ad network's events reach their listeners, after
+//      the updates, so that what a listener changes (a caption, a clip, a
+//      window) is animated, laid out and drawn in the same frame
+//   5. resumeRoutines: delayed routines that are due, in the order they began
+//   6. advanceAnimations: clips advance and fire their clip events
+//   7. startNew again: what became active during this frame starts, so that
+//      nothing is drawn before it has started
+//   8. layOut: grids, scroll views, slider fills
+//   9. the draw list, when a renderer asked for one
+//  10. endFrame: destroyed nodes go, then a requested scene loads
 // Every walk over the tree first takes a snapshot, so nodes created, moved or
 // destroyed during a phase never break it; new components join the next phase
 // that walks the tree again.
@@ -115,9 +120,17 @@ class World {
   };
   using SceneRequest = std::variant<int, std::string>;
 
-  void dispatchInput();
+  // The phases of a frame, in frame order.
+  void readInput();
+  void startNew();
+  void updateComponents();
+  void deliverAdEvents();
+  void resumeRoutines();
+  void advanceAnimations();
+  void layOut();
+  void endFrame();
+
   bool deliverTap(Node& node);
-  void startPending();
   void destroyQueued();
   void destroyNow(Node& node);
   void loadPendingScene();

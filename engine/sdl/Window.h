@@ -20,7 +20,7 @@ namespace engine::sdl {
 struct WindowOptions {
   int width = 540;
   int height = 960;
-  std::string title = "Wordslice";
+  std::string title;  // the game hands in its name
   // Draw with SDL's software renderer instead of the graphics card (tests,
   // machines without one).
   bool software = false;

@@ -23,9 +23,10 @@ void AdsManager::start() {
   engine::ads::AdSdk& sdk = services().ads();
   sdk.setTesting(false);
   sdk.muteVideosIfCallsMuted(true);
-  sdk.setBannerCallbacks(this);
-  sdk.setInterstitialCallbacks(this);
-  sdk.setRewardedVideoCallbacks(this);
+  // Held with this component as their owner: the network lets go when it goes.
+  sdk.setBannerCallbacks({*this, *this});
+  sdk.setInterstitialCallbacks({*this, *this});
+  sdk.setRewardedVideoCallbacks({*this, *this});
   sdk.initialize(adAppKey, ad_banner, consentValue);
   sdk.initialize(adAppKey, ad_interstial, consentValue);
   sdk.initialize(adAppKey, ad_rewarded, consentValue);
@@ -33,14 +34,10 @@ void AdsManager::start() {
   ++T::adInitializerCounter;
 }
 
-// The network must not call a manager that is gone. A video still playing
-// pays all the same: a run-long listener takes it over.
+// The network lets go of a manager that is gone by itself. A video still
+// playing pays all the same: a run-long listener takes it over.
 void AdsManager::onDestroy() {
-  if (!started()) return;
-  engine::ads::AdSdk& sdk = services().ads();
-  sdk.setBannerCallbacks(nullptr);
-  sdk.setInterstitialCallbacks(nullptr);
-  sdk.setRewardedVideoCallbacks(videoUp ? &rewardAfterTheScene() : nullptr);
+  if (started() && videoUp) services().ads().setRewardedVideoCallbacks(rewardAfterTheScene());
 }
 
 bool AdsManager::GuardedShow(int placement) {
@@ -94,24 +91,8 @@ void AdsManager::onRewardedVideoFinished(double /*amount*/, const std::string& /
   HideVideoButton();
 }
 
-// The other events need nothing from the game.
-void AdsManager::onInterstitialLoaded(bool) {}
-void AdsManager::onInterstitialFailedToLoad() {}
-void AdsManager::onInterstitialShowFailed() {}
-void AdsManager::onInterstitialShown() {}
-void AdsManager::onInterstitialClosed() {}
-void AdsManager::onInterstitialClicked() {}
-void AdsManager::onInterstitialExpired() {}
-void AdsManager::onRewardedVideoFailedToLoad() {}
 void AdsManager::onRewardedVideoShowFailed() { videoUp = false; }
-void AdsManager::onRewardedVideoShown() {}
-void AdsManager::onRewardedVideoClosed(bool) { videoUp = false; }
-void AdsManager::onRewardedVideoExpired() {}
-void AdsManager::onRewardedVideoClicked() {}
-void AdsManager::onBannerFailedToLoad() {}
-void AdsManager::onBannerShown() {}
-void AdsManager::onBannerShowFailed() {}
-void AdsManager::onBannerClicked() {}
-void AdsManager::onBannerExpired() {}
+
+void AdsManager::onRewardedVideoClosed(bool /*finished*/) { videoUp = false; }
 
 }  // namespace wordslice

@@ -38,30 +38,12 @@ class AdsManager : public engine::Component,
   void ShowRewardAd();
   void HideVideoButton();
 
-  // Interstitial events.
-  void onInterstitialLoaded(bool isPrecache) override;
-  void onInterstitialFailedToLoad() override;
-  void onInterstitialShowFailed() override;
-  void onInterstitialShown() override;
-  void onInterstitialClosed() override;
-  void onInterstitialClicked() override;
-  void onInterstitialExpired() override;
-  // Rewarded-video events.
+  // The events the game acts on; the others it leaves to their defaults.
   void onRewardedVideoLoaded(bool precache) override;
-  void onRewardedVideoFailedToLoad() override;
   void onRewardedVideoShowFailed() override;
-  void onRewardedVideoShown() override;
   void onRewardedVideoFinished(double amount, const std::string& name) override;
   void onRewardedVideoClosed(bool finished) override;
-  void onRewardedVideoExpired() override;
-  void onRewardedVideoClicked() override;
-  // Banner events.
   void onBannerLoaded(int height, bool isPrecache) override;
-  void onBannerFailedToLoad() override;
-  void onBannerShown() override;
-  void onBannerShowFailed() override;
-  void onBannerClicked() override;
-  void onBannerExpired() override;
 
  protected:
   void start() override;

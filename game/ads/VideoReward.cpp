@@ -6,22 +6,17 @@
 namespace wordslice {
 namespace {
 
-class RewardAfterTheScene final : public engine::ads::RewardedVideoListener {
+class RewardAfterTheScene final : public engine::ads::RewardedVideoListener,
+                                  public engine::Tracked {
  public:
   void onRewardedVideoFinished(double /*amount*/, const std::string& /*name*/) override {
     PayVideoReward();
   }
-  void onRewardedVideoClosed(bool /*finished*/) override {
-    engine::services().ads().setRewardedVideoCallbacks(nullptr);
-  }
-  void onRewardedVideoShowFailed() override {
-    engine::services().ads().setRewardedVideoCallbacks(nullptr);
-  }
-  void onRewardedVideoLoaded(bool) override {}
-  void onRewardedVideoFailedToLoad() override {}
-  void onRewardedVideoShown() override {}
-  void onRewardedVideoExpired() override {}
-  void onRewardedVideoClicked() override {}
+  void onRewardedVideoClosed(bool /*finished*/) override { letGo(); }
+  void onRewardedVideoShowFailed() override { letGo(); }
+
+ private:
+  static void letGo() { engine::services().ads().setRewardedVideoCallbacks({}); }
 };
 
 }  // namespace
@@ -33,9 +28,9 @@ void PayVideoReward() {
   record.ValueSave();
 }
 
-engine::ads::RewardedVideoListener& rewardAfterTheScene() {
+engine::Handle<engine::ads::RewardedVideoListener> rewardAfterTheScene() {
   static RewardAfterTheScene listener;
-  return listener;
+  return {listener, listener};
 }
 
 }  // namespace wordslice

@@ -14,6 +14,6 @@ void PayVideoReward();
 // game scene while it played): a video watched to its end still pays its
 // coins into the save file, wherever the player is. Once the video closes it
 // lets go of the network. It lives for the whole run.
-engine::ads::RewardedVideoListener& rewardAfterTheScene();
+engine::Handle<engine::ads::RewardedVideoListener> rewardAfterTheScene();
 
 }  // namespace wordslice

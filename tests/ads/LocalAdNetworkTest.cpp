@@ -10,25 +10,30 @@ namespace {
 using namespace engine::ads;
 
 // Hears the rewarded video's events.
-class VideoEar : public RewardedVideoListener {
+class VideoEar : public RewardedVideoListener, public engine::Tracked {
  public:
   std::vector<std::string> heard;
   void onRewardedVideoLoaded(bool) override { heard.push_back("loaded"); }
-  void onRewardedVideoFailedToLoad() override {}
-  void onRewardedVideoShowFailed() override {}
   void onRewardedVideoShown() override { heard.push_back("shown"); }
-  void onRewardedVideoFinished(double, const std::string&) override { heard.push_back("finished"); }
+  void onRewardedVideoFinished(double amount, const std::string& name) override {
+    heard.push_back("finished " + std::to_string(static_cast<int>(amount)) + " " + name);
+  }
   void onRewardedVideoClosed(bool finished) override {
     heard.push_back(finished ? "closed done" : "closed early");
   }
-  void onRewardedVideoExpired() override {}
-  void onRewardedVideoClicked() override {}
+};
+
+// A component that listens, as the game's ads manager does.
+class ListeningComponent : public engine::Component, public RewardedVideoListener {
+ public:
+  std::vector<std::string>* heard = nullptr;
+  void onRewardedVideoShown() override { heard->push_back("shown"); }
 };
 
 class LocalAdNetworkTest : public EngineTest {
  protected:
   LocalAdNetworkTest() {
-    network.setRewardedVideoCallbacks(&ear);
+    network.setRewardedVideoCallbacks({ear, ear});
     network.initialize("key", RewardedVideo, false);
   }
   void frames(double seconds) {
@@ -37,8 +42,12 @@ class LocalAdNetworkTest : public EngineTest {
       network.update(app.services().clock().time());
     }
   }
-  LocalAdNetwork network{
-      {.loadSeconds = 2, .videoSeconds = 3, .title = "Wordslice", .picture = ""}};
+  LocalAdNetwork network{{.loadSeconds = 2,
+                          .videoSeconds = 3,
+                          .title = "House",
+                          .picture = "",
+                          .rewardAmount = 7,
+                          .rewardName = "gems"}};
   VideoEar ear;
 };
 
@@ -64,7 +73,7 @@ TEST_F(LocalAdNetworkTest, AVideoLoadsAfterItsDelayAndPaysOnlyWhenWatchedToTheEn
   app.tap("AdVideo/Close");
   network.update(app.services().clock().time());
   EXPECT_EQ(ear.heard, (std::vector<std::string>{"loaded", "shown", "closed early", "loaded",
-                                                 "shown", "finished", "closed done"}));
+                                                 "shown", "finished 7 gems", "closed done"}));
 }
 
 TEST_F(LocalAdNetworkTest, ABannerShowsAtTheBottomUntilHidden) {
@@ -79,6 +88,19 @@ TEST_F(LocalAdNetworkTest, ABannerShowsAtTheBottomUntilHidden) {
   network.hide(Banner);
   frames(0.1);
   EXPECT_EQ(world().find("AdBanner"), nullptr);
+}
+
+TEST_F(LocalAdNetworkTest, AListenerWhoseOwnerIsDestroyedIsNeverCalledAgain) {
+  std::vector<std::string> heard;
+  engine::Node& node = world().createRoot("listener");
+  auto& listener = node.addComponent<ListeningComponent>();
+  listener.heard = &heard;
+  network.setRewardedVideoCallbacks({listener, listener});
+  frames(2.1);
+  ASSERT_TRUE(network.show(RewardedVideo));  // "shown" is on its way
+  node.destroy();
+  frames(0.2);
+  EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace wordslice::app {
+
+// The game's name as players read it: the window's title, the house ads.
+inline constexpr const char* kGameTitle = "Wordslice";
+// Its name to the system: the data folder, the executable's messages.
+inline constexpr const char* kGameName = "wordslice";
+
+}  // namespace wordslice::app
