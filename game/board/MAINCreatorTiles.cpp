@@ -8,6 +8,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/board/PrefabComponentTiles.h"
 #include "game/board/TileShuffle.h"
+#include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/hints/GetHints.h"
 #include "game/lang/TranslateVariableText.h"
@@ -23,13 +24,6 @@ namespace wordslice {
 namespace {
 
 using T = TranslateVariableText;
-
-// A level's entry of a per-level table; levels past the table have none.
-template <std::size_t N>
-int levelEntry(const std::array<int, N>& table, int level, int none) {
-  return level >= 0 && static_cast<std::size_t>(level) < N ? table[static_cast<std::size_t>(level)]
-                                                           : none;
-}
 
 }  // namespace
 

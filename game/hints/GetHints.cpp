@@ -9,6 +9,7 @@
 #include "game/board/PrefabComponentTiles.h"
 #include "game/board/TileBorders.h"
 #include "game/board/TileShuffle.h"
+#include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/level/CreateImageTile.h"
@@ -43,10 +44,7 @@ void GetHints::LookUp() {
 
 std::vector<int> GetHints::Candidates(
     std::initializer_list<const std::vector<int>*> excluded) const {
-  const int level = LevelBulding::indexT;
-  const int words = level >= 0 && static_cast<std::size_t>(level) < T::wordsInLevel.size()
-                        ? T::wordsInLevel[static_cast<std::size_t>(level)]
-                        : 0;
+  const int words = levelEntry(T::wordsInLevel, LevelBulding::indexT, 0);
   std::vector<int> whatValueNot;
   for (int i = 0; i < words; ++i) whatValueNot.push_back(i);
   for (const std::vector<int>* list : excluded) {
