@@ -8,6 +8,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/board/PrefabComponentTiles.h"
 #include "game/board/TileShuffle.h"
+#include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/hints/GetHints.h"
 #include "game/lang/TranslateVariableText.h"
@@ -23,13 +24,6 @@ namespace wordslice {
 namespace {
 
 using T = TranslateVariableText;
-
-// A level's entry of a per-level table; levels past the table have none.
-template <std::size_t N>
-int levelEntry(const std::array<int, N>& table, int level, int none) {
-  return level >= 0 && static_cast<std::size_t>(level) < N ? table[static_cast<std::size_t>(level)]
-                                                           : none;
-}
 
 }  // namespace
 
@@ -55,8 +49,9 @@ void MAINCreatorTiles::StartLevel() {
       // The record holds every word but not the finished level (the game
       // ended between the two saves): finish it now, or it could never be.
       CompleteLevel();
-    } else if (LevelBulding::indexT == 0 && windowsPrefab != nullptr) {
-      windowsPrefab->ShowWindow(windowsPrefab->reglamentwindow.get(), "reglamentwindow_anim");
+    } else if (WindowsPrefab* windows = windowsPrefab.get();
+               LevelBulding::indexT == 0 && windows != nullptr) {
+      windows->ShowWindow(windows->reglamentwindow.get(), "reglamentwindow_anim");
     }
   }
   if (TilesContainer.empty()) {
@@ -97,8 +92,9 @@ void MAINCreatorTiles::StartCreate() {
   AC = static_cast<int>(solved.size());
   TilesContainer.clear();
   colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
-  if (createText != nullptr) createText->TEXTCreator();
-  if (createImage != nullptr) createImage->IMAGECreator();
+  CreateTextTile* text = createText.get();
+  if (text != nullptr) text->TEXTCreator();
+  if (CreateImageTile* photos = createImage.get()) photos->IMAGECreator();
 
   // Words found in an earlier visit: their tiles hidden, their entries replaced.
   for (int s : solved) {
@@ -106,8 +102,8 @@ void MAINCreatorTiles::StartCreate() {
       if (auto* c = PrefabComponentTiles::of(tile.get()); c != nullptr && c->indexbutton == s)
         tile->setActive(false);
     }
-    if (createText != nullptr && s >= 0 && static_cast<std::size_t>(s) < createText->Lname.size()) {
-      createText->Lname[static_cast<std::size_t>(s)] = kPlaceholder;
+    if (text != nullptr && s >= 0 && static_cast<std::size_t>(s) < text->Lname.size()) {
+      text->Lname[static_cast<std::size_t>(s)] = kPlaceholder;
     }
   }
   ContentShuffle();
@@ -130,7 +126,8 @@ void MAINCreatorTiles::StartAnimationTile() {
 }
 
 void MAINCreatorTiles::LINEProgress() {
-  const std::size_t words = createText != nullptr ? createText->Lname.size() : 0;
+  const CreateTextTile* text = createText.get();
+  const std::size_t words = text != nullptr ? text->Lname.size() : 0;
   setCaption(lineProgress, T::m_solved[LangList::language()] + " " + std::to_string(AC) + " " +
                                T::m_of[LangList::language()] + " " + std::to_string(words));
 }
@@ -138,26 +135,28 @@ void MAINCreatorTiles::LINEProgress() {
 // --------------------------------------------------------------- every frame
 
 void MAINCreatorTiles::update() {
-  if (get != nullptr && get->buyHint) {
+  if (GetHints* hints = get.get(); hints != nullptr && hints->buyHint) {
     setCaption(CoinsCount, newsaves.LoadSaveCoins());
-    get->buyHint = false;
+    hints->buyHint = false;
   }
-  if (createImage != nullptr) {
-    if (createImage->imageClickStart) createImage->ImageMoveStart();
-    if (createImage->imageClickEnd) createImage->ImageMoveEnd();
+  if (CreateImageTile* photos = createImage.get()) {
+    if (photos->imageClickStart) photos->ImageMoveStart();
+    if (photos->imageClickEnd) photos->ImageMoveEnd();
   }
-  if (createText == nullptr || createText->field.empty()) return;
+  CreateTextTile* text = createText.get();
+  if (text == nullptr || text->field.empty()) return;
   // Solving empties the field, so only an empty entry can match after a match.
-  for (std::size_t i = 0; i < createText->Lname.size(); ++i) {
-    if (createText->Lname[i] == createText->field->text) SolveWord(i);
+  for (std::size_t i = 0; i < text->Lname.size(); ++i) {
+    if (text->Lname[i] == text->field->text) SolveWord(*text, i);
   }
 }
 
-void MAINCreatorTiles::SolveWord(std::size_t i) {
+void MAINCreatorTiles::SolveWord(CreateTextTile& text, std::size_t i) {
   const std::size_t lang = LangList::language();
+  CreateImageTile* photos = createImage.get();
   // A word that a hint is helping with is credited to its own photo.
-  const int c = createImage != nullptr && createImage->usedHint ? createImage->returnIndexButton
-                                                                : static_cast<int>(i);
+  const int c =
+      photos != nullptr && photos->usedHint ? photos->returnIndexButton : static_cast<int>(i);
   colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
   newsaves.LoadSave();
   newsaves.ChangeCoins(levelEntry(T::getCoinc, LevelBulding::indexT, 0));
@@ -181,17 +180,17 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
     if (engine::Image* face = tc->image.get()) face->color = {1, 1, 1, 1};
     tc->clickButton = false;
   }
-  if (c >= 0 && static_cast<std::size_t>(c) < createText->Lname.size()) {
-    createText->Lname[static_cast<std::size_t>(c)] = kPlaceholder;
+  if (c >= 0 && static_cast<std::size_t>(c) < text.Lname.size()) {
+    text.Lname[static_cast<std::size_t>(c)] = kPlaceholder;
   }
-  if (createImage != nullptr) createImage->usedHint = false;
-  createText->Tpreslice.clear();
-  setCaption(createText->field, "");
+  if (photos != nullptr) photos->usedHint = false;
+  text.Tpreslice.clear();
+  setCaption(text.field, "");
   CreateImageTile::imIndex = -1;
-  if (get != nullptr) {
-    setCaption(get->hintText, "");
-    get->smalwhatWord = -1;
-    get->manySlice = 0;
+  if (GetHints* hints = get.get()) {
+    setCaption(hints->hintText, "");
+    hints->smalwhatWord = -1;
+    hints->manySlice = 0;
   }
   newsaves.LoadSave();
   if (AllWordsFound()) CompleteLevel();
@@ -204,13 +203,12 @@ bool MAINCreatorTiles::AllWordsFound() const {
 }
 
 void MAINCreatorTiles::CompleteLevel() {
-  if (newsaves.sound && sou != nullptr) sou->soundS.invoke();
-  if (windowsPrefab != nullptr) {
-    if (!newsaves.rate)
-      windowsPrefab->ShowWindow(windowsPrefab->RateWindow.get(), "ratewindow_anim");
-    windowsPrefab->ShowWindow(windowsPrefab->winVictory.get(), "");
+  if (SoundClass* sound = sou.get(); sound != nullptr && newsaves.sound) sound->soundS.invoke();
+  if (WindowsPrefab* windows = windowsPrefab.get()) {
+    if (!newsaves.rate) windows->ShowWindow(windows->RateWindow.get(), "ratewindow_anim");
+    windows->ShowWindow(windows->winVictory.get(), "");
   }
-  newsaves.DeleteProgress();
+  newsaves.DeleteProgress(LangList::translate);
   startRoutine(EndFalseBlockAnim());
 }
 

@@ -29,11 +29,12 @@ class MAINCreatorTiles : public engine::Component {
   static constexpr const char* kPlaceholder = "ррбрр";
 
   int AC = 0;  // found words of the level in play
-  GetHints* get = nullptr;
-  SoundClass* sou = nullptr;
-  CreateTextTile* createText = nullptr;
-  CreateImageTile* createImage = nullptr;
-  WindowsPrefab* windowsPrefab = nullptr;
+  // The board's other components, found on its node when it starts.
+  engine::Handle<GetHints> get;
+  engine::Handle<SoundClass> sou;
+  engine::Handle<CreateTextTile> createText;
+  engine::Handle<CreateImageTile> createImage;
+  engine::Handle<WindowsPrefab> windowsPrefab;
   engine::Handle<PrefabComponentTiles> prefabComponent;
   engine::Handle<AdsManager> adsManager;
   SaveValue newsaves;
@@ -63,7 +64,7 @@ class MAINCreatorTiles : public engine::Component {
   void StartCreate();
   void StartAnimationTile();
   void LINEProgress();
-  void SolveWord(std::size_t i);
+  void SolveWord(CreateTextTile& text, std::size_t i);
   // Whether the record as last loaded holds the level's word count of words.
   bool AllWordsFound() const;
   void CompleteLevel();

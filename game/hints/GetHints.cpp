@@ -7,7 +7,9 @@
 #include "engine/widgets/Button.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/board/PrefabComponentTiles.h"
+#include "game/board/TileBorders.h"
 #include "game/board/TileShuffle.h"
+#include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/level/CreateImageTile.h"
@@ -20,11 +22,19 @@ namespace {
 
 using T = TranslateVariableText;
 
-engine::Color levelBorder() {
-  return T::borderColor[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)];
+bool contains(const std::vector<int>& list, int v) {
+  return std::find(list.begin(), list.end(), v) != list.end();
 }
 
 }  // namespace
+
+std::size_t GetHints::BeginHint() {
+  newsaves.LoadSave();
+  LookUp();
+  setCaption(hintText, "");
+  if (engine::Text* label = hintText.get()) label->color = levelBorder();
+  return LangList::language();
+}
 
 void GetHints::LookUp() {
   creatorTiles = node().component<MAINCreatorTiles>();
@@ -34,10 +44,7 @@ void GetHints::LookUp() {
 
 std::vector<int> GetHints::Candidates(
     std::initializer_list<const std::vector<int>*> excluded) const {
-  const int level = LevelBulding::indexT;
-  const int words = level >= 0 && static_cast<std::size_t>(level) < T::wordsInLevel.size()
-                        ? T::wordsInLevel[static_cast<std::size_t>(level)]
-                        : 0;
+  const int words = levelEntry(T::wordsInLevel, LevelBulding::indexT, 0);
   std::vector<int> whatValueNot;
   for (int i = 0; i < words; ++i) whatValueNot.push_back(i);
   for (const std::vector<int>* list : excluded) {
@@ -50,10 +57,20 @@ std::vector<int> GetHints::Candidates(
   return candidates;
 }
 
+int GetHints::Draw(const std::vector<int>& candidates) const {
+  return candidates[static_cast<std::size_t>(
+      services().random().range(0, static_cast<int>(candidates.size())))];
+}
+
+bool GetHints::FullyRevealed(std::size_t lang, int w) const {
+  return contains(newsaves.indexTakeHint[lang], w);
+}
+
 std::vector<engine::Node*> GetHints::WordTiles(int w) const {
   std::vector<engine::Node*> tiles;
-  if (creatorTiles == nullptr) return tiles;
-  for (const auto& tile : creatorTiles->TilesContainer) {
+  const MAINCreatorTiles* board = creatorTiles.get();
+  if (board == nullptr) return tiles;
+  for (const auto& tile : board->TilesContainer) {
     if (engine::Node* n = tile.get()) {
       if (PrefabComponentTiles* c = PrefabComponentTiles::of(n);
           c != nullptr && c->indexbutton == w) {
@@ -72,14 +89,7 @@ void GetHints::Highlight(engine::Node& tile) {
 }
 
 void GetHints::GreyAll() {
-  if (creatorTiles == nullptr) return;
-  for (const auto& tile : creatorTiles->TilesContainer) {
-    if (engine::Node* n = tile.get()) {
-      if (PrefabComponentTiles* c = PrefabComponentTiles::of(n)) {
-        if (engine::Image* border = c->imBorder.get()) border->color = T::grayBorder;
-      }
-    }
-  }
+  if (const MAINCreatorTiles* board = creatorTiles.get()) greyBorders(board->TilesContainer);
 }
 
 void GetHints::AppendTextOf(engine::Node& tile) {
@@ -96,46 +106,25 @@ bool GetHints::NoTilesFor(int w, std::size_t tiles) {
   return true;
 }
 
-void GetHints::BuySmallHint(int solved, bool notBuy) {
-  const std::size_t lang = LangList::language();
-  newsaves.LoadSave();
-  LookUp();
-  setCaption(hintText, "");
-  if (engine::Text* label = hintText.get()) label->color = levelBorder();
+void GetHints::ClearCurrentWord() {
+  smalwhatWord = -1;
+  manySlice = 0;
+  CreateImageTile::imIndex = -1;
+}
 
+// --------------------------------------------------------------- the slice hint
+
+void GetHints::BuySmallHint(int solved, bool notBuy) {
+  const std::size_t lang = BeginHint();
   const int wordBefore = smalwhatWord;
   const int shownBefore = manySlice;
-  if (notBuy) {
-    const auto& recorded = newsaves.indexTakeHintSmall[lang];
-    for (std::size_t p = 0; p < recorded.size(); ++p) {
-      if (recorded[p] != solved) continue;
-      smalwhatWord = solved;
-      manySlice = p < newsaves.iTHS[lang].size() ? newsaves.iTHS[lang][p] : 0;
-    }
-  }
+  if (notBuy) RestoreSlices(lang, solved);
   if (!notBuy && newsaves.coins < T::smallHint) {
     services().log().info(kSmallRefused);
     return;
   }
-  const std::vector<int> candidates =
-      Candidates({&newsaves.indexSolvedWords[lang], &newsaves.indexTakeHintSmall[lang],
-                  &newsaves.indexTakeHint[lang]});
-  if (solved == -1 && candidates.empty() && !notBuy) {
-    if (smalwhatWord == -1) {
-      services().log().info(kNothingLeft);
-      return;
-    }
-  } else if (smalwhatWord == -1) {
-    if (CreateImageTile::imIndex != -1) {
-      smalwhatWord = CreateImageTile::imIndex;
-    } else if (!candidates.empty()) {
-      smalwhatWord = candidates[static_cast<std::size_t>(
-          services().random().range(0, static_cast<int>(candidates.size())))];
-    }
-  }
-  const auto& revealed = newsaves.indexTakeHint[lang];
-  const bool fullyRevealed =
-      std::find(revealed.begin(), revealed.end(), smalwhatWord) != revealed.end();
+  if (!ChooseSliceWord(lang, solved, notBuy)) return;
+  const bool fullyRevealed = FullyRevealed(lang, smalwhatWord);
   const std::vector<engine::Node*> tiles = WordTiles(smalwhatWord);
   if (NoTilesFor(smalwhatWord, tiles.size())) {
     smalwhatWord = wordBefore;
@@ -143,29 +132,66 @@ void GetHints::BuySmallHint(int solved, bool notBuy) {
     return;
   }
   const int n = static_cast<int>(tiles.size());
+  RevealSlices(tiles);
+  if (!notBuy) ChargeSlice(lang, fullyRevealed, n);
+  CountSlice(lang, n);
+}
 
-  if (manySlice == 0) {
-    GreyAll();
-    Highlight(*tiles[0]);
-    AppendTextOf(*tiles[0]);
-    Highlight(*tiles[static_cast<std::size_t>(n - 1)]);
+// The word `solved` becomes current with its counter, if it has a record (the
+// last one wins).
+void GetHints::RestoreSlices(std::size_t lang, int solved) {
+  const auto& recorded = newsaves.indexTakeHintSmall[lang];
+  for (std::size_t p = 0; p < recorded.size(); ++p) {
+    if (recorded[p] != solved) continue;
+    smalwhatWord = solved;
+    manySlice = p < newsaves.iTHS[lang].size() ? newsaves.iTHS[lang][p] : 0;
   }
-  if (manySlice > 0 && manySlice < n) {
-    GreyAll();
-    for (int k = 0; k <= manySlice; ++k) {
-      Highlight(*tiles[static_cast<std::size_t>(k)]);
-      AppendTextOf(*tiles[static_cast<std::size_t>(k)]);
+}
+
+// The current word goes on; without one, the selected photo's word or a word
+// drawn from those without a record. False when nothing is left to reveal.
+bool GetHints::ChooseSliceWord(std::size_t lang, int solved, bool notBuy) {
+  const std::vector<int> candidates =
+      Candidates({&newsaves.indexSolvedWords[lang], &newsaves.indexTakeHintSmall[lang],
+                  &newsaves.indexTakeHint[lang]});
+  if (solved == -1 && candidates.empty() && !notBuy) {
+    if (smalwhatWord != -1) return true;
+    services().log().info(kNothingLeft);
+    return false;
+  }
+  if (smalwhatWord == -1) {
+    if (CreateImageTile::imIndex != -1) {
+      smalwhatWord = CreateImageTile::imIndex;
+    } else if (!candidates.empty()) {
+      smalwhatWord = Draw(candidates);
     }
-    Highlight(*tiles[static_cast<std::size_t>(n - 1)]);
   }
+  return true;
+}
 
-  if (!fullyRevealed && manySlice == 0 && !notBuy) {
+// The slices shown so far and one more, and the photo, in the level's colour
+// over grey; nothing once the counter has passed the word's tiles.
+void GetHints::RevealSlices(const std::vector<engine::Node*>& tiles) {
+  const int n = static_cast<int>(tiles.size());
+  if (manySlice < 0 || manySlice >= n) return;
+  GreyAll();
+  for (int k = 0; k <= manySlice; ++k) {
+    Highlight(*tiles[static_cast<std::size_t>(k)]);
+    AppendTextOf(*tiles[static_cast<std::size_t>(k)]);
+  }
+  Highlight(*tiles.back());
+}
+
+// The first slice of a word makes its record; each further one updates the
+// counter. One call charges once at most.
+void GetHints::ChargeSlice(std::size_t lang, bool fullyRevealed, int n) {
+  if (!fullyRevealed && manySlice == 0) {
     newsaves.PlusCoins(T::smallHint, false);
     newsaves.indexTakeHintSmall[lang].push_back(smalwhatWord);
     newsaves.iTHS[lang].push_back(0);
     newsaves.ValueSave();
     buyHint = true;
-  } else if (manySlice > 0 && manySlice < n && !notBuy) {
+  } else if (manySlice > 0 && manySlice < n) {
     newsaves.LoadSave();
     auto& counters = newsaves.iTHS[lang];
     const auto& recorded = newsaves.indexTakeHintSmall[lang];
@@ -176,76 +202,82 @@ void GetHints::BuySmallHint(int solved, bool notBuy) {
     newsaves.ValueSave();
     buyHint = true;
   }
-
-  ++manySlice;
-  if (manySlice == n - 1) {
-    newsaves.LoadSave();
-    newsaves.indexTakeHint[lang].push_back(smalwhatWord);
-    newsaves.ValueSave();
-    smalwhatWord = -1;
-    manySlice = 0;
-    CreateImageTile::imIndex = -1;
-  }
 }
 
-void GetHints::BuyBigHint(int solved, bool notBuy) {
-  const std::size_t lang = LangList::language();
+// One more slice shown; with the last one the word is fully revealed.
+void GetHints::CountSlice(std::size_t lang, int n) {
+  ++manySlice;
+  if (manySlice != n - 1) return;
   newsaves.LoadSave();
-  LookUp();
-  setCaption(hintText, "");
-  if (engine::Text* label = hintText.get()) label->color = levelBorder();
+  newsaves.indexTakeHint[lang].push_back(smalwhatWord);
+  newsaves.ValueSave();
+  ClearCurrentWord();
+}
 
+// --------------------------------------------------------------- the word hint
+
+void GetHints::BuyBigHint(int solved, bool notBuy) {
+  const std::size_t lang = BeginHint();
   if (newsaves.coins < T::bigHint && !notBuy) {
     services().log().info(kBigRefused);
     return;
   }
+  const std::optional<int> w = ChooseWholeWord(lang, solved);
+  if (!w) return;
+  const bool fullyRevealed = FullyRevealed(lang, *w);
+  const std::vector<engine::Node*> tiles = WordTiles(*w);
+  if (NoTilesFor(*w, tiles.size())) return;
+  RevealWord(tiles);
+  if (!fullyRevealed) ChargeWord(lang, *w, static_cast<int>(tiles.size()));
+  ClearCurrentWord();
+}
+
+// The selected photo's word, or one drawn from the words not solved and not
+// fully revealed; none when nothing is left to reveal.
+std::optional<int> GetHints::ChooseWholeWord(std::size_t lang, int solved) {
   const std::vector<int> candidates =
       Candidates({&newsaves.indexSolvedWords[lang], &newsaves.indexTakeHint[lang]});
   if (solved == -1 && candidates.empty()) {
     services().log().info(kNothingLeft);
-    return;
+    return std::nullopt;
   }
-  int w = CreateImageTile::imIndex;
-  if (solved == -1 && CreateImageTile::imIndex == -1) {
-    w = candidates[static_cast<std::size_t>(
-        services().random().range(0, static_cast<int>(candidates.size())))];
-  }
-  const auto& revealed = newsaves.indexTakeHint[lang];
-  const bool fullyRevealed = std::find(revealed.begin(), revealed.end(), w) != revealed.end();
-  const std::vector<engine::Node*> tiles = WordTiles(w);
-  if (NoTilesFor(w, tiles.size())) return;
-  // The other tiles grey, the word's own tiles highlighted: its slices, then its photo.
+  if (solved == -1 && CreateImageTile::imIndex == -1) return Draw(candidates);
+  return CreateImageTile::imIndex;
+}
+
+// The other tiles grey, the word's own tiles highlighted: its slices, then its photo.
+void GetHints::RevealWord(const std::vector<engine::Node*>& tiles) {
   GreyAll();
   for (engine::Node* t : tiles) {
     Highlight(*t);
     AppendTextOf(*t);
   }
-  const int n = static_cast<int>(tiles.size());
-
-  if (!fullyRevealed) {
-    newsaves.PlusCoins(T::bigHint, false);
-    if (createImage != nullptr) {
-      createImage->usedHint = true;
-      createImage->returnIndexButton = w;
-    }
-    auto& recorded = newsaves.indexTakeHintSmall[lang];
-    auto& counters = newsaves.iTHS[lang];
-    const auto last = std::find(recorded.rbegin(), recorded.rend(), w);
-    if (last == recorded.rend()) {
-      recorded.push_back(w);
-      counters.push_back(n - 1);
-    } else if (const auto p = static_cast<std::size_t>(recorded.rend() - last - 1);
-               p < counters.size()) {
-      counters[p] = n - 1;
-    }
-    newsaves.indexTakeHint[lang].push_back(w);
-    newsaves.ValueSave();
-    buyHint = true;
-  }
-  smalwhatWord = -1;
-  manySlice = 0;
-  CreateImageTile::imIndex = -1;
 }
+
+// The word is charged, credited to its photo when it is found, and recorded
+// as fully revealed, its counter at n - 1.
+void GetHints::ChargeWord(std::size_t lang, int w, int n) {
+  newsaves.PlusCoins(T::bigHint, false);
+  if (CreateImageTile* photos = createImage.get()) {
+    photos->usedHint = true;
+    photos->returnIndexButton = w;
+  }
+  auto& recorded = newsaves.indexTakeHintSmall[lang];
+  auto& counters = newsaves.iTHS[lang];
+  const auto last = std::find(recorded.rbegin(), recorded.rend(), w);
+  if (last == recorded.rend()) {
+    recorded.push_back(w);
+    counters.push_back(n - 1);
+  } else if (const auto p = static_cast<std::size_t>(recorded.rend() - last - 1);
+             p < counters.size()) {
+    counters[p] = n - 1;
+  }
+  newsaves.indexTakeHint[lang].push_back(w);
+  newsaves.ValueSave();
+  buyHint = true;
+}
+
+// --------------------------------------------------------------- the shuffle
 
 void GetHints::ShuffleFree() {
   engine::Node* grid = transformChild.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -42,20 +43,42 @@ class GetHints : public engine::Component {
   void ForBigHint(int _m);
 
  private:
+  // What every hint does first: the record reloaded, the board's components
+  // looked up, the hint text emptied in the level's colour. Gives the language.
+  std::size_t BeginHint();
   void LookUp();
   // Words that may be drawn: 0..N-1 less every word named in the lists.
   std::vector<int> Candidates(std::initializer_list<const std::vector<int>*> excluded) const;
+  // One of the candidates, drawn at random; there must be one.
+  int Draw(const std::vector<int>& candidates) const;
+  bool FullyRevealed(std::size_t lang, int w) const;
   // The tiles of word w in board order: its slices, then its photo.
   std::vector<engine::Node*> WordTiles(int w) const;
   void Highlight(engine::Node& tile);
   void GreyAll();
   void AppendTextOf(engine::Node& tile);
   bool NoTilesFor(int w, std::size_t tiles);
+  // No slice-hint word current and no photo selected.
+  void ClearCurrentWord();
+
+  // The slice hint: restore what a word's record holds, choose the word,
+  // reveal its slices, charge, count the slice shown.
+  void RestoreSlices(std::size_t lang, int solved);
+  bool ChooseSliceWord(std::size_t lang, int solved, bool notBuy);
+  void RevealSlices(const std::vector<engine::Node*>& tiles);
+  void ChargeSlice(std::size_t lang, bool fullyRevealed, int n);
+  void CountSlice(std::size_t lang, int n);
+
+  // The word hint: choose the word, reveal it whole, charge.
+  std::optional<int> ChooseWholeWord(std::size_t lang, int solved);
+  void RevealWord(const std::vector<engine::Node*>& tiles);
+  void ChargeWord(std::size_t lang, int w, int n);
 
   SaveValue newsaves;
-  MAINCreatorTiles* creatorTiles = nullptr;
-  WindowsPrefab* windowsPrefab = nullptr;
-  CreateImageTile* createImage = nullptr;
+  // The board's other components, looked up on its node at every hint.
+  engine::Handle<MAINCreatorTiles> creatorTiles;
+  engine::Handle<WindowsPrefab> windowsPrefab;
+  engine::Handle<CreateImageTile> createImage;
 };
 
 }  // namespace wordslice

@@ -10,14 +10,15 @@
 #include "engine/widgets/Text.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/board/PrefabComponentTiles.h"
+#include "game/board/TileBorders.h"
 #include "game/common/SceneTools.h"
 #include "game/hints/GetHints.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/level/CreateTextTile.h"
+#include "game/level/TileTemplate.h"
 #include "game/levels/LevelBulding.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
-#include "game/scenes/PlayScene.h"
 #include "game/scenes/WindowsPrefab.h"
 
 namespace wordslice {
@@ -40,18 +41,15 @@ engine::Node* nodeOf(const engine::Handle<engine::Image>& image) {
 
 void CreateImageTile::start() {
   creatorTiles = node().component<MAINCreatorTiles>();
-  if (PlayScene::sizeTiles == -1) {
-    TileImage = TileImageSmall;
-  } else if (PlayScene::sizeTiles == 1) {
-    TileImage = TileImageBIG;
-  }
+  useTileSize(TileImage, TileImageBIG, TileImageSmall);
 }
 
 void CreateImageTile::IMAGECreator() {
   ReadSprite();
   // A photo without a word gets no tile.
   textTile = node().component<CreateTextTile>();
-  const std::size_t words = textTile != nullptr ? textTile->Lname.size() : 0;
+  const CreateTextTile* text = textTile.get();
+  const std::size_t words = text != nullptr ? text->Lname.size() : 0;
   for (std::size_t ind = 0; ind < Limage.size() && ind < words; ++ind) {
     ImageInstantiate(static_cast<int>(ind), Limage[ind]);
   }
@@ -64,13 +62,15 @@ void CreateImageTile::ReadSprite() {
 
 void CreateImageTile::ImageInstantiate(int ind, const engine::SpritePtr& im) {
   engine::Node* parent = ParentImageTransform.get();
-  if (parent == nullptr || !TileImage || creatorTiles == nullptr) return;
+  MAINCreatorTiles* board = creatorTiles.get();
+  if (parent == nullptr || !TileImage || board == nullptr) return;
   engine::Node& tile = world().instantiate(TileImage, *parent);
   textTile = node().component<CreateTextTile>();
   if (engine::Node* count = tile.find("ImageInside/countWords")) {
-    if (auto* label = count->component<engine::Text>()) {
+    const CreateTextTile* text = textTile.get();
+    if (auto* label = count->component<engine::Text>(); label != nullptr && text != nullptr) {
       label->text =
-          std::to_string(engine::text::length(textTile->Lname[static_cast<std::size_t>(ind)]));
+          std::to_string(engine::text::length(text->Lname[static_cast<std::size_t>(ind)]));
     }
   }
   auto* tileComponent = tile.componentInChildren<PrefabComponentTiles>();
@@ -83,7 +83,7 @@ void CreateImageTile::ImageInstantiate(int ind, const engine::SpritePtr& im) {
                                 component = engine::Handle<PrefabComponentTiles>(tileComponent),
                                 ind] { ImageClick(handle, component, ind); });
   }
-  creatorTiles->TilesContainer.emplace_back(tile);
+  board->TilesContainer.emplace_back(tile);
   oneColorforImTile.emplace_back(tile);
 }
 
@@ -105,30 +105,24 @@ void CreateImageTile::ImageClick(const engine::Handle<engine::Node>& tile,
   newsaves.LoadSave();
   getHint = node().component<GetHints>();
   windowsPrefab = node().component<WindowsPrefab>();
-  if (windowsPrefab != nullptr) {
-    windowsPrefab->ShowWindow(windowsPrefab->BIGImageWindow.get(), "BigImageWindowStart");
+  if (WindowsPrefab* windows = windowsPrefab.get()) {
+    windows->ShowWindow(windows->BIGImageWindow.get(), "BigImageWindowStart");
   }
-  if (getHint != nullptr) {
-    getHint->smalwhatWord = -1;
-    getHint->manySlice = 0;
-    setCaption(getHint->hintText, "");
+  GetHints* hints = getHint.get();
+  if (hints != nullptr) {
+    hints->smalwhatWord = -1;
+    hints->manySlice = 0;
+    setCaption(hints->hintText, "");
   }
-  for (const auto& each : creatorTiles->TilesContainer) {
-    if (each.empty()) continue;
-    if (auto* c = each->componentInChildren<PrefabComponentTiles>()) {
-      if (engine::Image* border = c->imBorder.get())
-        border->color = TranslateVariableText::grayBorder;
-    }
-  }
+  if (const MAINCreatorTiles* board = creatorTiles.get()) greyBorders(board->TilesContainer);
   bool hasHintRecord = false;
   const std::vector<int> hinted = newsaves.indexTakeHintSmall[lang];  // the restore may save anew
   for (int entry : hinted) {
     if (entry != w) continue;
     hasHintRecord = true;
-    if (getHint != nullptr) getHint->BuySmallHint(w, true);
+    if (hints != nullptr) hints->BuySmallHint(w, true);
   }
-  const engine::Color level =
-      TranslateVariableText::borderColor[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)];
+  const engine::Color level = levelBorder();
   for (std::size_t k = 0; k < oneColorforImTile.size(); ++k) {
     if (oneColorforImTile[k].empty()) continue;
     if (auto* c = oneColorforImTile[k]->componentInChildren<PrefabComponentTiles>()) {

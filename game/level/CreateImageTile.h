@@ -56,13 +56,14 @@ class CreateImageTile : public engine::Component {
   void ImageClick(const engine::Handle<engine::Node>& tile,
                   const engine::Handle<PrefabComponentTiles>& tileComponent, int w);
 
-  MAINCreatorTiles* creatorTiles = nullptr;
-  WindowsPrefab* windowsPrefab = nullptr;
-  CreateTextTile* textTile = nullptr;
+  // The board's other components, looked up on its node.
+  engine::Handle<MAINCreatorTiles> creatorTiles;
+  engine::Handle<WindowsPrefab> windowsPrefab;
+  engine::Handle<CreateTextTile> textTile;
   SaveValue newsaves;
   std::vector<engine::SpritePtr> Limage;
   std::vector<engine::Handle<engine::Node>> oneColorforImTile;
-  GetHints* getHint = nullptr;
+  engine::Handle<GetHints> getHint;
   engine::Vec3 position;
 };
 

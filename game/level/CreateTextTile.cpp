@@ -11,6 +11,7 @@
 #include "game/board/PrefabComponentTiles.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/level/DecoyDraw.h"
+#include "game/level/TileTemplate.h"
 #include "game/level/WordList.h"
 #include "game/levels/LevelBulding.h"
 #include "game/levels/LevelPack.h"
@@ -18,7 +19,6 @@
 #include "game/persistence/SavesXMLLogic.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
-#include "game/scenes/PlayScene.h"
 #include "game/tools/ExportWords.h"
 
 namespace wordslice {
@@ -30,11 +30,7 @@ namespace text = engine::text;
 
 void CreateTextTile::start() {
   creatorTiles = node().component<MAINCreatorTiles>();
-  if (PlayScene::sizeTiles == -1) {
-    TileText = TileTextSmall;
-  } else if (PlayScene::sizeTiles == 1) {
-    TileText = TileTextBIG;
-  }
+  useTileSize(TileText, TileTextBIG, TileTextSmall);
 }
 
 void CreateTextTile::ReadText(const std::string& langkey) {
@@ -85,7 +81,8 @@ std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int st
 
 void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {
   engine::Node* parent = ParentTextTransform.get();
-  if (parent == nullptr || !TileText || creatorTiles == nullptr) return;
+  MAINCreatorTiles* board = creatorTiles.get();
+  if (parent == nullptr || !TileText || board == nullptr) return;
   engine::Node& tile = world().instantiate(TileText, *parent);
   if (auto* label = tile.componentInChildren<engine::Text>()) label->text = text::upper(chartext);
   auto* tileComponent = tile.componentInChildren<PrefabComponentTiles>();
@@ -95,7 +92,7 @@ void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {
                                 component = engine::Handle<PrefabComponentTiles>(tileComponent),
                                 chartext] { TileClick(handle, component, chartext); });
   }
-  creatorTiles->TilesContainer.emplace_back(tile);
+  board->TilesContainer.emplace_back(tile);
 }
 
 void CreateTextTile::FalseText() {

@@ -18,7 +18,7 @@ class PrefabComponentTiles;
 // and keeps the word field of the tiles the player selects.
 class CreateTextTile : public engine::Component {
  public:
-  MAINCreatorTiles* creatorTiles = nullptr;
+  engine::Handle<MAINCreatorTiles> creatorTiles;  // the board, found on its node
   engine::Handle<engine::Node> ParentTextTransform;
   engine::Template TileText;  // in use; the normal size unless the tile size says otherwise
   engine::Template TileTextBIG;

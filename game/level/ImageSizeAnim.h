@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "game/level/CreateImageTile.h"
 
@@ -9,14 +10,14 @@ namespace wordslice {
 class ImageSizeAnim : public engine::Component {
  public:
   void ImageEndAnim() {
-    if (createImage != nullptr) createImage->imageClickEnd = true;
+    if (CreateImageTile* photos = createImage.get()) photos->imageClickEnd = true;
   }
 
  protected:
   void start() override { createImage = node().component<CreateImageTile>(); }
 
  private:
-  CreateImageTile* createImage = nullptr;
+  engine::Handle<CreateImageTile> createImage;  // the board's, beside it
 };
 
 }  // namespace wordslice

@@ -105,7 +105,7 @@ void LevelBulding::OpenLevel(int a) {
   T::LevelIndex = a;
   moveTo(LevelPanelCanvas, kAway);
   indexT = a;
-  if (creatorTiles != nullptr) creatorTiles->StartLevel();
+  if (MAINCreatorTiles* board = creatorTiles.get()) board->StartLevel();
   if (activeLevelIndex != T::LevelIndex) {
     setActive(PleaseWaitPanel, true);
     activeLevelIndex = T::LevelIndex;
@@ -121,10 +121,10 @@ void LevelBulding::BackLevelOnClick() {
 void LevelBulding::NextbuttonOnClick() {
   setActive(VictoryWindow, false);
   moveTo(LevelPanelCanvas, {0, 0, 0});
-  if (createText != nullptr) createText->ClearCreateText();
-  if (createImage != nullptr) createImage->ClearCreateImage();
+  if (CreateTextTile* text = createText.get()) text->ClearCreateText();
+  if (CreateImageTile* photos = createImage.get()) photos->ClearCreateImage();
   CheckLevelProgress();
-  if (creatorTiles != nullptr) creatorTiles->TilesContainer.clear();
+  if (MAINCreatorTiles* board = creatorTiles.get()) board->TilesContainer.clear();
   destroyChildren(AllTilesContent);
   destroyChildren(AllImagesContent);
 }

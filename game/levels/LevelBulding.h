@@ -26,9 +26,10 @@ class LevelBulding : public engine::Component {
   static constexpr engine::Vec3 kAway{5000, 5000, 5000};
 
   SaveValue newsaves;
-  MAINCreatorTiles* creatorTiles = nullptr;
-  CreateImageTile* createImage = nullptr;
-  CreateTextTile* createText = nullptr;
+  // The board's components, set by the scene.
+  engine::Handle<MAINCreatorTiles> creatorTiles;
+  engine::Handle<CreateImageTile> createImage;
+  engine::Handle<CreateTextTile> createText;
   engine::Handle<engine::Node> LContent;
   engine::Template LPrefs;
   engine::Handle<engine::Text> chooselevel;

@@ -6,6 +6,7 @@
 #include "engine/resources/PackLimits.h"
 #include "engine/resources/PictureHeader.h"
 #include "engine/text/Utf8.h"
+#include "game/common/LevelEntry.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/level/WordList.h"
 #include "game/levels/LevelPack.h"
@@ -37,9 +38,7 @@ void checkLevel(const engine::Resources& pack, int level, std::vector<std::strin
   // As in the game, a refused word list leaves the level without words.
   const bool refused = std::any_of(texts.begin(), texts.end(),
                                    [](const engine::TextAsset& t) { return !t.problem.empty(); });
-  const int expected = level < static_cast<int>(T::wordsInLevel.size())
-                           ? T::wordsInLevel[static_cast<std::size_t>(level)]
-                           : 0;
+  const int expected = levelEntry(T::wordsInLevel, level, 0);
   std::size_t firstCount = 0;
   for (std::size_t lang = 0; lang < T::langKey.size(); ++lang) {
     const std::string where = name + " " + T::fileName[lang] + ": ";

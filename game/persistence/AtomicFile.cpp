@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/persistence/FilesBeside.h"
+
 namespace wordslice {
 namespace {
 
@@ -74,17 +76,10 @@ bool AtomicFile::write(const std::string& path, std::span<const std::uint8_t> by
 }
 
 void AtomicFile::removeLeftovers(const std::string& path) {
-  const std::filesystem::path target(path);
-  const std::string prefix = target.filename().string() + kTemporaryInfix;
-  std::error_code ec;
-  std::filesystem::directory_iterator it(target.parent_path().empty() ? "." : target.parent_path(),
-                                         ec);
-  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
-      std::error_code ignored;
-      std::filesystem::remove(it->path(), ignored);
-    }
+  for (const FileBeside& leftover : filesBeside(path, kTemporaryInfix)) {
+    if (leftover.rest.empty()) continue;
+    std::error_code ignored;
+    std::filesystem::remove(leftover.path, ignored);
   }
 }
 

@@ -342,32 +342,42 @@ class Parser {
       type = static_cast<BinaryType>(code);
     }
     for (std::size_t i = 0; i < n; ++i) {
-      switch (layout.types[i]) {
-        case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: {
-          std::uint8_t code = 0;
-          if (!byte(code)) return false;
-          if (!validPrimitive(code)) return fail("a member of an unknown primitive type");
-          layout.primitives[i] = static_cast<PrimitiveType>(code);
-          break;
-        }
-        case BinaryType::SystemClass: {
-          std::string_view className;
-          if (!string(className)) return false;
-          break;
-        }
-        case BinaryType::Class: {
-          std::string_view className;
-          std::int32_t libraryId = 0;
-          if (!string(className) || !int32(libraryId)) return false;
-          usedLibraries_.push_back(libraryId);
-          break;
-        }
-        default:
-          break;
+      std::uint8_t code = 0;
+      if (!additionalInfo(layout.types[i], code, "a member of an unknown primitive type")) {
+        return false;
       }
+      if (hasPrimitiveCode(layout.types[i]))
+        layout.primitives[i] = static_cast<PrimitiveType>(code);
     }
     return true;
+  }
+
+  static bool hasPrimitiveCode(BinaryType type) {
+    return type == BinaryType::Primitive || type == BinaryType::PrimitiveArray;
+  }
+
+  // What follows a member's or an array element's binary type: the primitive
+  // type's code, or the class's name (and its library).
+  bool additionalInfo(BinaryType type, std::uint8_t& primitiveCode,
+                      std::string_view unknownPrimitive) {
+    std::string_view className;
+    switch (type) {
+      case BinaryType::Primitive:
+      case BinaryType::PrimitiveArray:
+        if (!byte(primitiveCode)) return false;
+        if (!validPrimitive(primitiveCode)) return fail(unknownPrimitive);
+        return true;
+      case BinaryType::SystemClass:
+        return string(className);
+      case BinaryType::Class: {
+        std::int32_t libraryId = 0;
+        if (!string(className) || !int32(libraryId)) return false;
+        usedLibraries_.push_back(libraryId);
+        return true;
+      }
+      default:
+        return true;
+    }
   }
 
   bool beginClass(std::int32_t id, std::uint32_t layoutIndex) {
@@ -400,24 +410,7 @@ class Parser {
     }
     const auto type = static_cast<BinaryType>(typeCode);
     std::uint8_t primitiveCode = 0;
-    std::string_view className;
-    std::int32_t libraryId = 0;
-    switch (type) {
-      case BinaryType::Primitive:
-      case BinaryType::PrimitiveArray:
-        if (!byte(primitiveCode)) return false;
-        if (!validPrimitive(primitiveCode)) return fail("an array of an unknown primitive type");
-        break;
-      case BinaryType::SystemClass:
-        if (!string(className)) return false;
-        break;
-      case BinaryType::Class:
-        if (!string(className) || !int32(libraryId)) return false;
-        usedLibraries_.push_back(libraryId);
-        break;
-      default:
-        break;
-    }
+    if (!additionalInfo(type, primitiveCode, "an array of an unknown primitive type")) return false;
     if (type == BinaryType::Primitive) {
       return primitiveArray(id, length, static_cast<PrimitiveType>(primitiveCode));
     }

@@ -5,7 +5,6 @@
 #include "game/persistence/CoinArithmetic.h"
 #include "game/persistence/SavesValuesData.h"
 #include "game/persistence/SavesXMLLogic.h"
-#include "game/scenes/LangList.h"
 
 namespace wordslice {
 
@@ -36,9 +35,8 @@ void SaveValue::ChangeCoins(int val) { coins = addCoins(balanceInFile(), val); }
 
 void SaveValue::Change_Coins(int val) { coins = subtractCoins(balanceInFile(), val); }
 
-void SaveValue::DeleteProgress() {
+void SaveValue::DeleteProgress(int language) {
   LoadSave();
-  const int language = LangList::translate;
   // A language index out of range would write outside the per-language lists.
   if (language < 0 || language >= kLanguages) return;
   const auto lang = static_cast<std::size_t>(language);

@@ -47,9 +47,10 @@ class SaveValue {
   void ChangeCoins(int val);
   void Change_Coins(int val);
 
-  // The current language's level is complete: one more level counted, the
-  // level's lists emptied, the record written.
-  void DeleteProgress();
+  // The level in play in `language` (the game's current language) is
+  // complete: one more level counted, that language's lists emptied, the
+  // record written. A language outside the seven changes nothing.
+  void DeleteProgress(int language);
 
   friend bool operator==(const SaveValue&, const SaveValue&) = default;
 

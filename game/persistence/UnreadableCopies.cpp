@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "game/persistence/FilesBeside.h"
+
 namespace wordslice {
 namespace {
 
@@ -52,17 +54,11 @@ bool parseCopy(const std::string& rest, Copy& copy) {
 
 // The copies of `target`, oldest first.
 std::vector<Copy> copiesOf(const std::filesystem::path& target) {
-  const std::string prefix = target.filename().string() + UnreadableCopies::kInfix;
   std::vector<Copy> copies;
-  std::error_code ec;
-  std::filesystem::directory_iterator it(target.parent_path().empty() ? "." : target.parent_path(),
-                                         ec);
-  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  for (FileBeside& entry : filesBeside(target, UnreadableCopies::kInfix)) {
     Copy copy;
-    if (name.compare(0, prefix.size(), prefix) == 0 &&
-        parseCopy(name.substr(prefix.size()), copy)) {
-      copy.path = it->path();
+    if (parseCopy(entry.rest, copy)) {
+      copy.path = std::move(entry.path);
       copies.push_back(std::move(copy));
     }
   }

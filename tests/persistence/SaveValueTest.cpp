@@ -8,7 +8,6 @@
 #include "game/persistence/SaveManagement.h"
 #include "game/persistence/SaveValue.h"
 #include "game/persistence/SavesXMLLogic.h"
-#include "game/scenes/LangList.h"
 #include "tests/persistence/SampleRecords.h"
 #include "tests/support/GameStatics.h"
 #include "tests/support/TempDir.h"
@@ -133,10 +132,9 @@ TEST_F(SaveValueTest, DeleteProgressCompletesTheCurrentLanguageOnly) {
     before.falseName[lang].push_back("д" + std::to_string(lang));
   }
   store(before);
-  wordslice::LangList::translate = 3;
 
   SaveValue r;  // stale in memory: DeleteProgress reloads first
-  r.DeleteProgress();
+  r.DeleteProgress(3);
 
   SaveValue expected = before;
   expected.progress_ended_levels[3] += 1;
@@ -152,9 +150,8 @@ TEST_F(SaveValueTest, DeleteProgressCompletesTheCurrentLanguageOnly) {
 TEST_F(SaveValueTest, DeleteProgressWithALanguageOutOfRangeChangesNothing) {
   store(persistence_samples::midGame());
   for (int language : {-1, 7, INT_MAX}) {
-    wordslice::LangList::translate = language;
     SaveValue r;
-    r.DeleteProgress();
+    r.DeleteProgress(language);
     EXPECT_EQ(stored(), persistence_samples::midGame());
   }
 }
