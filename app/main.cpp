@@ -111,8 +111,7 @@ Settings readSettings(const std::string& assetRoot, const std::string& index,
 
 // The data directory, made if need be; empty, with a message, if there is none.
 std::string dataDirectory(const CommandLine& options) {
-  const std::string dir =
-      options.dataDir.empty() ? sdl::preferencePath(kGameName) : options.dataDir;
+  std::string dir = options.dataDir.empty() ? sdl::preferencePath(kGameName) : options.dataDir;
   std::string problem = std::string("SDL gives no data directory: ") + SDL_GetError();
   if (dir.empty() || !ensureDirectory(dir, problem)) {
     std::fprintf(stderr, "%s: cannot use the data directory '%s': %s\n", kGameName, dir.c_str(),

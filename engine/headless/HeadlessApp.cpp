@@ -6,7 +6,8 @@
 
 namespace engine::headless {
 
-HeadlessApp::HeadlessApp(HeadlessConfig config) : log_(std::make_shared<std::vector<LogLine>>()) {
+HeadlessApp::HeadlessApp(const HeadlessConfig& config)
+    : log_(std::make_shared<std::vector<LogLine>>()) {
   auto audio = std::make_unique<RecordingAudio>();
   auto links = std::make_unique<RecordingLinks>();
   std::unique_ptr<ads::AdSdk> ads;

@@ -36,7 +36,7 @@ class HeadlessApp {
  public:
   static constexpr double kDefaultFrameSeconds = 1.0 / 60.0;
 
-  explicit HeadlessApp(HeadlessConfig config);
+  explicit HeadlessApp(const HeadlessConfig& config);
   ~HeadlessApp();
 
   Services& services() { return *services_; }

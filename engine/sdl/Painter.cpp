@@ -23,6 +23,13 @@ SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), cha
 
 int segmentsFor(float radius) { return std::clamp(static_cast<int>(std::ceil(radius / 3)), 3, 24); }
 
+// Pixel (x, y) of corner square `corner` among four squares of radius² pixels.
+std::size_t cornerPixel(int corner, int radius, int x, int y) {
+  const auto r = static_cast<std::size_t>(radius);
+  return (static_cast<std::size_t>(corner) * r + static_cast<std::size_t>(y)) * r +
+         static_cast<std::size_t>(x);
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const Resources& resources, Log& log,
@@ -133,7 +140,7 @@ void Painter::corner(float cx, float cy, float startAngle,
   const int segments = segmentsFor(rings.back().first);
   auto vertex = [&](float x, float y, float alpha) {
     SDL_Color c = color;
-    c.a = static_cast<Uint8>(std::lround(color.a * alpha));
+    c.a = static_cast<Uint8>(std::lround(static_cast<float>(color.a) * alpha));
     SDL_FPoint uv{0, 0};
     if (textureBox != nullptr) {  // the soft edge reaches half a pixel out; SDL wants 0..1
       uv = {std::clamp((x - textureBox->x0) / (textureBox->x1 - textureBox->x0), 0.0f, 1.0f),
@@ -156,11 +163,11 @@ void Painter::corner(float cx, float cy, float startAngle,
       }
     }
     if (!inner.empty()) {
-      for (int i = 0; i < segments; ++i) {
-        const int in0 = inner[inner.size() == 1 ? 0 : static_cast<std::size_t>(i)];
-        const int in1 = inner[inner.size() == 1 ? 0 : static_cast<std::size_t>(i + 1)];
-        const int out0 = ring[static_cast<std::size_t>(i)];
-        const int out1 = ring[static_cast<std::size_t>(i + 1)];
+      for (std::size_t i = 0; i < static_cast<std::size_t>(segments); ++i) {
+        const int in0 = inner[inner.size() == 1 ? 0 : i];
+        const int in1 = inner[inner.size() == 1 ? 0 : i + 1];
+        const int out0 = ring[i];
+        const int out1 = ring[i + 1];
         indices_.insert(indices_.end(), {in0, out0, out1});
         // Not as a pair sharing its first corner: SDL's software renderer
         // would take such a pair for a rectangle.
@@ -275,7 +282,8 @@ const std::vector<Uint8>& Painter::coverage(int radius, int inner) {
           covered += d <= r && d >= ri ? 1 : 0;
         }
       }
-      cover[static_cast<std::size_t>(y * radius + x)] =
+      cover[static_cast<std::size_t>(y) * static_cast<std::size_t>(radius) +
+            static_cast<std::size_t>(x)] =
           static_cast<Uint8>(covered * 255 / (kSamples * kSamples));
     }
   }
@@ -287,7 +295,8 @@ const std::vector<Uint8>& Painter::coverage(int radius, int inner) {
 Uint8 Painter::coverAt(const std::vector<Uint8>& cover, int radius, int corner, int x, int y) {
   const int cx = corner == 1 || corner == 3 ? radius - 1 - x : x;
   const int cy = corner >= 2 ? radius - 1 - y : y;
-  return cover[static_cast<std::size_t>(cy * radius + cx)];
+  return cover[static_cast<std::size_t>(cy) * static_cast<std::size_t>(radius) +
+               static_cast<std::size_t>(cx)];
 }
 
 // The four corners as textures of their coverage, plain copies to draw on
@@ -356,10 +365,10 @@ void Painter::roundedPictureOnTarget(const Box& b, int radius, SDL_Texture* text
                             {static_cast<int>(b.x1) - radius, static_cast<int>(b.y0)},
                             {static_cast<int>(b.x0), static_cast<int>(b.y1) - radius},
                             {static_cast<int>(b.x1) - radius, static_cast<int>(b.y1) - radius}};
-  saved_.assign(static_cast<std::size_t>(4 * radius * radius), 0);
+  saved_.assign(4 * static_cast<std::size_t>(radius) * static_cast<std::size_t>(radius), 0);
   for (int corner = 0; corner < 4; ++corner) {
     forTargetPixels(places[corner][0], places[corner][1], radius, [&](int x, int y, Uint32& pixel) {
-      saved_[static_cast<std::size_t>((corner * radius + y) * radius + x)] = pixel;
+      saved_[cornerPixel(corner, radius, x, y)] = pixel;
     });
   }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -372,7 +381,7 @@ void Painter::roundedPictureOnTarget(const Box& b, int radius, SDL_Texture* text
   for (int corner = 0; corner < 4; ++corner) {
     forTargetPixels(places[corner][0], places[corner][1], radius, [&](int x, int y, Uint32& pixel) {
       const Uint32 keep = coverAt(cover, radius, corner, x, y);
-      const Uint32 under = saved_[static_cast<std::size_t>((corner * radius + y) * radius + x)];
+      const Uint32 under = saved_[cornerPixel(corner, radius, x, y)];
       const SDL_Color u{static_cast<Uint8>(under >> 16), static_cast<Uint8>(under >> 8),
                         static_cast<Uint8>(under), static_cast<Uint8>(under >> 24)};
       pixel = blend(pixel, u, 255 - keep);

@@ -1,6 +1,7 @@
 #include "game/hints/GetHints.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/anim/Animation.h"
 #include "engine/platform/Services.h"
@@ -45,8 +46,8 @@ void GetHints::LookUp() {
 std::vector<int> GetHints::Candidates(
     std::initializer_list<const std::vector<int>*> excluded) const {
   const int words = levelEntry(T::wordsInLevel, LevelBulding::indexT, 0);
-  std::vector<int> whatValueNot;
-  for (int i = 0; i < words; ++i) whatValueNot.push_back(i);
+  std::vector<int> whatValueNot(static_cast<std::size_t>(std::max(words, 0)));
+  std::iota(whatValueNot.begin(), whatValueNot.end(), 0);
   for (const std::vector<int>* list : excluded) {
     whatValueNot.insert(whatValueNot.end(), list->begin(), list->end());
   }

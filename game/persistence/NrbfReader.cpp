@@ -18,7 +18,7 @@ constexpr std::size_t kLanguages = SaveValue::kLanguages;
 // equal strings once is read back whole; the copies that the record holds
 // count against NrbfReader::kMaxRecordBytes instead.
 constexpr std::size_t kGrowthAllowed = 16;
-constexpr std::size_t kGrowthSlack = 64 * 1024;
+constexpr std::size_t kGrowthSlack = std::size_t{64} * 1024;
 
 class Resolver {
  public:
