@@ -4,6 +4,7 @@
 
 #include "app/scenes/NodePaths.h"
 #include "engine/anim/Animation.h"
+#include "engine/draw/DrawList.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
@@ -134,6 +135,31 @@ TEST_F(LevelListTest, BackThenTheSameLevelResumesItAsItWas) {
   EXPECT_FALSE(active(paths::kPleaseWait)) << "no panel for the level already open";
   EXPECT_EQ(board().TilesContainer.size(), tiles);
   EXPECT_EQ(field(), "AP");
+}
+
+// Moved out of sight, the list draws nothing, however many buttons it holds;
+// back in view, it draws again.
+TEST_F(LevelListTest, TheListDrawsNothingWhileALevelIsPlayed) {
+  enterAndBuild();
+  engine::World& world = game->app().world();
+  engine::Node& panel = *game->find(paths::kLevelPanel);
+  const auto drawn = [&] {
+    world.buildDrawList();
+    return world.drawList().commands().size();
+  };
+  const auto drawnWithoutList = [&] {
+    panel.setActive(false);
+    const std::size_t n = drawn();
+    panel.setActive(true);
+    return n;
+  };
+  EXPECT_GT(drawn(), drawnWithoutList()) << "the list in view";
+  openFromList(0);
+  game->runFor(0.5);
+  EXPECT_FALSE(panelShown());
+  EXPECT_EQ(drawn(), drawnWithoutList());
+  ASSERT_TRUE(game->tap(paths::kBack));
+  EXPECT_GT(drawn(), drawnWithoutList()) << "the list back in view";
 }
 
 TEST_F(LevelListTest, WithEveryLevelFinishedNoneOpens) {
