@@ -137,12 +137,9 @@ void DrawList::collectModals(const Node& node) {
 }
 
 // Live and active, and not a modal other than the one being drawn: that one
-// has its own turn, and the world's walk notes it and those inside it.
-bool DrawList::isWalked(const Node& node, bool noteModals) {
-  if (!isDrawn(node)) return false;
-  if (&node == layer_ || !isModalNode(node)) return true;
-  if (noteModals && layer_ == nullptr) collectModals(node);
-  return false;
+// has its own turn (the world's measure notes it and those inside it).
+bool DrawList::isWalked(const Node& node) {
+  return isDrawn(node) && (&node == layer_ || !isModalNode(node));
 }
 
 // Two passes over the subtree: where each node draws, then the commands of
@@ -163,7 +160,30 @@ void DrawList::walk(const Node& node, float opacity, const Rect& clip) {
 // The placement is worked out down the tree here, in a different order of
 // rounding than Node's own; the cull allows for that with kSlack.
 DrawList::Extent DrawList::measure(const Node& node, Vec3 origin, Vec2 scale) {
-  if (!isWalked(node, true)) return {};
+  if (!isDrawn(node)) return {};
+  bool clipping = false;
+  bool draws = false;
+  bool overflows = false;
+  for (std::size_t i = 0; i < node.componentCount(); ++i) {
+    const Component& c = node.componentAt(i);
+    const Kind kind = kindOf(c);
+    if (kind == Kind::kScrollView) clipping = true;
+    if (!c.enabled()) continue;
+    if (kind == Kind::kModal && &node != layer_) {
+      if (layer_ == nullptr) collectModals(node);
+      return {};
+    }
+    if (kind == Kind::kImage) draws = true;
+    if (kind == Kind::kText) {
+      const auto& text = static_cast<const Text&>(c);
+      if (text.text.empty()) continue;
+      draws = true;
+      // A label that overflows its box may draw anywhere around it.
+      Services& services = node.world().services();
+      if (!text.layout(services.textMeasure(), services.textMeasureVersion()).fits)
+        overflows = true;
+    }
+  }
   const std::size_t index = reach_.size();
   reach_.emplace_back();
   const Vec3 own = node.localPosition() + node.animationOffset();
@@ -172,26 +192,7 @@ DrawList::Extent DrawList::measure(const Node& node, Vec3 origin, Vec2 scale) {
   const float halfW = std::fabs(node.size().x * s.x) / 2;
   const float halfH = std::fabs(node.size().y * s.y) / 2;
   const Extent rect{centre.x - halfW, centre.y - halfH, centre.x + halfW, centre.y + halfH};
-
-  Extent drawn;
-  bool clipping = false;
-  bool overflows = false;
-  for (std::size_t i = 0; i < node.componentCount(); ++i) {
-    const Component& c = node.componentAt(i);
-    const Kind kind = kindOf(c);
-    if (kind == Kind::kScrollView) clipping = true;
-    if (!c.enabled()) continue;
-    if (kind == Kind::kImage) {
-      drawn = rect;
-    } else if (kind == Kind::kText && !static_cast<const Text&>(c).text.empty()) {
-      const auto* text = static_cast<const Text*>(&c);
-      drawn = rect;
-      // A label that overflows its box may draw anywhere around it.
-      Services& services = node.world().services();
-      if (!text->layout(services.textMeasure(), services.textMeasureVersion()).fits)
-        overflows = true;
-    }
-  }
+  Extent drawn = draws ? rect : Extent{};
   if (overflows) drawn = {-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
   Extent children;
   for (std::size_t i = 0; i < node.childCount(); ++i)
@@ -209,7 +210,7 @@ DrawList::Extent DrawList::measure(const Node& node, Vec3 origin, Vec2 scale) {
 }
 
 void DrawList::add(const Node& node, float opacity, const Rect& clip, std::size_t& at) {
-  if (!isWalked(node, false)) return;
+  if (!isWalked(node)) return;
   const Reach& reach = reach_[at];
   if (!shows(reach.subtree, clip)) {
     at += reach.nodes;

@@ -92,7 +92,7 @@ class DrawList {
   Kind kindOf(const Component& c);
   bool isModalNode(const Node& node);
   void collectModals(const Node& node);
-  bool isWalked(const Node& node, bool noteModals);
+  bool isWalked(const Node& node);
   Extent measure(const Node& node, Vec3 origin, Vec2 scale);
   void add(const Node& node, float opacity, const Rect& clip, std::size_t& at);
   void walk(const Node& node, float opacity, const Rect& clip);
