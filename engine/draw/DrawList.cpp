@@ -25,6 +25,18 @@ constexpr float kUnbounded = 1e30f;
 // rounding, and the painter's snapping to output pixels.
 constexpr float kSlack = 2;
 
+bool covers(const Rect& r, const Rect& area) {
+  return r.x <= area.x && r.y <= area.y && r.x + r.w >= area.x + area.w &&
+         r.y + r.h >= area.y + area.h;
+}
+
+// An opaque, square-cornered fill over the whole canvas, drawn outside any
+// clip but the canvas: nothing drawn before it shows.
+bool hidesCanvas(const FillRect& fill, const Rect& clip) {
+  return fill.color.a >= 1 && fill.cornerRadius <= 0 && covers(clip, kCanvas) &&
+         covers(fill.rect, kCanvas);
+}
+
 // Whether anything of an extent can show inside a clip: an empty clip shows nothing.
 bool shows(const DrawList::Extent& e, const Rect& clip) {
   if (e.empty() || clip.w <= 0 || clip.h <= 0) return false;
@@ -74,6 +86,7 @@ void hitWalk(const Node& node, Vec2 p, const Rect& clip, const Node*& hit, const
 // The world under the modals first, then every open modal from the bottom up.
 void DrawList::build(const World& world) {
   commands_.clear();
+  openClips_ = 0;
   modals_.clear();
   layer_ = nullptr;
   for (std::size_t i = 0; i < world.rootCount(); ++i) walk(world.root(i), 1.0f, kCanvas);
@@ -231,8 +244,10 @@ void DrawList::add(const Node& node, float opacity, const Rect& clip, std::size_
                                             image->cornerRadius, image->preserveAspect,
                                             image->borderWidth, faded(image->borderColor, alpha)});
         } else {
-          commands_.emplace_back(FillRect{rect, faded(image->color, alpha), image->cornerRadius,
-                                          image->borderWidth, faded(image->borderColor, alpha)});
+          FillRect fill{rect, faded(image->color, alpha), image->cornerRadius, image->borderWidth,
+                        faded(image->borderColor, alpha)};
+          if (openClips_ == 0 && hidesCanvas(fill, clip)) commands_.clear();
+          commands_.emplace_back(fill);
         }
       } else if (kind == Kind::kText) {
         if (const auto* text = static_cast<const Text*>(&c); !text->text.empty()) {
@@ -249,9 +264,15 @@ void DrawList::add(const Node& node, float opacity, const Rect& clip, std::size_
   for (std::size_t i = 0; i < node.componentCount(); ++i)
     clipping = clipping || kindOf(node.componentAt(i)) == Kind::kScrollView;
   const Rect inner = clipping ? clip.intersect(rect) : clip;
-  if (clipping) commands_.emplace_back(PushClip{inner});
+  if (clipping) {
+    commands_.emplace_back(PushClip{inner});
+    ++openClips_;
+  }
   for (std::size_t i = 0; i < node.childCount(); ++i) add(node.child(i), alpha, inner, at);
-  if (clipping) commands_.emplace_back(PopClip{});
+  if (clipping) {
+    commands_.emplace_back(PopClip{});
+    --openClips_;
+  }
 }
 
 Rect lineRect(const TextRun& run, std::size_t index) {

@@ -59,8 +59,10 @@ using DrawCommand = std::variant<FillRect, SpriteQuad, TextRun, PushClip, PopCli
 // What one frame would draw, in canvas coordinates: the tree in tree order,
 // then the open modals from the bottom one up (see Modal). Backends only
 // rasterise it; tests read it. What cannot show is left out: inactive nodes,
-// and whole subtrees whose drawing lies off the canvas or outside the clip of
-// their scroll views (a panel moved out of sight costs nothing to paint).
+// whole subtrees whose drawing lies off the canvas or outside the clip of
+// their scroll views (a panel moved out of sight costs nothing to paint), and
+// whatever an opaque fill over the whole canvas hides (the board under the
+// level list).
 class DrawList {
  public:
   void build(const World& world);
@@ -99,6 +101,7 @@ class DrawList {
   std::vector<DrawCommand> commands_;
   std::vector<Reach> reach_;
   std::vector<const Node*> modals_;  // open, noted by the world's walk
+  int openClips_ = 0;                // pushed and not yet popped
   const Node* layer_ = nullptr;      // the modal being drawn, if any
   std::array<KindSlot, 64> kinds_{};
 };

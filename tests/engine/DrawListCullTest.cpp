@@ -115,5 +115,30 @@ TEST_F(DrawListCullTest, AScrollViewDrawsOnlyWhatLiesInsideItsClip) {
   EXPECT_FALSE(textDrawn(text.text));
 }
 
+TEST_F(DrawListCullTest, AnOpaqueFillOverTheWholeCanvasHidesWhatWasDrawnBeforeIt) {
+  fill(canvas, 0.1f, {0, 0, 0}, {100, 100});
+  Node& cover = fill(canvas, 0.2f, {}, {1080, 1920});
+  fill(canvas, 0.3f, {0, 0, 0}, {100, 100});
+  EXPECT_FALSE(drawn(0.1f));
+  EXPECT_TRUE(drawn(0.2f));
+  EXPECT_TRUE(drawn(0.3f)) << "drawn over it";
+
+  // What lets anything through hides nothing.
+  auto& image = *cover.component<engine::Image>();
+  image.color.a = 0.99f;
+  EXPECT_TRUE(drawn(0.1f)) << "translucent";
+  image.color.a = 1;
+  image.cornerRadius = 4;
+  EXPECT_TRUE(drawn(0.1f)) << "round corners";
+  image.cornerRadius = 0;
+  cover.setSize({1080, 1919});
+  EXPECT_TRUE(drawn(0.1f)) << "a row short";
+  cover.setSize({1080, 1920});
+  cover.setOpacity(0.5f);
+  EXPECT_TRUE(drawn(0.1f)) << "faded";
+  cover.setOpacity(1);
+  EXPECT_FALSE(drawn(0.1f));
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -143,23 +144,27 @@ TEST_F(LevelListTest, TheListDrawsNothingWhileALevelIsPlayed) {
   enterAndBuild();
   engine::World& world = game->app().world();
   engine::Node& panel = *game->find(paths::kLevelPanel);
-  const auto drawn = [&] {
+  const auto commands = [&] {
     world.buildDrawList();
-    return world.drawList().commands().size();
+    return world.drawList().commands();
   };
-  const auto drawnWithoutList = [&] {
-    panel.setActive(false);
-    const std::size_t n = drawn();
-    panel.setActive(true);
-    return n;
+  const auto captionDrawn = [&] {
+    for (const auto& c : commands()) {
+      const auto* run = std::get_if<engine::TextRun>(&c);
+      if (run != nullptr && run->text == "level 1") return true;
+    }
+    return false;
   };
-  EXPECT_GT(drawn(), drawnWithoutList()) << "the list in view";
+  EXPECT_TRUE(captionDrawn()) << "the list in view";
   openFromList(0);
   game->runFor(0.5);
-  EXPECT_FALSE(panelShown());
-  EXPECT_EQ(drawn(), drawnWithoutList());
+  ASSERT_FALSE(panelShown());
+  const std::size_t inPlay = commands().size();
+  panel.setActive(false);
+  EXPECT_EQ(commands().size(), inPlay) << "the same as with no list at all";
+  panel.setActive(true);
   ASSERT_TRUE(game->tap(paths::kBack));
-  EXPECT_GT(drawn(), drawnWithoutList()) << "the list back in view";
+  EXPECT_TRUE(captionDrawn()) << "the list back in view";
 }
 
 TEST_F(LevelListTest, WithEveryLevelFinishedNoneOpens) {
