@@ -31,6 +31,7 @@ using SceneBuilder = std::function<void(World&)>;
 struct FrameWake {
   bool nextFrame = false;           // something is due in the next frame
   std::optional<Clock::Micros> at;  // otherwise the earliest deadline, if any
+  friend bool operator==(const FrameWake&, const FrameWake&) = default;
 };
 
 // The running game world: the root nodes, the registered scenes, the delayed

@@ -186,5 +186,24 @@ TEST_F(FrameChangeTest, TheLocalAdNetworkWakesForItsLoadsAndEachSecondOfTheVideo
   EXPECT_EQ(network.nextUpdate(5.0), std::nullopt) << "a finished video waits for its close";
 }
 
+TEST(FrameWakeTest, TheWorldWakesForTheAdNetworksTimersAndWaitsForNothingWithoutThem) {
+  testing_support::TempDir dir;
+  engine::headless::HeadlessApp app{{.dataDirectory = dir.path(), .adNetwork = [] {
+                                       return std::make_unique<engine::ads::LocalAdNetwork>(
+                                           engine::ads::LocalAdConfig{.loadSeconds = 1.5});
+                                     }}};
+  app.runFrames(1, 0.1);
+  EXPECT_FALSE(app.world().nextWake().at.has_value());
+  app.services().ads().initialize("key", engine::ads::Banner, false);
+  app.runFrames(1, 0.1);  // initialised at 0.1, loads at 1.6
+  EXPECT_EQ(app.world().nextWake().at, Clock::fromSeconds(1.6));
+  app.world().passIdleTime(Clock::fromSeconds(1.5));
+  EXPECT_TRUE(app.world().nextWake().nextFrame);
+  app.runFrames(1, 0.1);
+  EXPECT_TRUE(app.world().frameChanged()) << "the ad phase delivered the load";
+  EXPECT_TRUE(app.services().ads().isLoaded(engine::ads::Banner));
+  EXPECT_EQ(app.world().nextWake(), engine::FrameWake{});
+}
+
 }  // namespace
 }  // namespace engine_test
