@@ -192,7 +192,9 @@ int runInWindow(engine::World& world, const CommandLine& options,
     std::fprintf(stderr, "%s: %s\n", kGameName, e.what());
     return 1;
   }
-  const int ran = sdl::runInWindow(world, *window, options.frames, beforeFrame);
+  // The built-in player acts every frame; without it the window sleeps while nothing changes.
+  const int ran = sdl::runInWindow(world, *window, options.frames,
+                                   options.autoplay ? beforeFrame : std::function<void()>{});
   if (options.frames) {
     std::printf("%s: %d frames run in a window, ending in %s\n", kGameName, ran,
                 finalScene(world).c_str());

@@ -164,6 +164,24 @@ void LocalAdNetwork::update(double now) {
   for (auto& event : due) event();
 }
 
+// Events waiting go out in the next frame; an ad loads at its time; the
+// video's countdown steps at each whole second left, and finishes at its end.
+std::optional<double> LocalAdNetwork::nextUpdate(double now) const {
+  if (!events_.empty()) return now;
+  std::optional<double> next;
+  const auto atLeast = [&next](double t) {
+    if (!next || t < *next) next = t;
+  };
+  for (const Slot& s : slots_) {
+    if (s.initialised && !s.loaded && !s.showing) atLeast(s.readyAt);
+  }
+  if (slots_[2].showing && !videoFinished_) {
+    const double left = videoEndsAt_ - now;
+    atLeast(left > 0 ? videoEndsAt_ - (std::ceil(left) - 1) : now);
+  }
+  return next;
+}
+
 Node& LocalAdNetwork::makeOverlay(int placement) {
   World& world = services().world();
   Node& overlay =

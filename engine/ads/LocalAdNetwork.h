@@ -56,6 +56,7 @@ class LocalAdNetwork final : public AdSdk {
   bool show(int placement) override;
   void hide(int placement) override;
   void update(double now) override;
+  std::optional<double> nextUpdate(double now) const override;
   bool takeBackKey() override;
 
  private:

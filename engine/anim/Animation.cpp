@@ -2,6 +2,7 @@
 
 #include "engine/platform/Services.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Graphic.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ void Animation::play(const std::string& name) {
   nextEvent_ = 0;
   ++generation_;
   apply(0);
+  node().world().noteAnimating();
 }
 
 void Animation::stop() {
@@ -32,6 +34,7 @@ const std::string& Animation::playing() const { return clip_ != nullptr ? clip_-
 
 void Animation::advanceAnimation(float deltaSeconds) {
   if (clip_ == nullptr) return;
+  node().world().noteAnimating();  // it moves on in the next frame too, or it ended in this one
   float t = time_ + deltaSeconds;
   const unsigned playingNow = generation_;
   if (clip_->loop && clip_->length > 0) {

@@ -22,6 +22,7 @@ struct FillRect {
   float cornerRadius = 0;
   float borderWidth = 0;
   Color borderColor{0, 0, 0, 0};
+  friend bool operator==(const FillRect&, const FillRect&) = default;
 };
 struct SpriteQuad {
   Rect rect;
@@ -31,6 +32,7 @@ struct SpriteQuad {
   bool preserveAspect = false;
   float borderWidth = 0;
   Color borderColor{0, 0, 0, 0};
+  friend bool operator==(const SpriteQuad&, const SpriteQuad&) = default;
 };
 // A label as its layout fitted it: the lines are drawn as they are, none
 // broken again.
@@ -45,14 +47,18 @@ struct TextRun {
   // The node's accumulated scale: the text is laid out in the unscaled
   // rectangle, then drawn scaled (a label in a popping window).
   Vec2 scale{1, 1};
+  friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 // Where line `index` of a run lies on the canvas, its indent left out.
 Rect lineRect(const TextRun& run, std::size_t index);
 
 struct PushClip {
   Rect rect;  // already intersected with the enclosing clip
+  friend bool operator==(const PushClip&, const PushClip&) = default;
 };
-struct PopClip {};
+struct PopClip {
+  friend bool operator==(const PopClip&, const PopClip&) = default;
+};
 
 using DrawCommand = std::variant<FillRect, SpriteQuad, TextRun, PushClip, PopClip>;
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class FakeAdSdk final : public AdSdk {
   bool show(int placement) override;
   void hide(int placement) override;
   void update(double now) override;
+  std::optional<double> nextUpdate(double now) const override {
+    return raised_.empty() ? std::nullopt : std::optional<double>(now);
+  }
 
   // --- control ---
   void setLoaded(int placement, bool loaded) { loaded_[placement] = loaded; }

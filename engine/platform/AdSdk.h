@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -73,6 +74,11 @@ class AdSdk {
   virtual void hide(int placement) = 0;
   // The frame's ad phase: delivers what has happened (the clock reads `now`).
   virtual void update(double /*now*/) {}
+  // The clock time at which update() next has something to do (an event to
+  // deliver, an ad to load, a countdown to step), so that a window can sleep
+  // until then; empty when nothing is due. A network that cannot tell says
+  // `now`, and is updated every frame.
+  virtual std::optional<double> nextUpdate(double now) const { return now; }
   // The back key went down (in the frame's input phase). A full-screen ad
   // that is up takes it, as a phone's does, and closes (a video closed so is
   // closed early); its events come in the ad phase. True if one did.

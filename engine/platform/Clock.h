@@ -14,6 +14,8 @@ class Clock {
 
   // Starts a new frame that lasts `delta` microseconds.
   void advance(Micros delta);
+  // Time passes without a frame (a window that slept while nothing was due).
+  void skip(Micros idle) { now_ += idle < 0 ? 0 : idle; }
 
   Micros now() const { return now_; }
   double time() const { return static_cast<double>(now_) / 1e6; }

@@ -34,6 +34,7 @@ class NoAds final : public ads::AdSdk {
   bool canShow(int) override { return false; }
   bool show(int) override { return false; }
   void hide(int) override {}
+  std::optional<double> nextUpdate(double) const override { return std::nullopt; }
 };
 
 template <class T, class Fallback>

@@ -18,14 +18,16 @@ void Scheduler::add(Routine routine, const Component* owner, Clock::Micros now,
   schedule(task, now, frame);
 }
 
-void Scheduler::resumeDue(Clock::Micros now, std::uint64_t frame) {
+std::size_t Scheduler::resumeDue(Clock::Micros now, std::uint64_t frame) {
   resuming_ = true;
+  std::size_t resumed = 0;
   const std::size_t count = tasks_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (tasks_[i].cancelled) continue;
     if (frame < tasks_[i].earliestFrame || now < tasks_[i].resumeAt) continue;
     Task& task = tasks_[i];
     task.routine.resume();  // may add tasks and cancel any, none is removed meanwhile
+    ++resumed;
     if (task.routine.done()) {
       task.cancelled = true;
     } else if (!task.cancelled) {
@@ -34,6 +36,15 @@ void Scheduler::resumeDue(Clock::Micros now, std::uint64_t frame) {
   }
   resuming_ = false;
   compact();
+  return resumed;
+}
+
+std::optional<Clock::Micros> Scheduler::nextResume() const {
+  std::optional<Clock::Micros> earliest;
+  for (const Task& t : tasks_) {
+    if (!t.cancelled && (!earliest || t.resumeAt < *earliest)) earliest = t.resumeAt;
+  }
+  return earliest;
 }
 
 void Scheduler::cancel(const Component* owner) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "engine/routine/Routine.h"
 
@@ -18,9 +19,14 @@ class Scheduler {
   Scheduler& operator=(const Scheduler&) = delete;
 
   void add(Routine routine, const Component* owner, Clock::Micros now, std::uint64_t frame);
-  // Resumes, once each, the routines that are due in this frame. Routines
-  // added meanwhile wait for a later frame.
-  void resumeDue(Clock::Micros now, std::uint64_t frame);
+  // Resumes, once each, the routines that are due in this frame, and says
+  // how many. Routines added meanwhile wait for a later frame.
+  std::size_t resumeDue(Clock::Micros now, std::uint64_t frame);
+  // The earliest clock time at which a waiting routine is due: the time a
+  // routine waiting on seconds() resumes, or the time of the frame it began
+  // waiting in for one waiting on the next frame (so due in the next frame).
+  // Empty when no routine waits.
+  std::optional<Clock::Micros> nextResume() const;
   // Ends every routine of `owner`; safe to call from inside a routine.
   void cancel(const Component* owner);
   std::size_t size() const;

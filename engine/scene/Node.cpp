@@ -151,8 +151,11 @@ void Node::setWorldPosition(Vec3 units) {
     s = parent_->worldScale();
   }
   const Vec3 d = target - origin;
-  localPosition_ = Vec3{s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, d.z} - animationOffset_;
+  setLocalPosition(Vec3{s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, d.z} -
+                   animationOffset_);
 }
+
+void Node::placementChanged() { world_->noteChange(); }
 
 void Node::attach(std::unique_ptr<Component> component) {
   component->node_ = this;

@@ -51,18 +51,18 @@ class Node final : public Tracked {
 
   // --- placement (canvas pixels, y down) ---
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) { assign(localPosition_, p); }
   Vec2 size() const { return size_; }
-  void setSize(Vec2 s) { size_ = s; }
+  void setSize(Vec2 s) { assign(size_, s); }
   Vec2 scale() const { return scale_; }
-  void setScale(Vec2 s) { scale_ = s; }
+  void setScale(Vec2 s) { assign(scale_, s); }
   // An extra displacement that animation tracks write, kept apart from the
   // local position so that layouts and clips do not fight.
   Vec3 animationOffset() const { return animationOffset_; }
-  void setAnimationOffset(Vec3 o) { animationOffset_ = o; }
+  void setAnimationOffset(Vec3 o) { assign(animationOffset_, o); }
   // Multiplies the alpha of everything drawn by this node and its descendants.
   float opacity() const { return opacity_; }
-  void setOpacity(float o) { opacity_ = o; }
+  void setOpacity(float o) { assign(opacity_, o); }
 
   // The centre in canvas pixels, and the scale accumulated from the root.
   Vec3 canvasCenter() const;
@@ -118,6 +118,14 @@ class Node final : public Tracked {
   void attach(std::unique_ptr<Component> component);
   std::unique_ptr<Node> detach();
   void markDestroyPending();
+  // Sets a placement field; a value that differs is a change the world hears of.
+  template <class T>
+  void assign(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    placementChanged();
+  }
+  void placementChanged();
 
   World* world_;
   std::string name_;

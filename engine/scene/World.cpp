@@ -35,7 +35,10 @@ Node* findByNameIn(Node& node, std::string_view name) {
 
 }  // namespace
 
-World::World(Services& services) : services_(services), drawList_(std::make_unique<DrawList>()) {
+World::World(Services& services)
+    : services_(services),
+      drawList_(std::make_unique<DrawList>()),
+      previousList_(std::make_unique<DrawList>()) {
   services_.setWorld(this);
 }
 
@@ -205,6 +208,7 @@ bool World::stillActive(const Component& c) const {
 // The frame, phase by phase; World.h says why in this order.
 void World::frame(Clock::Micros delta) {
   services_.clock().advance(delta);
+  animating_ = false;
   readInput();
   startNew();
   updateComponents();
@@ -215,7 +219,36 @@ void World::frame(Clock::Micros delta) {
   layOut();
   if (drawListWanted_) buildDrawList();
   endFrame();
+  noteWhatChanged();
 }
+
+// Whatever a frame touched counts, and so does what changed since the frame
+// before (a drag between frames scrolls a view).
+void World::noteWhatChanged() {
+  frameChanged_ = (drawListWanted_ && drawChanged_) || changes_ != changesSeen_ || inputSeen_ ||
+                  routinesResumed_ > 0 || adsDue_;
+  changesSeen_ = changes_;
+}
+
+FrameWake World::nextWake() const {
+  FrameWake wake;
+  wake.nextFrame = animating_ || pendingScene_.has_value() || !tapQueue_.empty();
+  const Clock::Micros now = services_.clock().now();
+  const auto deadline = [&](Clock::Micros at) {
+    if (at <= now) {
+      wake.nextFrame = true;
+    } else if (!wake.at || at < *wake.at) {
+      wake.at = at;
+    }
+  };
+  if (const auto routine = scheduler_.nextResume()) deadline(*routine);
+  if (const auto ad = services_.ads().nextUpdate(services_.clock().time())) {
+    deadline(*ad <= services_.clock().time() ? now : Clock::fromSeconds(*ad));
+  }
+  return wake;
+}
+
+void World::passIdleTime(Clock::Micros idle) { services_.clock().skip(idle); }
 
 // Each phase keeps its own copy of the snapshot: a call may change the tree.
 void World::updateComponents() {
@@ -225,10 +258,15 @@ void World::updateComponents() {
   }
 }
 
-void World::deliverAdEvents() { services_.ads().update(services_.clock().time()); }
+void World::deliverAdEvents() {
+  const double now = services_.clock().time();
+  const auto due = services_.ads().nextUpdate(now);
+  adsDue_ = due && *due <= now;
+  services_.ads().update(now);
+}
 
 void World::resumeRoutines() {
-  scheduler_.resumeDue(services_.clock().now(), services_.clock().frameCount());
+  routinesResumed_ = scheduler_.resumeDue(services_.clock().now(), services_.clock().frameCount());
 }
 
 void World::advanceAnimations() {
@@ -267,6 +305,7 @@ void World::queueTap(Node& node) { tapQueue_.emplace_back(node); }
 void World::readInput() {
   tapsDelivered_ = 0;
   const std::vector<Vec2> points = services_.input().beginFrame();
+  inputSeen_ = !points.empty() || !tapQueue_.empty() || services_.input().backKeyDown();
   if (services_.input().backKeyDown() && services_.ads().takeBackKey()) {
     services_.input().swallowBackKey();
   }
@@ -295,7 +334,12 @@ bool World::deliverTap(Node& node) {
   return false;
 }
 
-void World::buildDrawList() { drawList_->build(*this); }
+// The list before is kept, to tell whether this one shows anything new.
+void World::buildDrawList() {
+  std::swap(*drawList_, *previousList_);
+  drawList_->build(*this);
+  drawChanged_ = drawList_->commands() != previousList_->commands();
+}
 
 Node* World::controlAt(Vec2 canvasPoint) const { return hitTest(*this, canvasPoint); }
 

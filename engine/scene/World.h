@@ -26,6 +26,14 @@ class World;
 // Builds the nodes of one scene with World::createRoot.
 using SceneBuilder = std::function<void(World&)>;
 
+// When the world next has something to do if no input comes: at once (in
+// the next frame), at a clock time, or never.
+struct FrameWake {
+  bool nextFrame = false;           // something is due in the next frame
+  std::optional<Clock::Micros> at;  // otherwise the earliest deadline, if any
+  friend bool operator==(const FrameWake&, const FrameWake&) = default;
+};
+
 // The running game world: the root nodes, the registered scenes, the delayed
 // routines and the frame loop. Nodes and components reach it through
 // node().world().
@@ -99,6 +107,25 @@ class World {
 
   Scheduler& scheduler() { return scheduler_; }
 
+  // --- frames on change ---
+  // Whether the last frame changed what is drawn: its draw list differs from
+  // the one before it (only while draw lists are wanted).
+  bool drawListChanged() const { return drawChanged_; }
+  // Whether the last frame did anything at all: it changed what is drawn, or
+  // a node (placed, sized, scaled, faded, shown, hidden, added, moved or
+  // destroyed, since the frame before it), took input, resumed a routine,
+  // delivered ad events or loaded a scene.
+  bool frameChanged() const { return frameChanged_; }
+  // What is due after the last frame without input: a playing clip, a
+  // routine waiting on the next frame, a scene load, queued taps, components
+  // to start or ad events mean the next frame; else the earliest routine
+  // deadline or ad timer.
+  FrameWake nextWake() const;
+  // Time in which no frame ran because nothing was due (a window slept): the
+  // clock moves on by `idle` without a frame, as it would have in frames
+  // that changed nothing.
+  void passIdleTime(Clock::Micros idle);
+
   // --- used by Node and Component ---
   bool constructing() const { return constructing_ > 0; }
   void awakenSubtree(Node& node);
@@ -109,7 +136,15 @@ class World {
   void modalOpened(Modal& modal) { modal.openedAt_ = ++modalOpenings_; }
   // Nodes call this whenever the tree changes shape: a node added, moved,
   // activated, deactivated or doomed. The phases re-walk only after a change.
-  void treeChanged() { ++treeVersion_; }
+  void treeChanged() {
+    ++treeVersion_;
+    noteChange();
+  }
+  // Something that can show changed (a node's placement, size, scale or
+  // opacity; the tree's shape counts through treeChanged).
+  void noteChange() { ++changes_; }
+  // A clip is playing in the active tree: the next frame must advance it.
+  void noteAnimating() { animating_ = true; }
   std::vector<std::unique_ptr<Node>>& roots() { return roots_; }
 
  private:
@@ -129,6 +164,7 @@ class World {
   void advanceAnimations();
   void layOut();
   void endFrame();
+  void noteWhatChanged();
 
   bool deliverTap(Node& node);
   void destroyQueued();
@@ -154,6 +190,15 @@ class World {
   int tapsDelivered_ = 0;
   bool drawListWanted_ = false;
   std::unique_ptr<DrawList> drawList_;
+  std::unique_ptr<DrawList> previousList_;  // the frame before's, to compare
+  std::uint64_t changes_ = 0;
+  std::uint64_t changesSeen_ = 0;  // changes_ at the end of the last frame
+  bool animating_ = false;
+  bool drawChanged_ = false;
+  bool frameChanged_ = false;
+  std::size_t routinesResumed_ = 0;
+  bool adsDue_ = false;
+  bool inputSeen_ = false;
   std::vector<Component*> walk_;   // the last snapshot of the active tree
   std::vector<Component*> phase_;  // the snapshot a phase walks
   std::uint64_t treeVersion_ = 1;

@@ -30,6 +30,11 @@ void EventPump::handle(const SDL_Event& e) {
       break;
     case SDL_APP_DIDENTERFOREGROUND:
       paused_ = false;
+      repaint_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      repaint_ = true;
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat == 0 &&
@@ -38,10 +43,23 @@ void EventPump::handle(const SDL_Event& e) {
       }
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        gestures_.cancel();
-        mouseDown_ = false;
-        finger_ = kNoFinger;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          gestures_.cancel();
+          mouseDown_ = false;
+          finger_ = kNoFinger;
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          repaint_ = true;  // what the window shows is gone or out of place
+          break;
+        default:
+          break;
       }
       break;
     case SDL_MOUSEBUTTONDOWN:

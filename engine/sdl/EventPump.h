@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <SDL.h>
 
 #include "engine/platform/PointerGestures.h"
@@ -28,6 +30,9 @@ class EventPump {
 
   // The app is in the background: draw nothing, wait for events.
   bool paused() const { return paused_; }
+  // The window needs drawing again whatever the frame shows (it was exposed,
+  // resized or came back to the foreground); reading it clears it.
+  bool takeRepaint() { return std::exchange(repaint_, false); }
   const PointerGestures& pointer() const { return gestures_; }
 
  private:
@@ -39,6 +44,7 @@ class EventPump {
   bool mouseDown_ = false;
   SDL_FingerID finger_ = kNoFinger;
   bool paused_ = false;
+  bool repaint_ = false;
 };
 
 }  // namespace engine::sdl

@@ -34,4 +34,13 @@ Clock::Micros FramePacer::next() {
   return Clock::fromSeconds(elapsed);
 }
 
+Clock::Micros FramePacer::resumeAfterIdle() {
+  const auto period = static_cast<Uint64>(frequency_ / kFramesPerSecond);
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const Uint64 idle = now - last_ > period ? now - last_ - period : 0;
+  last_ = due_ = now - period;
+  first_ = false;
+  return Clock::fromSeconds(seconds(idle));
+}
+
 }  // namespace engine::sdl

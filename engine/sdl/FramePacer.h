@@ -20,6 +20,10 @@ class FramePacer {
   // Waits until the next frame is due and returns the time since the last
   // one, for the engine's clock.
   Clock::Micros next();
+  // After the loop slept because nothing was due: the time since the last
+  // frame less one frame's, for the world's clock to pass without a frame,
+  // so that the next frame comes at once and lasts one frame.
+  Clock::Micros resumeAfterIdle();
 
  private:
   double seconds(Uint64 ticks) const { return static_cast<double>(ticks) / frequency_; }

@@ -1,5 +1,8 @@
 #include "engine/sdl/WindowLoop.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/EventPump.h"
@@ -8,11 +11,35 @@
 
 namespace engine::sdl {
 
+IdleWait idleWait(const FrameWake& wake, Clock::Micros now, int quietFrames) {
+  if (wake.nextFrame || quietFrames < kQuietFramesBeforeSleep) return {};
+  if (!wake.at) return {.sleep = true, .timeoutMs = std::nullopt};
+  if (*wake.at <= now) return {};
+  const Clock::Micros ms = (*wake.at - now + 999) / 1000;
+  return {.sleep = true,
+          .timeoutMs = static_cast<std::uint32_t>(std::min<Clock::Micros>(ms, INT_MAX))};
+}
+
+namespace {
+
+void sleepFor(const IdleWait& wait) {
+  if (wait.timeoutMs) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(*wait.timeoutMs));
+  } else {
+    SDL_WaitEvent(nullptr);
+  }
+}
+
+}  // namespace
+
 int runInWindow(World& world, Window& window, std::optional<int> frames,
                 const std::function<void()>& beforeFrame) {
   EventPump events(window, world);
   FramePacer pacer(window.vsync());
   world.setDrawListWanted(true);
+  const bool everyFrame = frames.has_value() || static_cast<bool>(beforeFrame);
+  bool shown = false;
+  int quiet = 0;
   int ran = 0;
   while (!world.services().quitRequested() && (!frames || ran < *frames)) {
     events.pump();
@@ -23,8 +50,18 @@ int runInWindow(World& world, Window& window, std::optional<int> frames,
     }
     if (beforeFrame) beforeFrame();
     world.frame(pacer.next());
-    window.show(world.drawList());
     ++ran;
+    // A frame that shows what the window already shows is not drawn again.
+    if (events.takeRepaint() || world.drawListChanged() || !shown) {
+      window.show(world.drawList());
+      shown = true;
+    }
+    quiet = world.frameChanged() ? 0 : quiet + 1;
+    if (everyFrame) continue;
+    const IdleWait wait = idleWait(world.nextWake(), world.services().clock().now(), quiet);
+    if (!wait.sleep) continue;
+    sleepFor(wait);
+    world.passIdleTime(pacer.resumeAfterIdle());
   }
   return ran;
 }

@@ -1,19 +1,45 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
+#include "engine/platform/Clock.h"
+
 namespace engine {
 class World;
-}
+struct FrameWake;
+}  // namespace engine
 
 namespace engine::sdl {
 
 class Window;
 
+// What the loop does after a frame: run the next one, or sleep until an
+// event comes or, if `timeoutMs` is set, that many milliseconds have passed.
+struct IdleWait {
+  bool sleep = false;
+  std::optional<std::uint32_t> timeoutMs{};
+  friend bool operator==(const IdleWait&, const IdleWait&) = default;
+};
+
+// Frames that changed nothing, one after the other, before the loop sleeps:
+// a frame that sets a flag for the next one's update() is followed by it.
+inline constexpr int kQuietFramesBeforeSleep = 2;
+
+// The loop's choice after a frame, given what the world has due (`wake`),
+// the clock's time and how many frames in a row changed nothing (this one
+// included): frames go on while anything changes or is due in the next
+// frame; after kQuietFramesBeforeSleep quiet ones, the loop sleeps until the
+// earliest deadline, rounded up to a whole millisecond, or until an event.
+IdleWait idleWait(const FrameWake& wake, Clock::Micros now, int quietFrames);
+
 // Runs the game in its window until it quits, the window is closed, or
-// `frames` frames have been shown: events, one frame of the world on the
-// real clock, drawing, pacing. Returns the number of frames run.
+// `frames` frames have been run: events, one frame of the world on the real
+// clock, drawing when the frame changed what is drawn (or the window needs
+// it), pacing. When nothing changes and nothing is due it sleeps (see
+// idleWait); with a frame count or a `beforeFrame` step (the built-in
+// player) it runs every frame. Returns the number of frames run.
 int runInWindow(World& world, Window& window, std::optional<int> frames = std::nullopt,
                 const std::function<void()>& beforeFrame = {});
 

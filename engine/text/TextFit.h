@@ -38,6 +38,7 @@ struct TextLine {
   std::string text;  // without the leading blanks of its paragraph
   float indent = 0;  // the room those blanks keep, in canvas pixels
   float width = 0;   // of `text` alone
+  friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 
 // A text fitted into a box: its size, its lines and their metrics.
@@ -51,6 +52,7 @@ struct TextLayout {
 
   float height() const;
   float width() const;  // of the widest line, its indent included
+  friend bool operator==(const TextLayout&, const TextLayout&) = default;
 };
 
 // Fits a text into a box of `box` canvas pixels. The rule:

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/headless/HeadlessApp.h"
+#include "engine/platform/Services.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/sdl/Window.h"
+#include "engine/sdl/WindowLoop.h"
+#include "engine/widgets/Image.h"
+#include "tests/sdl/SdlFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace sdl_test {
+namespace {
+
+using engine::Clock;
+using engine::FrameWake;
+using engine::sdl::IdleWait;
+using engine::sdl::idleWait;
+
+TEST(IdleWaitTest, TheLoopSleepsOnlyAfterQuietFramesWithNothingDueAndWakesForTheEarliestDeadline) {
+  const Clock::Micros now = 5'000'000;
+  const IdleWait run{};
+  const IdleWait untilAnEvent{.sleep = true, .timeoutMs = std::nullopt};
+  struct Case {
+    const char* what;
+    FrameWake wake;
+    int quietFrames;
+    IdleWait expected;
+  };
+  const Case cases[] = {
+      {"a frame that changed something", {}, 0, run},
+      {"one quiet frame is not enough", {}, 1, run},
+      {"quiet, nothing due: until an event", {}, 2, untilAnEvent},
+      {"a clip or a next-frame routine", {.nextFrame = true, .at = std::nullopt}, 5, run},
+      {"a deadline", {.nextFrame = false, .at = now + 2'500'000}, 2, {true, 2500}},
+      {"rounded up to the millisecond", {.nextFrame = false, .at = now + 1'001}, 3, {true, 2}},
+      {"a deadline already reached", {.nextFrame = false, .at = now}, 2, run},
+      {"a deadline, but still a change", {.nextFrame = false, .at = now + 1'000'000}, 0, run},
+  };
+  for (const Case& c : cases) EXPECT_EQ(idleWait(c.wake, now, c.quietFrames), c.expected) << c.what;
+}
+
+// Turns its node red after a while, then quits the game a while later.
+class LateChange : public engine::Component {
+ public:
+  engine::Routine run() {
+    co_await engine::seconds(0.4f);
+    node().component<engine::Image>()->color = {1, 0, 0, 1};
+    co_await engine::seconds(0.2f);
+    services().requestQuit();
+  }
+
+ protected:
+  void start() override { startRoutine(run()); }
+};
+
+class WindowLoopTest : public SdlTest {
+ protected:
+  testing_support::TempDir dir;
+  engine::headless::HeadlessApp app{{.dataDirectory = dir.path()}};
+};
+
+TEST_F(WindowLoopTest, AnIdleWindowSleepsToTheNextRoutineDeadlineAndShowsWhatItChanged) {
+  engine::Node& panel = app.world().createRoot("panel");
+  panel.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
+  panel.addComponent<engine::Image>().color = {0, 0, 1, 1};
+  panel.addComponent<LateChange>();
+  engine::sdl::Window window({.width = 270, .height = 480, .title = "", .software = true},
+                             app.services().resources(), app.services().log());
+
+  const int ran = engine::sdl::runInWindow(app.world(), window);
+  // At 60 frames a second 0.6 s would take 36 frames; sleeping, a handful.
+  EXPECT_LT(ran, 15);
+  EXPECT_GE(app.services().clock().time(), 0.6) << "the time slept counts on the game's clock";
+  const engine::sdl::SurfacePtr pixels = window.readPixels();
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_TRUE(hasColour(pixels.get(), pixels->w / 2, pixels->h / 2, {1, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace sdl_test
