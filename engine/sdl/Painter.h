@@ -44,6 +44,9 @@ class Painter {
   // Clears the output and draws the list; the caller presents.
   void paint(const DrawList& list, const Letterbox& box);
 
+  // Drops every decoded picture: each is read and decoded again when next drawn.
+  void forgetPictures() { pictures_.clear(); }
+
   TextCache& texts() { return texts_; }
   const Fonts& fonts() const { return fonts_; }
 
