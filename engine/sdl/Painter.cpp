@@ -21,6 +21,11 @@ constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
+// Where row y of a square of `side` pixels starts.
+std::size_t at(int y, int side) {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(side);
+}
+
 int segmentsFor(float radius) { return std::clamp(static_cast<int>(std::ceil(radius / 3)), 3, 24); }
 
 }  // namespace
@@ -368,7 +373,7 @@ const Painter::CornerMasks* Painter::cornerMasks(int radius, int inner) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
       for (int x = 0; x < radius; ++x) {
-        row[x] = 0x00ffffffu | (Uint32{cover[static_cast<std::size_t>(y * radius + x)]} << 24);
+        row[x] = 0x00ffffffu | (Uint32{cover[at(y, radius) + static_cast<std::size_t>(x)]} << 24);
       }
     }
     auto& texture = made[corner];
@@ -395,7 +400,7 @@ void Painter::cornerOnTarget(const CornerShape& shape, int left, int top, SDL_Co
   const Uint32 value = 0xff000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
   for (int y = in.y0; y < in.y1; ++y) {
     Uint32* pixels = targetRow(top + y) + left;
-    const Uint8* cover = &shape.cover[static_cast<std::size_t>(y * radius)];
+    const Uint8* cover = &shape.cover[at(y, radius)];
     const auto& [first, whole, wholeEnd, end] = shape.rows[static_cast<std::size_t>(y)];
     auto mix = [&](int from, int to) {
       for (int x = std::max(from, in.x0); x < std::min(to, in.x1); ++x) {
@@ -460,12 +465,12 @@ void Painter::roundedPictureOnTarget(const Box& b, int radius, SDL_Texture* text
     const Span in = clipped(places[corner][0], places[corner][1], radius);
     for (int y = in.y0; y < in.y1; ++y) {
       Uint32* pixels = targetRow(places[corner][1] + y) + places[corner][0];
-      Uint32* kept = &saved_[corner * square + static_cast<std::size_t>(y * radius)];
+      Uint32* kept = &saved_[corner * square + at(y, radius)];
       const auto& row = shape.rows[static_cast<std::size_t>(y)];
       for (int x = in.x0; x < in.x1; ++x) {
         if (x == row[1] && row[2] > row[1]) x = row[2];  // the whole ones stay the picture's
         if (x >= in.x1) break;
-        f(shape.cover[static_cast<std::size_t>(y * radius + x)], pixels[x], kept[x]);
+        f(shape.cover[at(y, radius) + static_cast<std::size_t>(x)], pixels[x], kept[x]);
       }
     }
   };
