@@ -1,8 +1,10 @@
 #include "engine/sdl/Painter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <type_traits>
 
 #include <SDL_image.h>
@@ -72,6 +74,7 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
   clips_.assign(1, SDL_Rect{static_cast<int>(area.x), static_cast<int>(area.y),
                             static_cast<int>(area.w), static_cast<int>(area.h)});
   applyClip();
+  decodeAhead(list);
   for (const DrawCommand& command : list.commands()) {
     std::visit(
         [this](const auto& cmd) {
@@ -86,6 +89,7 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
   }
   flushFills();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  decoded_.clear();
   texts_.endFrame();
   forgetUnused();
 }
@@ -627,7 +631,16 @@ void Painter::fillTarget(float x0, float y0, float x1, float y1, SDL_Color c) {
     if (c.a == 255) {
       std::fill_n(row, width, value);
     } else {
-      for (std::size_t i = 0; i < width; ++i) row[i] = blend(row[i], c, c.a);
+      // A shade mostly lies over runs of one colour: each is mixed once.
+      Uint32 under = row[0];
+      Uint32 mixed = blend(under, c, c.a);
+      for (std::size_t i = 0; i < width; ++i) {
+        if (row[i] != under) {
+          under = row[i];
+          mixed = blend(under, c, c.a);
+        }
+        row[i] = mixed;
+      }
     }
   }
 }
@@ -664,36 +677,93 @@ bool Painter::isOpaque(SDL_Surface* surface) {
   return opaque;
 }
 
+// A picture is measured and its header read before SDL_image sees it; one
+// that is too large, fake or cut short shows as its placeholder.
+Painter::Decoded Painter::read(const std::string& path) const {
+  Decoded d;
+  const AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
+  d.problem = bytes.ok() ? pictureProblem(bytes.bytes) : bytes.problem;
+  if (d.problem.empty()) decode(bytes, d);
+  return d;
+}
+
+// Touches nothing but its arguments and SDL_image: safe on any thread.
+void Painter::decode(const AssetBytes& bytes, Decoded& into) {
+  into.surface.reset(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size())), 1));
+  if (!into.surface) {
+    into.error = SDL_GetError();
+    return;
+  }
+  into.opaque = isOpaque(into.surface.get());
+}
+
+void Painter::decodeAhead(const DrawList& list) {
+  std::vector<std::pair<std::string, AssetBytes>> jobs;
+  for (const DrawCommand& command : list.commands()) {
+    const auto* quad = std::get_if<SpriteQuad>(&command);
+    if (quad == nullptr || !quad->sprite) continue;
+    const std::string& path = quad->sprite->path;
+    if (pictures_.count(path) != 0 || missing_.count(path) != 0 || decoded_.count(path) != 0 ||
+        std::any_of(jobs.begin(), jobs.end(), [&](const auto& job) { return job.first == path; }))
+      continue;
+    AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
+    std::string problem = bytes.ok() ? pictureProblem(bytes.bytes) : bytes.problem;
+    if (!problem.empty()) {
+      decoded_[path].problem = std::move(problem);
+      continue;
+    }
+    jobs.emplace_back(path, std::move(bytes));
+  }
+  if (jobs.size() < 2) return;  // one is decoded where it is drawn
+  std::vector<Decoded> results(jobs.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) decode(jobs[i].second, results[i]);
+  };
+  const std::size_t workers =
+      std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+  }
+  for (std::size_t i = 0; i < jobs.size(); ++i)
+    decoded_.emplace(std::move(jobs[i].first), std::move(results[i]));
+}
+
 Painter::Picture* Painter::picture(const std::string& path) {
   if (auto it = pictures_.find(path); it != pictures_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
   }
   if (missing_.count(path) != 0) return nullptr;
-  // A picture is measured and its header read before SDL_image sees it; one
-  // that is too large, fake or cut short shows as its placeholder.
-  const AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
-  const std::string problem = bytes.ok() ? pictureProblem(bytes.bytes) : bytes.problem;
-  if (!problem.empty()) {
+  Decoded d;
+  if (auto ahead = decoded_.find(path); ahead != decoded_.end()) {
+    d = std::move(ahead->second);
+    decoded_.erase(ahead);
+  } else {
+    d = read(path);
+  }
+  if (!d.problem.empty()) {
     missing_.insert(path);
-    log_.warning("cannot show the picture " + path + ": " + problem);
+    log_.warning("cannot show the picture " + path + ": " + d.problem);
     return nullptr;
   }
-  SurfacePtr surface(
-      IMG_Load_RW(SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size())), 1));
-  TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+  TexturePtr texture(d.surface ? SDL_CreateTextureFromSurface(renderer_, d.surface.get())
+                               : nullptr);
   if (!texture) {
     missing_.insert(path);
-    log_.warning("cannot show the picture " + path + (surface ? ": " : ": not decoded, ") +
-                 SDL_GetError());
+    log_.warning("cannot show the picture " + path + (d.surface ? ": " : ": not decoded, ") +
+                 (d.surface ? std::string(SDL_GetError()) : d.error));
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   Picture& pic = pictures_[path];
   pic.texture = std::move(texture);
-  pic.width = surface->w;
-  pic.height = surface->h;
-  pic.opaque = isOpaque(surface.get());
+  pic.width = d.surface->w;
+  pic.height = d.surface->h;
+  pic.opaque = d.opaque;
   pic.lastUsed = frame_;
   return &pic;
 }

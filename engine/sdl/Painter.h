@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/draw/DrawList.h"
+#include "engine/resources/Resources.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlSession.h"
@@ -19,7 +20,6 @@
 
 namespace engine {
 class Log;
-class Resources;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -131,7 +131,19 @@ class Painter {
   using CornerMasks = std::array<TexturePtr, 4>;  // top-left, top-right, bottom-left, bottom-right
   const CornerMasks* cornerMasks(int radius, int inner);
   void corners(const Box& b, int radius, int inner, SDL_Color color);
+  // A picture read and decoded, or why it cannot be shown.
+  struct Decoded {
+    std::string problem;  // in the file: too large, fake, cut short
+    SurfacePtr surface;
+    std::string error;  // SDL_image's, when it could not decode it
+    bool opaque = false;
+  };
   Picture* picture(const std::string& path);
+  // Reads the pictures the list draws and that are not loaded yet, and
+  // decodes them side by side, for picture() to take in drawing order.
+  void decodeAhead(const DrawList& list);
+  Decoded read(const std::string& path) const;
+  static void decode(const AssetBytes& bytes, Decoded& into);
   static bool isOpaque(SDL_Surface* surface);
   static SDL_Surface* usableTarget(SDL_Surface* surface);
   void forgetUnused();
@@ -147,8 +159,9 @@ class Painter {
   std::map<std::string, Picture> pictures_;
   std::map<std::pair<int, int>, CornerMasks> masks_;
   std::map<std::pair<int, int>, CornerShapes> shapes_;
-  std::vector<Uint32> saved_;      // the pixels under a picture's corners
-  std::set<std::string> missing_;  // pictures that could not be loaded, told once
+  std::vector<Uint32> saved_;               // the pixels under a picture's corners
+  std::set<std::string> missing_;           // pictures that could not be loaded, told once
+  std::map<std::string, Decoded> decoded_;  // decoded ahead for this frame
   Letterbox box_;
   std::vector<SDL_Rect> clips_;
   std::vector<SDL_Vertex> vertices_;
