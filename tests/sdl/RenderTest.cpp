@@ -501,6 +501,39 @@ TEST_F(RenderTest, AFittedLabelStaysInItsBoxAtAnyWindowsScale) {
   }
 }
 
+// The software renderer draws a window on the window's surface, which a
+// resize replaces: the painter draws on the new one.
+TEST_F(RenderTest, AResizedSoftwareWindowIsDrawnWhole) {
+  engine::sdl::WindowOptions options;
+  options.software = true;
+  engine::sdl::Window resized(options, app.services().resources(), app.services().log());
+  panel(root, {0, 0, 0}, {400, 400}, kRed, 60);
+  app.world().setDrawListWanted(true);
+  app.runFrames(1);
+  resized.show(app.world().drawList());
+  for (const auto& [w, h] : {std::pair{810, 1440}, std::pair{300, 900}}) {
+    SDL_SetWindowSize(resized.sdlWindow(), w, h);
+    SDL_PumpEvents();
+    resized.show(app.world().drawList());
+    const auto pixels = resized.readPixels();
+    ASSERT_TRUE(pixels);
+    ASSERT_EQ(pixels->w, w);
+    const engine::sdl::Letterbox box = resized.letterbox();
+    const engine::Vec2 centre = box.toOutput(engine::Vec2{540, 960});
+    const engine::Vec2 corner = box.toOutput(engine::Vec2{344, 764});
+    const engine::Vec2 below = box.toOutput(engine::Vec2{540, 1300});
+    EXPECT_TRUE(
+        hasColour(pixels.get(), static_cast<int>(centre.x), static_cast<int>(centre.y), kRed))
+        << w;
+    EXPECT_TRUE(
+        hasColour(pixels.get(), static_cast<int>(corner.x), static_cast<int>(corner.y), kGrey))
+        << w << ": the rounded corner";
+    EXPECT_TRUE(
+        hasColour(pixels.get(), static_cast<int>(below.x), static_cast<int>(below.y), kGrey))
+        << w;
+  }
+}
+
 TEST_F(RenderTest, AWindowLetterboxesTheCanvasWithBarsBesideIt) {
   engine::sdl::WindowOptions options;
   options.width = 800;
