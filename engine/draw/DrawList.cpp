@@ -1,5 +1,8 @@
 #include "engine/draw/DrawList.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/platform/Services.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -16,6 +19,30 @@ namespace {
 const Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
 Color faded(Color c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
+
+constexpr float kUnbounded = 1e30f;
+// Canvas pixels of allowance around what a node draws: the cull's own
+// rounding, and the painter's snapping to output pixels.
+constexpr float kSlack = 2;
+
+bool covers(const Rect& r, const Rect& area) {
+  return r.x <= area.x && r.y <= area.y && r.x + r.w >= area.x + area.w &&
+         r.y + r.h >= area.y + area.h;
+}
+
+// An opaque, square-cornered fill over the whole canvas, drawn outside any
+// clip but the canvas: nothing drawn before it shows.
+bool hidesCanvas(const FillRect& fill, const Rect& clip) {
+  return fill.color.a >= 1 && fill.cornerRadius <= 0 && covers(clip, kCanvas) &&
+         covers(fill.rect, kCanvas);
+}
+
+// Whether anything of an extent can show inside a clip: an empty clip shows nothing.
+bool shows(const DrawList::Extent& e, const Rect& clip) {
+  if (e.empty() || clip.w <= 0 || clip.h <= 0) return false;
+  return e.x0 - kSlack < clip.x + clip.w && e.x1 + kSlack > clip.x &&
+         e.y0 - kSlack < clip.y + clip.h && e.y1 + kSlack > clip.y;
+}
 
 bool isDrawn(const Node& node) { return node.activeSelf() && !node.destroyPending(); }
 
@@ -59,45 +86,193 @@ void hitWalk(const Node& node, Vec2 p, const Rect& clip, const Node*& hit, const
 // The world under the modals first, then every open modal from the bottom up.
 void DrawList::build(const World& world) {
   commands_.clear();
+  openClips_ = 0;
+  modals_.clear();
   layer_ = nullptr;
-  for (std::size_t i = 0; i < world.rootCount(); ++i) add(world.root(i), 1.0f, kCanvas);
-  for (const Node* modal : openModals(world)) {
+  for (std::size_t i = 0; i < world.rootCount(); ++i) walk(world.root(i), 1.0f, kCanvas);
+  // The order of openModals: by layer, then by the time they opened.
+  std::stable_sort(modals_.begin(), modals_.end(), [](const Node* a, const Node* b) {
+    const Modal& ma = *a->component<Modal>();
+    const Modal& mb = *b->component<Modal>();
+    if (ma.layer != mb.layer) return ma.layer < mb.layer;
+    return ma.openedAt() < mb.openedAt();
+  });
+  const std::vector<const Node*> modals = modals_;
+  for (const Node* modal : modals) {
     layer_ = modal;
-    add(*modal, inheritedOpacity(*modal), inheritedClip(*modal));
+    walk(*modal, inheritedOpacity(*modal), inheritedClip(*modal));
   }
   layer_ = nullptr;
 }
 
-void DrawList::add(const Node& node, float opacity, const Rect& clip) {
-  if (!isDrawn(node) || (&node != layer_ && isModal(node))) return;
-  const float alpha = opacity * node.opacity();
-  const Rect rect = node.canvasRect();
+void DrawList::Extent::include(const Extent& e) {
+  if (e.empty()) return;
+  if (empty()) {
+    *this = e;
+    return;
+  }
+  x0 = std::min(x0, e.x0);
+  y0 = std::min(y0, e.y0);
+  x1 = std::max(x1, e.x1);
+  y1 = std::max(y1, e.y1);
+}
+
+DrawList::Kind DrawList::kindOf(const Component& c) {
+  const std::type_info& type = typeid(c);
+  KindSlot& slot = kinds_[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % kinds_.size()];
+  if (slot.type == &type) return slot.kind;
+  Kind kind = Kind::kOther;
+  if (dynamic_cast<const Image*>(&c) != nullptr)
+    kind = Kind::kImage;
+  else if (dynamic_cast<const Text*>(&c) != nullptr)
+    kind = Kind::kText;
+  else if (dynamic_cast<const ScrollView*>(&c) != nullptr)
+    kind = Kind::kScrollView;
+  else if (dynamic_cast<const Modal*>(&c) != nullptr)
+    kind = Kind::kModal;
+  slot = {&type, kind};
+  return kind;
+}
+
+bool DrawList::isModalNode(const Node& node) {
   for (std::size_t i = 0; i < node.componentCount(); ++i) {
     const Component& c = node.componentAt(i);
+    if (c.enabled() && kindOf(c) == Kind::kModal) return true;
+  }
+  return false;
+}
+
+// The open modals of a subtree, in tree order.
+void DrawList::collectModals(const Node& node) {
+  if (!isDrawn(node)) return;
+  if (isModalNode(node)) modals_.push_back(&node);
+  for (std::size_t i = 0; i < node.childCount(); ++i) collectModals(node.child(i));
+}
+
+// Live and active, and not a modal other than the one being drawn: that one
+// has its own turn (the world's measure notes it and those inside it).
+bool DrawList::isWalked(const Node& node) {
+  return isDrawn(node) && (&node == layer_ || !isModalNode(node));
+}
+
+// Two passes over the subtree: where each node draws, then the commands of
+// what shows.
+void DrawList::walk(const Node& node, float opacity, const Rect& clip) {
+  reach_.clear();
+  Vec3 origin{kCanvasWidth / 2, kCanvasHeight / 2, 0};
+  Vec2 scale{1, 1};
+  if (const Node* parent = node.parent()) {
+    origin = parent->canvasCenter();
+    scale = parent->worldScale();
+  }
+  measure(node, origin, scale);
+  std::size_t at = 0;
+  add(node, opacity, clip, at);
+}
+
+// The placement is worked out down the tree here, in a different order of
+// rounding than Node's own; the cull allows for that with kSlack.
+DrawList::Extent DrawList::measure(const Node& node, Vec3 origin, Vec2 scale) {
+  if (!isDrawn(node)) return {};
+  bool clipping = false;
+  bool draws = false;
+  bool overflows = false;
+  for (std::size_t i = 0; i < node.componentCount(); ++i) {
+    const Component& c = node.componentAt(i);
+    const Kind kind = kindOf(c);
+    if (kind == Kind::kScrollView) clipping = true;
     if (!c.enabled()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(&c)) {
-      if (image->sprite) {
-        commands_.emplace_back(SpriteQuad{rect, image->sprite, faded(image->color, alpha),
-                                          image->cornerRadius, image->preserveAspect,
-                                          image->borderWidth, faded(image->borderColor, alpha)});
-      } else {
-        commands_.emplace_back(FillRect{rect, faded(image->color, alpha), image->cornerRadius,
-                                        image->borderWidth, faded(image->borderColor, alpha)});
-      }
-    } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
-      if (!text->text.empty()) {
-        Services& services = node.world().services();
-        commands_.emplace_back(TextRun{
-            rect, text->text, text->layout(services.textMeasure(), services.textMeasureVersion()),
-            text->bold, faded(text->color, alpha), text->hAlign, text->vAlign, node.worldScale()});
+    if (kind == Kind::kModal && &node != layer_) {
+      if (layer_ == nullptr) collectModals(node);
+      return {};
+    }
+    if (kind == Kind::kImage) draws = true;
+    if (kind == Kind::kText) {
+      const auto& text = static_cast<const Text&>(c);
+      if (text.text.empty()) continue;
+      draws = true;
+      // A label that overflows its box may draw anywhere around it.
+      Services& services = node.world().services();
+      if (!text.layout(services.textMeasure(), services.textMeasureVersion()).fits)
+        overflows = true;
+    }
+  }
+  const std::size_t index = reach_.size();
+  reach_.emplace_back();
+  const Vec3 own = node.localPosition() + node.animationOffset();
+  const Vec3 centre{origin.x + own.x * scale.x, origin.y + own.y * scale.y, 0};
+  const Vec2 s{scale.x * node.scale().x, scale.y * node.scale().y};
+  const float halfW = std::fabs(node.size().x * s.x) / 2;
+  const float halfH = std::fabs(node.size().y * s.y) / 2;
+  const Extent rect{centre.x - halfW, centre.y - halfH, centre.x + halfW, centre.y + halfH};
+  Extent drawn = draws ? rect : Extent{};
+  if (overflows) drawn = {-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
+  Extent children;
+  for (std::size_t i = 0; i < node.childCount(); ++i)
+    children.include(measure(node.child(i), centre, s));
+  if (clipping && !children.empty()) {
+    children = {std::max(children.x0, rect.x0), std::max(children.y0, rect.y0),
+                std::min(children.x1, rect.x1), std::min(children.y1, rect.y1)};
+  }
+  Reach& reach = reach_[index];
+  reach.own = drawn;
+  reach.subtree = drawn;
+  reach.subtree.include(children);
+  reach.nodes = reach_.size() - index;
+  return reach.subtree;
+}
+
+void DrawList::add(const Node& node, float opacity, const Rect& clip, std::size_t& at) {
+  if (!isWalked(node)) return;
+  const Reach& reach = reach_[at];
+  if (!shows(reach.subtree, clip)) {
+    at += reach.nodes;
+    return;
+  }
+  ++at;
+  const float alpha = opacity * node.opacity();
+  const Rect rect = node.canvasRect();
+  if (shows(reach.own, clip)) {
+    for (std::size_t i = 0; i < node.componentCount(); ++i) {
+      const Component& c = node.componentAt(i);
+      if (!c.enabled()) continue;
+      const Kind kind = kindOf(c);
+      if (kind == Kind::kImage) {
+        const auto* image = static_cast<const Image*>(&c);
+        if (image->sprite) {
+          commands_.emplace_back(SpriteQuad{rect, image->sprite, faded(image->color, alpha),
+                                            image->cornerRadius, image->preserveAspect,
+                                            image->borderWidth, faded(image->borderColor, alpha)});
+        } else {
+          FillRect fill{rect, faded(image->color, alpha), image->cornerRadius, image->borderWidth,
+                        faded(image->borderColor, alpha)};
+          if (openClips_ == 0 && hidesCanvas(fill, clip)) commands_.clear();
+          commands_.emplace_back(fill);
+        }
+      } else if (kind == Kind::kText) {
+        if (const auto* text = static_cast<const Text*>(&c); !text->text.empty()) {
+          Services& services = node.world().services();
+          commands_.emplace_back(TextRun{
+              rect, text->text, text->layout(services.textMeasure(), services.textMeasureVersion()),
+              text->bold, faded(text->color, alpha), text->hAlign, text->vAlign,
+              node.worldScale()});
+        }
       }
     }
   }
-  const bool clipping = clips(node);
+  bool clipping = false;
+  for (std::size_t i = 0; i < node.componentCount(); ++i)
+    clipping = clipping || kindOf(node.componentAt(i)) == Kind::kScrollView;
   const Rect inner = clipping ? clip.intersect(rect) : clip;
-  if (clipping) commands_.emplace_back(PushClip{inner});
-  for (std::size_t i = 0; i < node.childCount(); ++i) add(node.child(i), alpha, inner);
-  if (clipping) commands_.emplace_back(PopClip{});
+  if (clipping) {
+    commands_.emplace_back(PushClip{inner});
+    ++openClips_;
+  }
+  for (std::size_t i = 0; i < node.childCount(); ++i) add(node.child(i), alpha, inner, at);
+  if (clipping) {
+    commands_.emplace_back(PopClip{});
+    --openClips_;
+  }
 }
 
 Rect lineRect(const TextRun& run, std::size_t index) {

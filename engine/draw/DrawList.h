@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -10,6 +12,7 @@
 
 namespace engine {
 
+class Component;
 class Node;
 class World;
 
@@ -55,16 +58,52 @@ using DrawCommand = std::variant<FillRect, SpriteQuad, TextRun, PushClip, PopCli
 
 // What one frame would draw, in canvas coordinates: the tree in tree order,
 // then the open modals from the bottom one up (see Modal). Backends only
-// rasterise it; tests read it.
+// rasterise it; tests read it. What cannot show is left out: inactive nodes,
+// whole subtrees whose drawing lies off the canvas or outside the clip of
+// their scroll views (a panel moved out of sight costs nothing to paint), and
+// whatever an opaque fill over the whole canvas hides (the board under the
+// level list).
 class DrawList {
  public:
   void build(const World& world);
   const std::vector<DrawCommand>& commands() const { return commands_; }
 
+  // Where a node or subtree draws, corner to corner; empty when nothing.
+  struct Extent {
+    float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool empty() const { return x0 > x1 || y0 > y1; }
+    void include(const Extent& e);
+  };
+
  private:
-  void add(const Node& node, float opacity, const Rect& clip);
+  // What a walk's node would draw: its own graphics and its whole subtree
+  // (within the node's clip, if it clips), and how many nodes the subtree has
+  // in the walk, kept in walk order.
+  struct Reach {
+    Extent own;
+    Extent subtree;
+    std::size_t nodes = 1;
+  };
+  // What a component is to the draw list, by its class: known after the
+  // first of each class, so that a walk casts nothing it need not.
+  enum class Kind : unsigned char { kOther, kImage, kText, kScrollView, kModal };
+  struct KindSlot {
+    const std::type_info* type = nullptr;
+    Kind kind = Kind::kOther;
+  };
+  Kind kindOf(const Component& c);
+  bool isModalNode(const Node& node);
+  void collectModals(const Node& node);
+  bool isWalked(const Node& node);
+  Extent measure(const Node& node, Vec3 origin, Vec2 scale);
+  void add(const Node& node, float opacity, const Rect& clip, std::size_t& at);
+  void walk(const Node& node, float opacity, const Rect& clip);
   std::vector<DrawCommand> commands_;
-  const Node* layer_ = nullptr;  // the modal being drawn, if any
+  std::vector<Reach> reach_;
+  std::vector<const Node*> modals_;  // open, noted by the world's walk
+  int openClips_ = 0;                // pushed and not yet popped
+  const Node* layer_ = nullptr;      // the modal being drawn, if any
+  std::array<KindSlot, 64> kinds_{};
 };
 
 // The node whose button or toggle takes a tap at `canvasPoint`: the topmost

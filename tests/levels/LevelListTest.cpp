@@ -1,9 +1,11 @@
 #include <filesystem>
+#include <variant>
 
 #include <gtest/gtest.h>
 
 #include "app/scenes/NodePaths.h"
 #include "engine/anim/Animation.h"
+#include "engine/draw/DrawList.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
@@ -134,6 +136,35 @@ TEST_F(LevelListTest, BackThenTheSameLevelResumesItAsItWas) {
   EXPECT_FALSE(active(paths::kPleaseWait)) << "no panel for the level already open";
   EXPECT_EQ(board().TilesContainer.size(), tiles);
   EXPECT_EQ(field(), "AP");
+}
+
+// Moved out of sight, the list draws nothing, however many buttons it holds;
+// back in view, it draws again.
+TEST_F(LevelListTest, TheListDrawsNothingWhileALevelIsPlayed) {
+  enterAndBuild();
+  engine::World& world = game->app().world();
+  engine::Node& panel = *game->find(paths::kLevelPanel);
+  const auto commands = [&] {
+    world.buildDrawList();
+    return world.drawList().commands();
+  };
+  const auto captionDrawn = [&] {
+    for (const auto& c : commands()) {
+      const auto* run = std::get_if<engine::TextRun>(&c);
+      if (run != nullptr && run->text == "level 1") return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(captionDrawn()) << "the list in view";
+  openFromList(0);
+  game->runFor(0.5);
+  ASSERT_FALSE(panelShown());
+  const std::size_t inPlay = commands().size();
+  panel.setActive(false);
+  EXPECT_EQ(commands().size(), inPlay) << "the same as with no list at all";
+  panel.setActive(true);
+  ASSERT_TRUE(game->tap(paths::kBack));
+  EXPECT_TRUE(captionDrawn()) << "the list back in view";
 }
 
 TEST_F(LevelListTest, WithEveryLevelFinishedNoneOpens) {
