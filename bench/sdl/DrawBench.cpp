@@ -1,123 +1,111 @@
-// Drawing one frame of a busy board with SDL's software renderer at the full
-// 1080 x 1920 canvas: 70 rounded, bordered tiles with their slices, 20
-// pictures with letter-count badges, the word field and the background.
-// Target in a release build: a median under 8 ms.
-#include <filesystem>
+// Frames of a real board of the bundled pack (the game scene from its scene
+// data, a level open, its pictures loaded), at the full 1080 x 1920 canvas,
+// from building the draw list to the painted frame:
+// - in a window drawn by SDL's software renderer (the way a machine without
+//   a graphics card draws it; SDL's offscreen driver stands in for the display),
+// - on the screenshot path's off-screen canvas,
+// and the first frame of a level: opening it, decoding its pictures, painting.
+// Target in a release build: a board frame under 5 ms on both paths.
+#include <cstdlib>
 #include <memory>
-#include <string>
+#include <optional>
 
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
-#include "engine/headless/HeadlessApp.h"
-#include "engine/scene/Node.h"
+#include "bench/sdl/RealBoard.h"
+#include "engine/draw/DrawList.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlSession.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Text.h"
+#include "engine/sdl/Window.h"
 
 namespace {
 
-using engine::Color;
-using engine::Node;
+using sdl_bench::RealBoard;
 
-struct Board {
-  std::filesystem::path assets = std::filesystem::temp_directory_path() / "wordslice-draw-bench";
-  engine::sdl::SdlSession sdl{0};
-  std::unique_ptr<engine::headless::HeadlessApp> app;
-  std::unique_ptr<engine::sdl::CanvasRenderer> canvas;
+constexpr int kLevel = 0;
 
-  Node& place(Node& parent, engine::Vec3 at, engine::Vec2 size) {
-    Node& n = parent.addChild("n");
-    n.setLocalPosition(at);
-    n.setSize(size);
-    return n;
-  }
-  engine::Image& panel(Node& parent, engine::Vec3 at, engine::Vec2 size, Color color,
-                       float radius) {
-    auto& image = place(parent, at, size).addComponent<engine::Image>();
-    image.color = color;
-    image.cornerRadius = radius;
-    return image;
-  }
-  void label(Node& parent, engine::Vec2 size, std::string text, float fontSize, Color color) {
-    auto& t = place(parent, {}, size).addComponent<engine::Text>();
-    t.text = std::move(text);
-    t.fontSize = fontSize;
-    t.color = color;
-    t.bold = true;
-  }
+// One of the two ways of painting a frame.
+enum class Path { SoftwareWindow, Screenshot };
 
-  Board() {
-    std::filesystem::create_directories(assets);
-    for (int i = 0; i < 20; ++i) {  // 20 different pictures of 256 x 256
-      engine::sdl::SurfacePtr s(
-          SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888));
-      SDL_FillRect(s.get(), nullptr,
-                   SDL_MapRGBA(s->format, static_cast<Uint8>(i * 12), 120, 200, 255));
-      SDL_Rect spot{40 + i * 4, 60, 120, 120};
-      SDL_FillRect(s.get(), &spot, SDL_MapRGBA(s->format, 250, 200, 40, 255));
-      IMG_SavePNG(s.get(), (assets / (std::to_string(i) + ".png")).c_str());
+struct Output {
+  std::optional<engine::sdl::SdlSession> session;
+  std::optional<RealBoard> board;
+  std::optional<engine::sdl::Window> window;
+  std::optional<engine::sdl::CanvasRenderer> canvas;
+
+  explicit Output(Path path) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    session.emplace(path == Path::SoftwareWindow ? SDL_INIT_VIDEO : 0);
+    board.emplace();
+    auto& services = board->app().services();
+    if (path == Path::SoftwareWindow) {
+      engine::sdl::WindowOptions options;
+      options.width = static_cast<int>(engine::kCanvasWidth);
+      options.height = static_cast<int>(engine::kCanvasHeight);
+      options.software = true;
+      window.emplace(options, services.resources(), services.log());
+    } else {
+      canvas.emplace(services.resources(), services.log());
     }
-    app = std::make_unique<engine::headless::HeadlessApp>(engine::headless::HeadlessConfig{
-        .dataDirectory = assets.string(), .assetRoots = {assets.string()}});
-    Node& root = app->world().createRoot("Canvas");
-    root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
-    root.addComponent<engine::Image>().color = {0.99f, 0.96f, 0.89f, 1};
-
-    for (int i = 0; i < 20; ++i) {  // two rows of ten pictures
-      const float x = -486 + static_cast<float>(i % 10) * 108;
-      const float y = -780 + static_cast<float>(i / 10) * 130;
-      auto& picture = panel(root, {x, y, 0}, {100, 100}, {1, 1, 1, 1}, 14);
-      picture.sprite = app->services().resources().sprite(std::to_string(i) + ".png");
-      picture.borderWidth = 3;
-      picture.borderColor = {1, 1, 1, 1};
-      auto& badge = panel(picture.node(), {36, 36, 0}, {40, 40}, {0.97f, 0.63f, 0.03f, 1}, 20);
-      label(badge.node(), {40, 40}, std::to_string(4 + i % 6), 26, {1, 1, 1, 1});
-    }
-    auto& field = panel(root, {0, -480, 0}, {1000, 140}, {1, 1, 1, 1}, 36);
-    label(field.node(), {960, 140}, "КОШКА", 80, {0.22f, 0.22f, 0.28f, 1});
-
-    const Color palette[] = {
-        {0.97f, 0.63f, 0.03f, 1}, {0.33f, 0.76f, 1, 1}, {0.52f, 0.25f, 1, 1}, {0, 0.8f, 0.29f, 1}};
-    const char* slices[] = {"КО", "ШК", "ca", "ne", "ÉT", "ée", "SO", "LE", "ßa", "GA"};
-    for (int i = 0; i < 70; ++i) {  // 7 columns of 150 px tiles, 10 rows
-      const float x = -480 + static_cast<float>(i % 7) * 160;
-      const float y = -300 + static_cast<float>(i / 7) * 125;
-      const bool chosen = i % 9 == 0;
-      auto& tile =
-          panel(root, {x, y, 0}, {150, 115}, chosen ? palette[i % 4] : Color{1, 1, 1, 1}, 24);
-      tile.borderWidth = 4;
-      tile.borderColor = {0.85f, 0.82f, 0.76f, 1};
-      label(tile.node(), {150, 115}, slices[i % 10], 56,
-            chosen ? Color{1, 1, 1, 1} : Color{0.22f, 0.22f, 0.28f, 1});
-    }
-    app->world().setDrawListWanted(true);
-    app->runFrames(1);
-    canvas = std::make_unique<engine::sdl::CanvasRenderer>(app->services().resources(),
-                                                           app->services().log());
-    canvas->draw(app->world().drawList());  // pictures and texts loaded once, as in play
   }
-  ~Board() {
+  ~Output() {
+    window.reset();
     canvas.reset();
-    app.reset();
-    std::filesystem::remove_all(assets);
+    board.reset();
   }
+  void paint(const engine::DrawList& list) {
+    if (window) window->show(list);
+    if (canvas) canvas->draw(list);
+  }
+  engine::sdl::Painter& painter() { return window ? window->painter() : canvas->painter(); }
 };
 
-void DrawBoardFrame(benchmark::State& state) {
-  Board board;
-  const engine::DrawList& list = board.app->world().drawList();
+void BoardFrame(benchmark::State& state, Path path) {
+  Output out(path);
+  out.board->openLevel(kLevel);
+  out.paint(out.board->drawList());  // the pictures and texts are loaded, as in play
+  std::size_t commands = 0;
   for (auto _ : state) {
-    board.canvas->draw(list);
-    benchmark::DoNotOptimize(board.canvas->surface()->pixels);
+    const engine::DrawList& list = out.board->drawList();
+    out.paint(list);
+    commands = list.commands().size();
   }
-  state.counters["commands"] = static_cast<double>(list.commands().size());
+  state.counters["commands"] = static_cast<double>(commands);
 }
-BENCHMARK(DrawBoardFrame)
+BENCHMARK_CAPTURE(BoardFrame, software_window, Path::SoftwareWindow)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BoardFrame, screenshot, Path::Screenshot)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The level list's work before a level opens is left out; each iteration
+// opens the level on a cleared board and paints its first frame with none of
+// its pictures decoded yet.
+void LevelFirstFrame(benchmark::State& state, Path path) {
+  Output out(path);
+  out.board->openLevel(kLevel);
+  out.paint(out.board->drawList());
+  for (auto _ : state) {
+    state.PauseTiming();
+    out.board->clearLevel();
+    out.painter().forgetPictures();
+    state.ResumeTiming();
+    out.board->startLevel(kLevel);
+    out.board->app().runFrames(1, RealBoard::kFrame);
+    out.paint(out.board->app().world().drawList());
+  }
+}
+BENCHMARK_CAPTURE(LevelFirstFrame, software_window, Path::SoftwareWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(LevelFirstFrame, screenshot, Path::Screenshot)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "engine/sdl/Painter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <type_traits>
 
 #include <SDL_image.h>
@@ -21,31 +23,46 @@ constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
-int segmentsFor(float radius) { return std::clamp(static_cast<int>(std::ceil(radius / 3)), 3, 24); }
-
-// Pixel (x, y) of corner square `corner` among four squares of radius² pixels.
-std::size_t cornerPixel(int corner, int radius, int x, int y) {
-  const auto r = static_cast<std::size_t>(radius);
-  return (static_cast<std::size_t>(corner) * r + static_cast<std::size_t>(y)) * r +
-         static_cast<std::size_t>(x);
+// Where row y of a square of `side` pixels starts.
+std::size_t at(int y, int side) {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(side);
 }
+
+int segmentsFor(float radius) { return std::clamp(static_cast<int>(std::ceil(radius / 3)), 3, 24); }
 
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const Resources& resources, Log& log,
                  const FontFiles& fonts, SDL_Surface* target)
     : renderer_(renderer),
-      target_(target != nullptr && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target
-                                                                                      : nullptr),
+      given_(usableTarget(target)),
+      target_(given_),
       resources_(resources),
       log_(log),
       fonts_(resources, log, fonts),
-      texts_(renderer, fonts_) {}
+      texts_(renderer, fonts_) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
+}
+
+// Pixels of 32 bits whose top byte is alpha or unused, reachable without a lock.
+SDL_Surface* Painter::usableTarget(SDL_Surface* surface) {
+  if (surface == nullptr || SDL_MUSTLOCK(surface) || surface->pixels == nullptr) return nullptr;
+  const Uint32 format = surface->format->format;
+  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? surface : nullptr;
+}
 
 Painter::~Painter() = default;
 
 void Painter::paint(const DrawList& list, const Letterbox& box) {
   box_ = box;
+  target_ = given_;
+  if (target_ == nullptr && software_) {
+    // A software renderer of a window draws on the window's surface, which a
+    // resize replaces: it is asked for again every frame.
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+      target_ = usableTarget(SDL_GetWindowSurface(window));
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   const SDL_Color bars = toSdl(kBars);
   SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
@@ -57,6 +74,7 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
   clips_.assign(1, SDL_Rect{static_cast<int>(area.x), static_cast<int>(area.y),
                             static_cast<int>(area.w), static_cast<int>(area.h)});
   applyClip();
+  decodeAhead(list);
   for (const DrawCommand& command : list.commands()) {
     std::visit(
         [this](const auto& cmd) {
@@ -69,7 +87,9 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
         },
         command);
   }
+  flushFills();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  decoded_.clear();
   texts_.endFrame();
   forgetUnused();
 }
@@ -92,6 +112,7 @@ void Painter::popClip() {
 }
 
 void Painter::applyClip() {
+  flushFills();
   const SDL_Rect& r = clips_.back();
   if (r.w <= 0 || r.h <= 0) {
     // An empty clip: SDL would take a zero-sized rectangle as "no clip".
@@ -127,11 +148,29 @@ void Painter::rect(float x0, float y0, float x1, float y1, SDL_Color color) {
     fillTarget(x0, y0, x1, y1, color);
     return;
   }
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  const auto same = [](SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  // Fills of one colour in a row go to the renderer as one batch.
+  if (!fills_.empty() && !same(color, fillColor_)) flushFills();
+  fillColor_ = color;
+  fills_.push_back({x0, y0, x1 - x0, y1 - y0});
+}
+
+void Painter::flushFills() {
+  if (fills_.empty()) return;
+  const SDL_Color c = fillColor_;
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   // Opaque fills need no blending, which the software renderer does pixel by pixel.
-  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
-  SDL_RenderFillRectF(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderFillRectsF(renderer_, fills_.data(), static_cast<int>(fills_.size()));
+  fills_.clear();
+}
+
+// Every copy comes after the fills before it.
+void Painter::copy(SDL_Texture* texture, const SDL_FRect& to) {
+  flushFills();
+  SDL_RenderCopyF(renderer_, texture, nullptr, &to);
 }
 
 void Painter::corner(float cx, float cy, float startAngle,
@@ -179,6 +218,7 @@ void Painter::corner(float cx, float cy, float startAngle,
 }
 
 void Painter::flushGeometry(SDL_Texture* texture) {
+  flushFills();
   if (!indices_.empty()) {
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
@@ -205,7 +245,7 @@ void Painter::shape(const Box& b, float r, Color color, SDL_Texture* texture, bo
     SDL_SetTextureBlendMode(texture,
                             opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect to{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-    SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+    copy(texture, to);
     return;
   } else if (target_ != nullptr) {
     roundedPictureOnTarget(b, static_cast<int>(r), texture, c, opaque);
@@ -260,16 +300,18 @@ void Painter::border(const Box& b, float r, float canvasWidth, Color color) {
   corners(b, static_cast<int>(r), static_cast<int>(std::max(r - w, 0.0f)), c);
 }
 
-// How much of each pixel of a top-left corner a quarter disc of `radius`
-// (or a ring from `inner` out) covers, 0..255, made once per size.
-const std::vector<Uint8>& Painter::coverage(int radius, int inner) {
+// The four corners of a quarter disc of `radius` (or of a ring from `inner`
+// out), made once per size: how much of each pixel the shape covers, by 4 x 4
+// samples, and each row's covered and whole pixels.
+const Painter::CornerShapes& Painter::cornerShapes(int radius, int inner) {
   const auto key = std::make_pair(radius, inner);
-  if (auto it = coverage_.find(key); it != coverage_.end()) return it->second;
-  if (coverage_.size() >= 64) coverage_.clear();
+  if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
+  if (shapes_.size() >= 64) shapes_.clear();
   constexpr int kSamples = 4;  // per side of a pixel
   const auto r = static_cast<float>(radius);
   const auto ri = static_cast<float>(inner);
-  std::vector<Uint8> cover(static_cast<std::size_t>(radius) * static_cast<std::size_t>(radius));
+  const auto side = static_cast<std::size_t>(radius);
+  std::vector<Uint8> topLeft(side * side);
   for (int y = 0; y < radius; ++y) {
     for (int x = 0; x < radius; ++x) {
       int covered = 0;
@@ -282,21 +324,39 @@ const std::vector<Uint8>& Painter::coverage(int radius, int inner) {
           covered += d <= r && d >= ri ? 1 : 0;
         }
       }
-      cover[static_cast<std::size_t>(y) * static_cast<std::size_t>(radius) +
-            static_cast<std::size_t>(x)] =
+      topLeft[static_cast<std::size_t>(y) * side + static_cast<std::size_t>(x)] =
           static_cast<Uint8>(covered * 255 / (kSamples * kSamples));
     }
   }
-  return coverage_.emplace(key, std::move(cover)).first->second;
-}
-
-// The coverage of corner `corner` (top-left, top-right, bottom-left,
-// bottom-right) at (x, y) inside its square: the top-left one mirrored.
-Uint8 Painter::coverAt(const std::vector<Uint8>& cover, int radius, int corner, int x, int y) {
-  const int cx = corner == 1 || corner == 3 ? radius - 1 - x : x;
-  const int cy = corner >= 2 ? radius - 1 - y : y;
-  return cover[static_cast<std::size_t>(cy) * static_cast<std::size_t>(radius) +
-               static_cast<std::size_t>(cx)];
+  CornerShapes made;
+  for (int corner = 0; corner < 4; ++corner) {
+    CornerShape& shape = made[static_cast<std::size_t>(corner)];
+    shape.radius = radius;
+    shape.cover.resize(side * side);
+    shape.rows.resize(side);
+    for (int y = 0; y < radius; ++y) {
+      // The others are the top-left one mirrored.
+      const int cy = corner >= 2 ? radius - 1 - y : y;
+      Uint8* row = &shape.cover[static_cast<std::size_t>(y) * side];
+      for (int x = 0; x < radius; ++x) {
+        const int cx = corner == 1 || corner == 3 ? radius - 1 - x : x;
+        row[x] = topLeft[static_cast<std::size_t>(cy) * side + static_cast<std::size_t>(cx)];
+      }
+      int first = 0;
+      while (first < radius && row[first] == 0) ++first;
+      int end = radius;
+      while (end > first && row[end - 1] == 0) --end;
+      int whole = first;
+      while (whole < end && row[whole] != 255) ++whole;
+      int wholeEnd = whole;
+      while (wholeEnd < end && row[wholeEnd] == 255) ++wholeEnd;
+      // Whole pixels count as a run only where nothing partial lies between them.
+      if (std::any_of(row + wholeEnd, row + end, [](Uint8 v) { return v == 255; }))
+        whole = wholeEnd = first;
+      shape.rows[static_cast<std::size_t>(y)] = {first, whole, wholeEnd, end};
+    }
+  }
+  return shapes_.emplace(key, std::move(made)).first->second;
 }
 
 // The four corners as textures of their coverage, plain copies to draw on
@@ -306,19 +366,21 @@ const Painter::CornerMasks* Painter::cornerMasks(int radius, int inner) {
   const auto key = std::make_pair(radius, inner);
   if (auto it = masks_.find(key); it != masks_.end()) return &it->second;
   if (masks_.size() >= 64) masks_.clear();
-  const std::vector<Uint8>& cover = coverage(radius, inner);
+  const CornerShapes& shapes = cornerShapes(radius, inner);
   CornerMasks made;
-  for (int corner = 0; corner < 4; ++corner) {
+  for (std::size_t corner = 0; corner < 4; ++corner) {
     SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
+    const std::vector<Uint8>& cover = shapes[corner].cover;
     for (int y = 0; y < radius; ++y) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
-      for (int x = 0; x < radius; ++x)
-        row[x] = 0x00ffffffu | (Uint32{coverAt(cover, radius, corner, x, y)} << 24);
+      for (int x = 0; x < radius; ++x) {
+        row[x] = 0x00ffffffu | (Uint32{cover[at(y, radius) + static_cast<std::size_t>(x)]} << 24);
+      }
     }
-    auto& texture = made[static_cast<std::size_t>(corner)];
+    auto& texture = made[corner];
     texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -328,20 +390,53 @@ const Painter::CornerMasks* Painter::cornerMasks(int radius, int inner) {
   return &masks_.emplace(key, std::move(made)).first->second;
 }
 
+Painter::Span Painter::clipped(int left, int top, int size) const {
+  const SDL_Rect& clip = clips_.back();
+  return {std::max(0, clip.x - left), std::max(0, clip.y - top),
+          std::min(size, clip.x + clip.w - left), std::min(size, clip.y + clip.h - top)};
+}
+
+// A corner mixed into the target's pixels: the whole pixels of each row stored
+// as one run, the partly covered ones blended.
+void Painter::cornerOnTarget(const CornerShape& shape, int left, int top, SDL_Color c) {
+  const int radius = shape.radius;
+  const Span in = clipped(left, top, radius);
+  const Uint32 value = 0xff000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+  for (int y = in.y0; y < in.y1; ++y) {
+    Uint32* pixels = targetRow(top + y) + left;
+    const Uint8* cover = &shape.cover[at(y, radius)];
+    const auto& [first, whole, wholeEnd, end] = shape.rows[static_cast<std::size_t>(y)];
+    auto mix = [&](int from, int to) {
+      for (int x = std::max(from, in.x0); x < std::min(to, in.x1); ++x) {
+        const Uint32 a = (Uint32{cover[x]} * c.a + 127) / 255;
+        if (a == 255)
+          pixels[x] = value;
+        else if (a != 0)
+          pixels[x] = blend(pixels[x], c, a);
+      }
+    };
+    mix(first, whole);
+    if (c.a == 255) {
+      const int from = std::max(whole, in.x0);
+      const int to = std::min(wholeEnd, in.x1);
+      if (from < to) std::fill_n(pixels + from, to - from, value);
+    } else {
+      mix(whole, wholeEnd);
+    }
+    mix(wholeEnd, end);
+  }
+}
+
 void Painter::corners(const Box& b, int radius, int inner, SDL_Color c) {
   const auto r = static_cast<float>(radius);
   const SDL_FPoint places[] = {
       {b.x0, b.y0}, {b.x1 - r, b.y0}, {b.x0, b.y1 - r}, {b.x1 - r, b.y1 - r}};
   if (target_ != nullptr) {
     SDL_RenderFlush(renderer_);
-    const std::vector<Uint8>& cover = coverage(radius, inner);
-    for (int corner = 0; corner < 4; ++corner) {
-      const SDL_FPoint at = places[corner];
-      forTargetPixels(
-          static_cast<int>(at.x), static_cast<int>(at.y), radius, [&](int x, int y, Uint32& pixel) {
-            const Uint32 a = (Uint32{coverAt(cover, radius, corner, x, y)} * c.a + 127) / 255;
-            if (a != 0) pixel = blend(pixel, c, a);
-          });
+    const CornerShapes& shapes = cornerShapes(radius, inner);
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+      cornerOnTarget(shapes[corner], static_cast<int>(places[corner].x),
+                     static_cast<int>(places[corner].y), c);
     }
     return;
   }
@@ -351,13 +446,13 @@ void Painter::corners(const Box& b, int radius, int inner, SDL_Color c) {
     SDL_Texture* mask = (*masks)[i].get();
     SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(mask, c.a);
-    const SDL_FRect to{places[i].x, places[i].y, r, r};
-    SDL_RenderCopyF(renderer_, mask, nullptr, &to);
+    copy(mask, {places[i].x, places[i].y, r, r});
   }
 }
 
 // A picture with rounded corners on a canvas of known pixels: the picture
-// drawn square, then each corner pixel mixed back towards what was under it.
+// drawn square, then each corner pixel that the rounding does not wholly
+// cover mixed back towards what was under it.
 void Painter::roundedPictureOnTarget(const Box& b, int radius, SDL_Texture* texture, SDL_Color c,
                                      bool opaque) {
   SDL_RenderFlush(renderer_);
@@ -365,26 +460,36 @@ void Painter::roundedPictureOnTarget(const Box& b, int radius, SDL_Texture* text
                             {static_cast<int>(b.x1) - radius, static_cast<int>(b.y0)},
                             {static_cast<int>(b.x0), static_cast<int>(b.y1) - radius},
                             {static_cast<int>(b.x1) - radius, static_cast<int>(b.y1) - radius}};
-  saved_.assign(4 * static_cast<std::size_t>(radius) * static_cast<std::size_t>(radius), 0);
-  for (int corner = 0; corner < 4; ++corner) {
-    forTargetPixels(places[corner][0], places[corner][1], radius, [&](int x, int y, Uint32& pixel) {
-      saved_[cornerPixel(corner, radius, x, y)] = pixel;
-    });
-  }
+  const CornerShapes& shapes = cornerShapes(radius, 0);
+  const auto square = static_cast<std::size_t>(radius) * static_cast<std::size_t>(radius);
+  saved_.resize(4 * square);
+  // Calls f(x, y, pixel, saved) for the pixels of a corner left partly uncovered.
+  auto uncovered = [&](std::size_t corner, auto f) {
+    const CornerShape& shape = shapes[corner];
+    const Span in = clipped(places[corner][0], places[corner][1], radius);
+    for (int y = in.y0; y < in.y1; ++y) {
+      Uint32* pixels = targetRow(places[corner][1] + y) + places[corner][0];
+      Uint32* kept = &saved_[corner * square + at(y, radius)];
+      const auto& row = shape.rows[static_cast<std::size_t>(y)];
+      for (int x = in.x0; x < in.x1; ++x) {
+        if (x == row[1] && row[2] > row[1]) x = row[2];  // the whole ones stay the picture's
+        if (x >= in.x1) break;
+        f(shape.cover[at(y, radius) + static_cast<std::size_t>(x)], pixels[x], kept[x]);
+      }
+    }
+  };
+  for (std::size_t corner = 0; corner < 4; ++corner)
+    uncovered(corner, [](Uint8, Uint32 pixel, Uint32& kept) { kept = pixel; });
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const SDL_FRect to{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-  SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+  copy(texture, {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
   SDL_RenderFlush(renderer_);
-  const std::vector<Uint8>& cover = coverage(radius, 0);
-  for (int corner = 0; corner < 4; ++corner) {
-    forTargetPixels(places[corner][0], places[corner][1], radius, [&](int x, int y, Uint32& pixel) {
-      const Uint32 keep = coverAt(cover, radius, corner, x, y);
-      const Uint32 under = saved_[cornerPixel(corner, radius, x, y)];
+  for (std::size_t corner = 0; corner < 4; ++corner) {
+    uncovered(corner, [](Uint8 keep, Uint32& pixel, Uint32 under) {
       const SDL_Color u{static_cast<Uint8>(under >> 16), static_cast<Uint8>(under >> 8),
                         static_cast<Uint8>(under), static_cast<Uint8>(under >> 24)};
-      pixel = blend(pixel, u, 255 - keep);
+      pixel = blend(pixel, u, 255u - keep);
     });
   }
 }
@@ -426,8 +531,50 @@ void Painter::sprite(const SpriteQuad& cmd) {
     b = {x0, y0, x0 + fw, y0 + fh};
   }
   const float r = radiusFor(b, cmd.cornerRadius);
-  shape(b, r, cmd.color, pic->texture.get(), pic->opaque);
+  // Geometry samples the picture itself; a plain copy can take it at its size.
+  SDL_Texture* texture = r <= 0 || target_ != nullptr ? scaledFor(*pic, b) : pic->texture.get();
+  shape(b, r, cmd.color, texture, pic->opaque);
   border(b, r, cmd.borderWidth, cmd.borderColor);
+}
+
+// SDL's software renderer scales a picture through new surfaces on every
+// copy; scaled once, it is a plain copy. The same scaling gives the same
+// pixels, so this is done only where the copy is not clipped (a clipped one
+// is scaled from the part that shows).
+SDL_Texture* Painter::scaledFor(Picture& pic, const Box& b) {
+  SDL_Texture* original = pic.texture.get();
+  const int w = static_cast<int>(b.x1 - b.x0);
+  const int h = static_cast<int>(b.y1 - b.y0);
+  const SDL_Rect& clip = clips_.back();
+  const bool inside = b.x0 >= static_cast<float>(clip.x) && b.y0 >= static_cast<float>(clip.y) &&
+                      b.x1 <= static_cast<float>(clip.x + clip.w) &&
+                      b.y1 <= static_cast<float>(clip.y + clip.h);
+  if (!software_ || !inside || w <= 0 || h <= 0 || (w == pic.width && h == pic.height))
+    return original;
+  if (pic.scaled && pic.scaledWidth == w && pic.scaledHeight == h) return pic.scaled.get();
+  // A size that changes every frame (a zoom) is not worth keeping.
+  const bool steady = pic.askedWidth == w && pic.askedHeight == h;
+  pic.askedWidth = w;
+  pic.askedHeight = h;
+  if (!steady) return original;
+  Uint32 format = 0;
+  if (SDL_QueryTexture(original, &format, nullptr, nullptr, nullptr) != 0) return original;
+  TexturePtr scaled(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (!scaled) return original;
+  flushFills();
+  SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, scaled.get()) != 0) return original;
+  SDL_SetTextureColorMod(original, 255, 255, 255);
+  SDL_SetTextureAlphaMod(original, 255);
+  SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
+  const int copied = SDL_RenderCopy(renderer_, original, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, output);
+  applyClip();
+  if (copied != 0) return original;
+  pic.scaled = std::move(scaled);
+  pic.scaledWidth = w;
+  pic.scaledHeight = h;
+  return pic.scaled.get();
 }
 
 // Each line where the engine laid it out: rendered at the fitted size in
@@ -461,7 +608,7 @@ void Painter::text(const TextRun& cmd) {
       to.y = std::round(to.y);
     }
     SDL_SetTextureAlphaMod(entry->texture.get(), c.a);
-    SDL_RenderCopyF(renderer_, entry->texture.get(), nullptr, &to);
+    copy(entry->texture.get(), to);
   }
 }
 
@@ -484,7 +631,16 @@ void Painter::fillTarget(float x0, float y0, float x1, float y1, SDL_Color c) {
     if (c.a == 255) {
       std::fill_n(row, width, value);
     } else {
-      for (std::size_t i = 0; i < width; ++i) row[i] = blend(row[i], c, c.a);
+      // A shade mostly lies over runs of one colour: each is mixed once.
+      Uint32 under = row[0];
+      Uint32 mixed = blend(under, c, c.a);
+      for (std::size_t i = 0; i < width; ++i) {
+        if (row[i] != under) {
+          under = row[i];
+          mixed = blend(under, c, c.a);
+        }
+        row[i] = mixed;
+      }
     }
   }
 }
@@ -521,36 +677,93 @@ bool Painter::isOpaque(SDL_Surface* surface) {
   return opaque;
 }
 
+// A picture is measured and its header read before SDL_image sees it; one
+// that is too large, fake or cut short shows as its placeholder.
+Painter::Decoded Painter::read(const std::string& path) const {
+  Decoded d;
+  const AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
+  d.problem = bytes.ok() ? pictureProblem(bytes.bytes) : bytes.problem;
+  if (d.problem.empty()) decode(bytes, d);
+  return d;
+}
+
+// Touches nothing but its arguments and SDL_image: safe on any thread.
+void Painter::decode(const AssetBytes& bytes, Decoded& into) {
+  into.surface.reset(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size())), 1));
+  if (!into.surface) {
+    into.error = SDL_GetError();
+    return;
+  }
+  into.opaque = isOpaque(into.surface.get());
+}
+
+void Painter::decodeAhead(const DrawList& list) {
+  std::vector<std::pair<std::string, AssetBytes>> jobs;
+  for (const DrawCommand& command : list.commands()) {
+    const auto* quad = std::get_if<SpriteQuad>(&command);
+    if (quad == nullptr || !quad->sprite) continue;
+    const std::string& path = quad->sprite->path;
+    if (pictures_.count(path) != 0 || missing_.count(path) != 0 || decoded_.count(path) != 0 ||
+        std::any_of(jobs.begin(), jobs.end(), [&](const auto& job) { return job.first == path; }))
+      continue;
+    AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
+    std::string problem = bytes.ok() ? pictureProblem(bytes.bytes) : bytes.problem;
+    if (!problem.empty()) {
+      decoded_[path].problem = std::move(problem);
+      continue;
+    }
+    jobs.emplace_back(path, std::move(bytes));
+  }
+  if (jobs.size() < 2) return;  // one is decoded where it is drawn
+  std::vector<Decoded> results(jobs.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) decode(jobs[i].second, results[i]);
+  };
+  const std::size_t workers =
+      std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+  }
+  for (std::size_t i = 0; i < jobs.size(); ++i)
+    decoded_.emplace(std::move(jobs[i].first), std::move(results[i]));
+}
+
 Painter::Picture* Painter::picture(const std::string& path) {
   if (auto it = pictures_.find(path); it != pictures_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
   }
   if (missing_.count(path) != 0) return nullptr;
-  // A picture is measured and its header read before SDL_image sees it; one
-  // that is too large, fake or cut short shows as its placeholder.
-  const AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
-  const std::string problem = bytes.ok() ? pictureProblem(bytes.bytes) : bytes.problem;
-  if (!problem.empty()) {
+  Decoded d;
+  if (auto ahead = decoded_.find(path); ahead != decoded_.end()) {
+    d = std::move(ahead->second);
+    decoded_.erase(ahead);
+  } else {
+    d = read(path);
+  }
+  if (!d.problem.empty()) {
     missing_.insert(path);
-    log_.warning("cannot show the picture " + path + ": " + problem);
+    log_.warning("cannot show the picture " + path + ": " + d.problem);
     return nullptr;
   }
-  SurfacePtr surface(
-      IMG_Load_RW(SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size())), 1));
-  TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+  TexturePtr texture(d.surface ? SDL_CreateTextureFromSurface(renderer_, d.surface.get())
+                               : nullptr);
   if (!texture) {
     missing_.insert(path);
-    log_.warning("cannot show the picture " + path + (surface ? ": " : ": not decoded, ") +
-                 SDL_GetError());
+    log_.warning("cannot show the picture " + path + (d.surface ? ": " : ": not decoded, ") +
+                 (d.surface ? std::string(SDL_GetError()) : d.error));
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   Picture& pic = pictures_[path];
   pic.texture = std::move(texture);
-  pic.width = surface->w;
-  pic.height = surface->h;
-  pic.opaque = isOpaque(surface.get());
+  pic.width = d.surface->w;
+  pic.height = d.surface->h;
+  pic.opaque = d.opaque;
   pic.lastUsed = frame_;
   return &pic;
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/draw/DrawList.h"
+#include "engine/resources/Resources.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlSession.h"
@@ -19,7 +20,6 @@
 
 namespace engine {
 class Log;
-class Resources;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -34,7 +34,8 @@ class Painter {
   static constexpr Color kBars{0.06f, 0.06f, 0.08f, 1};
 
   // `target`: the ARGB8888 surface a software renderer draws on, if there is
-  // one; plain fills then go straight to its pixels.
+  // one; plain fills and corners then go straight to its pixels. A software
+  // renderer of a window finds its window's surface itself.
   Painter(SDL_Renderer* renderer, const Resources& resources, Log& log, const FontFiles& fonts = {},
           SDL_Surface* target = nullptr);
   ~Painter();
@@ -43,6 +44,9 @@ class Painter {
 
   // Clears the output and draws the list; the caller presents.
   void paint(const DrawList& list, const Letterbox& box);
+
+  // Drops every decoded picture: each is read and decoded again when next drawn.
+  void forgetPictures() { pictures_.clear(); }
 
   TextCache& texts() { return texts_; }
   const Fonts& fonts() const { return fonts_; }
@@ -57,6 +61,11 @@ class Painter {
     int height = 0;
     bool opaque = false;  // no alpha channel
     std::uint64_t lastUsed = 0;
+    TexturePtr scaled;  // at scaledWidth x scaledHeight, drawn one to one
+    int scaledWidth = 0;
+    int scaledHeight = 0;
+    int askedWidth = 0;  // the size it was last drawn at
+    int askedHeight = 0;
   };
 
   void fill(const FillRect& cmd);
@@ -86,10 +95,34 @@ class Painter {
         f(x, y, row[left + x]);
     }
   }
+  // One corner square of a rounded rectangle (or of its border's ring) as
+  // rows of coverage, 0..255, in that corner's orientation. Each row is
+  // {first covered, first whole, past the last whole, past the last covered}.
+  struct CornerShape {
+    int radius = 0;
+    std::vector<Uint8> cover;
+    std::vector<std::array<int, 4>> rows;
+  };
+  using CornerShapes =
+      std::array<CornerShape, 4>;  // top-left, top-right, bottom-left, bottom-right
+  const CornerShapes& cornerShapes(int radius, int inner);
+  // Where a corner square at (left, top) meets the clip, in the square's own pixels.
+  struct Span {
+    int x0, y0, x1, y1;
+  };
+  Span clipped(int left, int top, int size) const;
+  Uint32* targetRow(int y) const {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
+                                     static_cast<std::ptrdiff_t>(y) * target_->pitch);
+  }
+  void cornerOnTarget(const CornerShape& shape, int left, int top, SDL_Color color);
   void roundedPictureOnTarget(const Box& b, int radius, SDL_Texture* texture, SDL_Color color,
                               bool opaque);
-  const std::vector<Uint8>& coverage(int radius, int inner);
-  static Uint8 coverAt(const std::vector<Uint8>& cover, int radius, int corner, int x, int y);
+  // The picture at the size it is drawn at, on a software renderer, once
+  // that size has held for two frames; null where it is drawn as it is.
+  SDL_Texture* scaledFor(Picture& pic, const Box& b);
+  void copy(SDL_Texture* texture, const SDL_FRect& to);
+  void flushFills();
   // Adds a corner made of rings of (radius, alpha) from the inside out.
   void corner(float cx, float cy, float startAngle,
               const std::vector<std::pair<float, float>>& rings, SDL_Color color,
@@ -98,25 +131,43 @@ class Painter {
   using CornerMasks = std::array<TexturePtr, 4>;  // top-left, top-right, bottom-left, bottom-right
   const CornerMasks* cornerMasks(int radius, int inner);
   void corners(const Box& b, int radius, int inner, SDL_Color color);
+  // A picture read and decoded, or why it cannot be shown.
+  struct Decoded {
+    std::string problem;  // in the file: too large, fake, cut short
+    SurfacePtr surface;
+    std::string error;  // SDL_image's, when it could not decode it
+    bool opaque = false;
+  };
   Picture* picture(const std::string& path);
+  // Reads the pictures the list draws and that are not loaded yet, and
+  // decodes them side by side, for picture() to take in drawing order.
+  void decodeAhead(const DrawList& list);
+  Decoded read(const std::string& path) const;
+  static void decode(const AssetBytes& bytes, Decoded& into);
   static bool isOpaque(SDL_Surface* surface);
+  static SDL_Surface* usableTarget(SDL_Surface* surface);
   void forgetUnused();
 
   SDL_Renderer* renderer_;
-  SDL_Surface* target_;
+  SDL_Surface* given_;   // the target handed in, if any
+  SDL_Surface* target_;  // the pixels drawn on in this frame, if they can be
+  bool software_ = false;
   const Resources& resources_;
   Log& log_;
   Fonts fonts_;
   TextCache texts_;
   std::map<std::string, Picture> pictures_;
   std::map<std::pair<int, int>, CornerMasks> masks_;
-  std::map<std::pair<int, int>, std::vector<Uint8>> coverage_;
-  std::vector<Uint32> saved_;      // the pixels under a picture's corners
-  std::set<std::string> missing_;  // pictures that could not be loaded, told once
+  std::map<std::pair<int, int>, CornerShapes> shapes_;
+  std::vector<Uint32> saved_;               // the pixels under a picture's corners
+  std::set<std::string> missing_;           // pictures that could not be loaded, told once
+  std::map<std::string, Decoded> decoded_;  // decoded ahead for this frame
   Letterbox box_;
   std::vector<SDL_Rect> clips_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<SDL_FRect> fills_;  // a run of plain fills of one colour, not yet drawn
+  SDL_Color fillColor_{};
   std::uint64_t frame_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/Letterbox.h"
+#include "engine/sdl/Painter.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/TtfTextMeasure.h"
 #include "engine/sdl/Window.h"
@@ -67,9 +68,10 @@ class RenderTest : public SdlTest {
     canvas.draw(app.world().drawList());
     return canvas.surface();
   }
-  // The same frame drawn both ways: onto the off-screen canvas (whose plain
-  // fills and corners go straight to its pixels) and in a window through
-  // SDL's renderer alone.
+  // The same frame drawn every way: onto the off-screen canvas and in a
+  // window drawn by the software renderer (whose plain fills and corners go
+  // straight to their pixels), and through SDL's renderer alone, with batched
+  // fills and corner textures, as a graphics card draws it.
   struct Drawn {
     const char* how;
     SDL_Surface* pixels;
@@ -85,7 +87,23 @@ class RenderTest : public SdlTest {
     }
     window->painter().paint(app.world().drawList(), window->letterbox());
     windowPixels = window->readPixels();
-    return {{"on the canvas", onCanvas}, {"in a window", windowPixels.get()}};
+    return {{"on the canvas", onCanvas},
+            {"in a window", windowPixels.get()},
+            {"through the renderer alone", drawThroughRenderer()}};
+  }
+  SDL_Surface* drawThroughRenderer() {
+    if (!rendered) {
+      rendered.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(engine::kCanvasWidth),
+                                                    static_cast<int>(engine::kCanvasHeight), 32,
+                                                    SDL_PIXELFORMAT_ABGR8888));
+      renderer.reset(SDL_CreateSoftwareRenderer(rendered.get()));
+      byRenderer = std::make_unique<engine::sdl::Painter>(
+          renderer.get(), app.services().resources(), app.services().log());
+    }
+    byRenderer->paint(app.world().drawList(),
+                      engine::sdl::Letterbox::fit(rendered->w, rendered->h));
+    SDL_RenderFlush(renderer.get());
+    return rendered.get();
   }
   void writePicture(const std::string& name, int w, int h) {
     engine::sdl::SurfacePtr s(
@@ -102,6 +120,10 @@ class RenderTest : public SdlTest {
   engine::sdl::CanvasRenderer canvas{app.services().resources(), app.services().log()};
   std::optional<engine::sdl::Window> window;
   engine::sdl::SurfacePtr windowPixels;
+  // Declared in this order so that the painter's textures go before their renderer.
+  engine::sdl::SurfacePtr rendered;
+  engine::sdl::RendererPtr renderer;
+  std::unique_ptr<engine::sdl::Painter> byRenderer;
   Node& root = [this]() -> Node& {
     Node& r = app.world().createRoot("Canvas");
     r.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
@@ -159,6 +181,48 @@ TEST_F(RenderTest, RoundedPanelsShowTheirFillBorderAndCorners) {
   }
 }
 
+// The corners drawn straight into the pixels look as the corner textures that
+// SDL blends do: the same at every sampled point, within a step or two where
+// the antialiased edge is only partly covered.
+TEST_F(RenderTest, ARoundedBorderedPanelLooksTheSameOnEveryPath) {
+  engine::Image& card = panel(root, {0, 0, 0}, {300, 200}, kWhite, 40);
+  card.borderWidth = 8;
+  card.borderColor = kBlue;
+  engine::Image& faint = panel(root, {0, 400, 0}, {300, 200}, {1, 0, 0, 0.5f}, 40);
+  faint.borderWidth = 8;
+  faint.borderColor = {0, 0, 1, 0.5f};
+  const std::vector<Drawn> drawn = drawBothWays();
+  struct Point {
+    const char* where;
+    int dx, dy;  // from a panel's top-left corner
+  };
+  const Point points[] = {{"inside", 150, 100},
+                          {"inside, near the corner", 28, 28},
+                          {"corner, outside", 2, 2},
+                          {"corner, outside the arc", 9, 9},
+                          {"on the arc", 12, 12},
+                          {"border ring, in the corner", 15, 15},
+                          {"border, left", 4, 100},
+                          {"border, top", 150, 4},
+                          {"border's inner edge", 21, 21},
+                          {"bottom-right corner", 297, 197},
+                          {"bottom-right border", 286, 186}};
+  for (const engine::Image* image : {&card, &faint}) {
+    const Rect r = image->node().canvasRect();
+    for (const Point& p : points) {
+      const int x = static_cast<int>(r.x) + p.dx;
+      const int y = static_cast<int>(r.y) + p.dy;
+      const Rgba want = pixelAt(drawn.back().pixels, x, y);
+      const Color expected{static_cast<float>(want.r) / 255, static_cast<float>(want.g) / 255,
+                           static_cast<float>(want.b) / 255, 1};
+      for (std::size_t i = 0; i + 1 < drawn.size(); ++i) {
+        EXPECT_TRUE(hasColour(drawn[i].pixels, x, y, expected, 3))
+            << p.where << ", " << drawn[i].how << ", panel at " << r.y;
+      }
+    }
+  }
+}
+
 TEST_F(RenderTest, ScrollViewsClipWhatTheyHold) {
   Node& view = place(root, "View", {0, 0, 0}, {400, 400});
   auto& scroll = view.addComponent<engine::ScrollView>();
@@ -193,6 +257,46 @@ TEST_F(RenderTest, PicturesAreStretchedOrFittedWithRoundedCorners) {
     EXPECT_TRUE(hasColour(s, 440, 1160 + 380, kGrey)) << "below it";
     EXPECT_TRUE(hasColour(s, 140, 960, kBlue)) << "a picture that cannot be read shows its tint";
   }
+}
+
+// A picture drawn at one size for a few frames is scaled once and then copied;
+// the frames show the same pixels as the first, whose copies scaled it.
+TEST_F(RenderTest, APictureScaledOnceDrawsTheSamePixelsAsOneScaledOnEveryCopy) {
+  for (const char* name : {"opaque.png", "soft.png"}) {
+    engine::sdl::SurfacePtr s(
+        SDL_CreateRGBSurfaceWithFormat(0, 97, 61, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < s->h; ++y) {
+      for (int x = 0; x < s->w; ++x) {
+        const auto alpha = static_cast<Uint8>(name[0] == 'o' ? 255 : 60 + (x * 195) / s->w);
+        static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+            SDL_MapRGBA(s->format, static_cast<Uint8>(x * 11), static_cast<Uint8>(y * 7),
+                        static_cast<Uint8>((x * y) % 256), alpha);
+      }
+    }
+    ASSERT_EQ(IMG_SavePNG(s.get(), dir.file(name).c_str()), 0);
+  }
+  const engine::SpritePtr opaque = app.services().resources().sprite("opaque.png");
+  const engine::SpritePtr soft = app.services().resources().sprite("soft.png");
+  panel(root, {-300, -600, 0}, {333, 222}, kWhite).sprite = opaque;
+  panel(root, {200, -600, 0}, {333, 222}, kWhite, 30).sprite = opaque;
+  panel(root, {-300, -200, 0}, {250, 300}, {1, 0.8f, 0.6f, 0.7f}, 24).sprite = soft;
+  engine::Image& fitted = panel(root, {200, -200, 0}, {400, 180}, kWhite);
+  fitted.sprite = soft;
+  fitted.preserveAspect = true;
+  // Half inside a scroll view: scaled on each copy from the part that shows.
+  Node& view = place(root, "View", {0, 400, 0}, {400, 200});
+  view.addComponent<engine::ScrollView>();
+  place(view, "Content", {150, 0, 0}, {300, 300}).addComponent<engine::Image>().sprite = opaque;
+  SDL_Surface* s = draw();
+  const std::size_t bytes = static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+  const std::vector<Uint8> first(static_cast<Uint8*>(s->pixels),
+                                 static_cast<Uint8*>(s->pixels) + bytes);
+  for (int frame = 2; frame <= 4; ++frame) {
+    s = draw();
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), static_cast<Uint8*>(s->pixels)))
+        << "frame " << frame;
+  }
+  EXPECT_FALSE(hasColour(s, 240, 360, kGrey, 2)) << "the pictures are drawn";
 }
 
 // Pictures from a pack are measured and their headers read before SDL_image
@@ -394,6 +498,39 @@ TEST_F(RenderTest, AFittedLabelStaysInItsBoxAtAnyWindowsScale) {
     EXPECT_LE(ink.right, box.x + box.w + 1) << w;
     EXPECT_GE(ink.top, box.y - 1) << w;
     EXPECT_LE(ink.bottom, box.y + box.h + 1) << w;
+  }
+}
+
+// The software renderer draws a window on the window's surface, which a
+// resize replaces: the painter draws on the new one.
+TEST_F(RenderTest, AResizedSoftwareWindowIsDrawnWhole) {
+  engine::sdl::WindowOptions options;
+  options.software = true;
+  engine::sdl::Window resized(options, app.services().resources(), app.services().log());
+  panel(root, {0, 0, 0}, {400, 400}, kRed, 60);
+  app.world().setDrawListWanted(true);
+  app.runFrames(1);
+  resized.show(app.world().drawList());
+  for (const auto& [w, h] : {std::pair{810, 1440}, std::pair{300, 900}}) {
+    SDL_SetWindowSize(resized.sdlWindow(), w, h);
+    SDL_PumpEvents();
+    resized.show(app.world().drawList());
+    const auto pixels = resized.readPixels();
+    ASSERT_TRUE(pixels);
+    ASSERT_EQ(pixels->w, w);
+    const engine::sdl::Letterbox box = resized.letterbox();
+    const engine::Vec2 centre = box.toOutput(engine::Vec2{540, 960});
+    const engine::Vec2 corner = box.toOutput(engine::Vec2{344, 764});
+    const engine::Vec2 below = box.toOutput(engine::Vec2{540, 1300});
+    EXPECT_TRUE(
+        hasColour(pixels.get(), static_cast<int>(centre.x), static_cast<int>(centre.y), kRed))
+        << w;
+    EXPECT_TRUE(
+        hasColour(pixels.get(), static_cast<int>(corner.x), static_cast<int>(corner.y), kGrey))
+        << w << ": the rounded corner";
+    EXPECT_TRUE(
+        hasColour(pixels.get(), static_cast<int>(below.x), static_cast<int>(below.y), kGrey))
+        << w;
   }
 }
 
