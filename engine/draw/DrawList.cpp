@@ -208,8 +208,12 @@ DrawList::Extent DrawList::measure(const Node& node, Vec3 origin, Vec2 scale) {
   Extent drawn = draws ? rect : Extent{};
   if (overflows) drawn = {-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
   Extent children;
-  for (std::size_t i = 0; i < node.childCount(); ++i)
-    children.include(measure(node.child(i), centre, s));
+  // A clipping view off the canvas shows nothing of what it holds: its
+  // content (the level list's cards while a level is played) is not walked.
+  if (!clipping || shows(rect, kCanvas)) {
+    for (std::size_t i = 0; i < node.childCount(); ++i)
+      children.include(measure(node.child(i), centre, s));
+  }
   if (clipping && !children.empty()) {
     children = {std::max(children.x0, rect.x0), std::max(children.y0, rect.y0),
                 std::min(children.x1, rect.x1), std::min(children.y1, rect.y1)};
