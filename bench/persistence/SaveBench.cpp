@@ -142,7 +142,8 @@ void BM_RoundTrip(benchmark::State& state, const Sample& sample) {
     state.SetLabel(why);
   }
 }
-BENCHMARK_CAPTURE(BM_RoundTrip, fresh, kFresh);
-BENCHMARK_CAPTURE(BM_RoundTrip, midGame, kMidGame);
+// The median of five runs, since other work on the machine slows some.
+BENCHMARK_CAPTURE(BM_RoundTrip, fresh, kFresh)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_RoundTrip, midGame, kMidGame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

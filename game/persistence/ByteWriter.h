@@ -9,20 +9,20 @@
 
 namespace wordslice::nrbf {
 
-// Writes little-endian values and length-prefixed strings into a byte buffer
-// made large enough beforehand: `reserve` grows it to hold at least that many
-// more bytes, and `finish` cuts it to what was written.
+// Writes little-endian values and length-prefixed strings into a byte buffer,
+// from `start` on, made large enough beforehand: `reserve` grows it to hold at
+// least that many more bytes, and `finish` tells how far it was written.
 class ByteWriter {
  public:
-  explicit ByteWriter(std::vector<std::uint8_t>& out) : out_(out), at_(out.size()) {}
+  ByteWriter(std::vector<std::uint8_t>& out, std::size_t start) : out_(out), at_(start) {}
 
   void reserve(std::size_t more) {
     if (out_.size() - at_ < more) out_.resize(at_ + more);
     p_ = out_.data() + at_;
   }
-  void finish() {
+  std::size_t finish() {
     at_ = static_cast<std::size_t>(p_ - out_.data());
-    out_.resize(at_);
+    return at_;
   }
 
   void byte(std::uint8_t v) { *p_++ = v; }

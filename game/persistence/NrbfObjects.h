@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -60,6 +61,12 @@ struct ObjectGraph {
   std::vector<std::pair<std::int32_t, std::uint32_t>> bySparseId;  // sorted by id
 
   const Object* find(std::int32_t id) const;
+
+  // Empties every table, keeping its memory for the next stream.
+  void clear();
+  // The memory the tables hold, and how much of it a reused graph keeps.
+  std::size_t footprint() const;
+  static constexpr std::size_t kKeptBytes = std::size_t{256} * 1024;
 };
 
 }  // namespace wordslice::nrbf

@@ -49,10 +49,45 @@ std::size_t fixedSize(PrimitiveType t) {
   }
 }
 
+// The parser's own tables, kept from one parse to the next on each thread so
+// that reading a save file allocates nothing here; given back after a parse
+// that made them large.
+struct Work {
+  std::vector<Frame> frames;
+  std::vector<Value> scratch;
+  std::vector<std::uint32_t> layoutByDenseId;  // layout index + 1, or 0
+  std::map<std::int32_t, std::uint32_t> layoutBySparseId;
+  std::vector<std::int32_t> libraries;
+  std::vector<std::int32_t> usedLibraries;
+
+  void clear() {
+    frames.clear();
+    scratch.clear();
+    layoutByDenseId.clear();
+    layoutBySparseId.clear();
+    libraries.clear();
+    usedLibraries.clear();
+  }
+  std::size_t footprint() const {
+    return frames.capacity() * sizeof(Frame) + scratch.capacity() * sizeof(Value) +
+           layoutByDenseId.capacity() * sizeof(std::uint32_t) +
+           (libraries.capacity() + usedLibraries.capacity()) * sizeof(std::int32_t);
+  }
+};
+
 class Parser {
  public:
-  Parser(std::span<const std::uint8_t> bytes, ObjectGraph& graph, std::string& error)
-      : in_(bytes), g_(graph), error_(error), denseLimit_(bytes.size()) {
+  Parser(std::span<const std::uint8_t> bytes, ObjectGraph& graph, std::string& error, Work& work)
+      : in_(bytes),
+        g_(graph),
+        error_(error),
+        frames_(work.frames),
+        scratch_(work.scratch),
+        denseLimit_(bytes.size()),
+        layoutByDenseId_(work.layoutByDenseId),
+        layoutBySparseId_(work.layoutBySparseId),
+        libraries_(work.libraries),
+        usedLibraries_(work.usedLibraries) {
     // Room for a stream as our writer lays it out, so that a save file fills
     // each table without growing it: a value takes at least one byte, and an
     // object or a member at least five, mostly far more.
@@ -571,20 +606,24 @@ class Parser {
   ByteReader in_;
   ObjectGraph& g_;
   std::string& error_;
-  std::vector<Frame> frames_;
-  std::vector<Value> scratch_;
+  std::vector<Frame>& frames_;
+  std::vector<Value>& scratch_;
   std::size_t denseLimit_;
-  std::vector<std::uint32_t> layoutByDenseId_;  // layout index + 1, or 0
-  std::map<std::int32_t, std::uint32_t> layoutBySparseId_;
-  std::vector<std::int32_t> libraries_;
-  std::vector<std::int32_t> usedLibraries_;
+  std::vector<std::uint32_t>& layoutByDenseId_;  // layout index + 1, or 0
+  std::map<std::int32_t, std::uint32_t>& layoutBySparseId_;
+  std::vector<std::int32_t>& libraries_;
+  std::vector<std::int32_t>& usedLibraries_;
 };
 
 }  // namespace
 
 bool NrbfParser::parse(std::span<const std::uint8_t> bytes, ObjectGraph& graph,
                        std::string& error) {
-  return Parser(bytes, graph, error).run();
+  thread_local Work work;
+  work.clear();
+  const bool parsed = Parser(bytes, graph, error, work).run();
+  if (work.footprint() > ObjectGraph::kKeptBytes) work = Work{};
+  return parsed;
 }
 
 }  // namespace wordslice::nrbf

@@ -275,14 +275,19 @@ class Resolver {
 }  // namespace
 
 NrbfReadResult NrbfReader::decode(std::span<const std::uint8_t> bytes) {
-  ObjectGraph graph;
+  // One graph per thread, emptied for each stream: a save file's read
+  // allocates nothing but the record. A large one is given back afterwards.
+  thread_local ObjectGraph graph;
+  graph.clear();
   std::string error;
+  NrbfReadResult result;
   if (!NrbfParser::parse(bytes, graph, error)) {
-    NrbfReadResult result;
     result.reason = std::move(error);
-    return result;
+  } else {
+    result = Resolver(graph, bytes.size()).run();
   }
-  return Resolver(graph, bytes.size()).run();
+  if (graph.footprint() > ObjectGraph::kKeptBytes) graph = ObjectGraph{};
+  return result;
 }
 
 }  // namespace wordslice::nrbf

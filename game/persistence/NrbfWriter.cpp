@@ -32,9 +32,10 @@ class Encoder {
       : data_(data),
         intLists_{&data.indexTakeHintSmall, &data.indexSolvedWords, &data.indexTakeHint,
                   &data.iTHS},
-        w_(out) {}
+        w_(out, 0) {}
 
-  void run() {
+  // Writes the stream from the start of the buffer; returns its size.
+  std::size_t run() {
     w_.reserve(bound());
     header();
     library();
@@ -45,7 +46,7 @@ class Encoder {
     lists();
     itemArrays();
     w_.byte(code(RecordType::MessageEnd));
-    w_.finish();
+    return w_.finish();
   }
 
  private:
@@ -284,8 +285,13 @@ class Encoder {
 }  // namespace
 
 std::vector<std::uint8_t> NrbfWriter::encode(const SavesValuesData& data) {
-  std::vector<std::uint8_t> out;
-  Encoder(data, out).run();
+  // The stream is laid out in a buffer kept on each thread (a large one is
+  // given back), then copied out at its exact size.
+  constexpr std::size_t kKeptBytes = std::size_t{64} * 1024;
+  thread_local std::vector<std::uint8_t> buffer;
+  const std::size_t size = Encoder(data, buffer).run();
+  std::vector<std::uint8_t> out(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
+  if (buffer.size() > kKeptBytes) buffer = std::vector<std::uint8_t>();
   return out;
 }
 
