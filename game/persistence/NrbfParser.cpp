@@ -393,7 +393,7 @@ class Parser {
       usedLibraries_.push_back(libraryId);
     }
     const auto layoutIndex = static_cast<std::uint32_t>(g_.layouts.size());
-    g_.layouts.push_back(std::move(layout));
+    g_.layouts.push_back(layout);
     if (!addLayout(id, layoutIndex)) return fail("an object id given twice");
     return beginClass(id, layoutIndex);
   }
