@@ -4,6 +4,7 @@
 // binary formatter on the same records in the same run, under mono, and
 // reports how many times faster our round trip is.
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -109,10 +110,10 @@ double formatterNanoseconds(const Sample& sample, std::string& why) {
     } else {
       const auto run =
           persistence_samples::runProcess({"mono", program, "time", sample.name, "1500"});
-      if (run.exitCode == 0) {
-        figure.first = std::stod(run.out);
-      } else {
-        figure.second = "no formatter figure: mono did not run (" + run.err.substr(0, 80) + ")";
+      if (run.exitCode == 0) figure.first = std::strtod(run.out.c_str(), nullptr);
+      if (figure.first <= 0) {
+        figure.second = "no formatter figure: mono did not run (is mono-runtime installed?) " +
+                        run.err.substr(0, 80);
       }
     }
     it = timed.emplace(sample.name, figure).first;
