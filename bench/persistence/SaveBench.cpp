@@ -1,7 +1,12 @@
 // The save file's cost: encoding and decoding a mid-game record in memory,
 // and a whole save and load through the file system (the atomic replace with
-// its two fsyncs, then the read).
+// its two fsyncs, then the read). BM_RoundTrip also times the platform's
+// binary formatter on the same records in the same run, under mono, and
+// reports how many times faster our round trip is.
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -13,6 +18,8 @@
 #include "game/persistence/SaveValue.h"
 #include "game/persistence/SavesValuesData.h"
 #include "game/persistence/SavesXMLLogic.h"
+#include "tests/persistence/SampleRecords.h"
+#include "tests/persistence/Subprocess.h"
 
 namespace {
 
@@ -82,5 +89,62 @@ void BM_SaveAndLoad(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveAndLoad)->Unit(benchmark::kMicrosecond);
+
+struct Sample {
+  const char* name;  // as the C# program calls it
+  SaveValue (*record)();
+};
+const Sample kFresh{"fresh", persistence_samples::fresh};
+const Sample kMidGame{"midGame", persistence_samples::midGame};
+
+// The formatter's mean round trip in nanoseconds, timed once per record by the
+// interop program under mono; 0 with the reason when it cannot run.
+double formatterNanoseconds(const Sample& sample, std::string& why) {
+  static std::map<std::string, std::pair<double, std::string>> timed;
+  auto it = timed.find(sample.name);
+  if (it == timed.end()) {
+    std::pair<double, std::string> figure{0.0, ""};
+    const std::string program = WORDSLICE_INTEROP_PROGRAM;
+    if (program.empty()) {
+      figure.second = "no formatter figure: mcs was missing at build time";
+    } else {
+      const auto run =
+          persistence_samples::runProcess({"mono", program, "time", sample.name, "1500"});
+      if (run.exitCode == 0) figure.first = std::strtod(run.out.c_str(), nullptr);
+      if (figure.first <= 0) {
+        figure.second = "no formatter figure: mono did not run (is mono-runtime installed?) " +
+                        run.err.substr(0, 80);
+      }
+    }
+    it = timed.emplace(sample.name, figure).first;
+  }
+  why = it->second.second;
+  return it->second.first;
+}
+
+// Encode and decode, as the game does for one save: the record to the file's
+// bytes and back to a record.
+void BM_RoundTrip(benchmark::State& state, const Sample& sample) {
+  const SavesValuesData record(sample.record());
+  std::string why;
+  const double formatter = formatterNanoseconds(sample, why);
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    const auto encoded = NrbfWriter::encode(record);
+    auto decoded = NrbfReader::decode(encoded);
+    benchmark::DoNotOptimize(decoded.record);
+  }
+  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+  const double ours = elapsed.count() / static_cast<double>(state.iterations());
+  if (formatter > 0) {
+    state.counters["formatter_us"] = formatter / 1000.0;
+    state.counters["times_faster"] = formatter / ours;
+  } else {
+    state.SetLabel(why);
+  }
+}
+// The median of five runs, since other work on the machine slows some.
+BENCHMARK_CAPTURE(BM_RoundTrip, fresh, kFresh)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_RoundTrip, midGame, kMidGame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -20,12 +21,14 @@ struct Value {
 };
 
 // Class name and members of a class record, shared by the ClassWithId records
-// that refer to it. Texts are views into the stream's bytes.
+// that refer to it. Texts are views into the stream's bytes. The members'
+// names, binary types and primitive types live in ObjectGraph::memberNames,
+// memberTypes and memberPrimitives, `members` of them from `first`.
 struct ClassLayout {
   std::string_view name;
-  std::vector<std::string_view> members;
-  std::vector<BinaryType> types;  // empty for records without member types
-  std::vector<PrimitiveType> primitives;
+  std::uint32_t first = 0;
+  std::uint32_t members = 0;
+  bool typed = false;  // false for records without member types
 };
 
 struct Object {
@@ -42,16 +45,28 @@ struct Object {
   std::string_view text;  // of a string
 };
 
-// Every object of a stream, found by id once parsing is done.
+// Every object of a stream, found by id once parsing is done: ids from 1 to
+// the stream's size (all that a writer numbering from 1 uses) through a table
+// indexed by id, any others through a sorted list.
 struct ObjectGraph {
   std::int32_t rootId = 0;
   std::vector<ClassLayout> layouts;
+  std::vector<std::string_view> memberNames;
+  std::vector<BinaryType> memberTypes;
+  std::vector<PrimitiveType> memberPrimitives;
   std::vector<Object> objects;
   std::vector<Value> values;
   std::vector<std::int32_t> ints;
-  std::vector<std::pair<std::int32_t, std::uint32_t>> byId;  // sorted by id
+  std::vector<std::uint32_t> byDenseId;                            // object index + 1, or 0
+  std::vector<std::pair<std::int32_t, std::uint32_t>> bySparseId;  // sorted by id
 
   const Object* find(std::int32_t id) const;
+
+  // Empties every table, keeping its memory for the next stream.
+  void clear();
+  // The memory the tables hold, and how much of it a reused graph keeps.
+  std::size_t footprint() const;
+  static constexpr std::size_t kKeptBytes = std::size_t{256} * 1024;
 };
 
 }  // namespace wordslice::nrbf

@@ -16,6 +16,9 @@ struct Frame {
   std::int64_t slots = 0;
   std::int64_t filled = 0;
   std::size_t scratchStart = 0;
+  // Of a class with member types: where its members' types start.
+  std::size_t memberTypes = 0;
+  bool typed = false;
   bool elements = false;  // array entries (runs of nulls allowed) rather than members
 };
 
@@ -46,10 +49,55 @@ std::size_t fixedSize(PrimitiveType t) {
   }
 }
 
+// The parser's own tables, kept from one parse to the next on each thread so
+// that reading a save file allocates nothing here; given back after a parse
+// that made them large.
+struct Work {
+  std::vector<Frame> frames;
+  std::vector<Value> scratch;
+  std::vector<std::uint32_t> layoutByDenseId;  // layout index + 1, or 0
+  std::map<std::int32_t, std::uint32_t> layoutBySparseId;
+  std::vector<std::int32_t> libraries;
+  std::vector<std::int32_t> usedLibraries;
+
+  void clear() {
+    frames.clear();
+    scratch.clear();
+    layoutByDenseId.clear();
+    layoutBySparseId.clear();
+    libraries.clear();
+    usedLibraries.clear();
+  }
+  std::size_t footprint() const {
+    return frames.capacity() * sizeof(Frame) + scratch.capacity() * sizeof(Value) +
+           layoutByDenseId.capacity() * sizeof(std::uint32_t) +
+           (libraries.capacity() + usedLibraries.capacity()) * sizeof(std::int32_t);
+  }
+};
+
 class Parser {
  public:
-  Parser(std::span<const std::uint8_t> bytes, ObjectGraph& graph, std::string& error)
-      : in_(bytes), g_(graph), error_(error) {}
+  Parser(std::span<const std::uint8_t> bytes, ObjectGraph& graph, std::string& error, Work& work)
+      : in_(bytes),
+        g_(graph),
+        error_(error),
+        frames_(work.frames),
+        scratch_(work.scratch),
+        denseLimit_(bytes.size()),
+        layoutByDenseId_(work.layoutByDenseId),
+        layoutBySparseId_(work.layoutBySparseId),
+        libraries_(work.libraries),
+        usedLibraries_(work.usedLibraries) {
+    // Room for a stream as our writer lays it out, so that a save file fills
+    // each table without growing it: a value takes at least one byte, and an
+    // object or a member at least five, mostly far more.
+    const std::size_t n = bytes.size();
+    g_.objects.reserve(n / 24 + 4);
+    g_.values.reserve(n / 8 + 16);
+    g_.ints.reserve(n / 16 + 8);
+    scratch_.reserve(64);
+    frames_.reserve(8);
+  }
 
   bool run() {
     if (!header()) return false;
@@ -140,17 +188,13 @@ class Parser {
   }
 
   bool nextValue() {
-    const std::size_t frameIndex = frames_.size() - 1;
-    const Frame frame = frames_[frameIndex];
-    const Object& owner = g_.objects[frame.object];
-    if (owner.kind == Object::Kind::Class) {
-      const ClassLayout& layout = g_.layouts[owner.layout];
-      const auto member = static_cast<std::size_t>(frame.filled);
-      if (!layout.types.empty() && layout.types[member] == BinaryType::Primitive) {
-        Value v;
-        if (!primitive(layout.primitives[member], v)) return false;
-        scratch_.push_back(v);
-        ++frames_[frameIndex].filled;
+    // A reference, valid until an object read in place adds a frame.
+    Frame& frame = frames_.back();
+    if (frame.typed) {
+      const std::size_t member = frame.memberTypes + static_cast<std::size_t>(frame.filled);
+      if (g_.memberTypes[member] == BinaryType::Primitive) {
+        if (!primitive(g_.memberPrimitives[member], scratch_.emplace_back())) return false;
+        ++frame.filled;
         return true;
       }
     }
@@ -162,12 +206,12 @@ class Parser {
         std::int32_t id = 0;
         if (!objectId(id)) return false;
         scratch_.push_back({Value::Kind::Reference, PrimitiveType::Null, id});
-        ++frames_[frameIndex].filled;
+        ++frame.filled;
         return true;
       }
       case RecordType::ObjectNull:
         scratch_.push_back({Value::Kind::Null, PrimitiveType::Null, 1});
-        ++frames_[frameIndex].filled;
+        ++frame.filled;
         return true;
       case RecordType::ObjectNullMultiple256:
       case RecordType::ObjectNullMultiple: {
@@ -184,22 +228,20 @@ class Parser {
           return fail("a run of nulls longer than the entries left");
         }
         scratch_.push_back({Value::Kind::Null, PrimitiveType::Null, n});
-        frames_[frameIndex].filled += n;
+        frame.filled += n;
         return true;
       }
       case RecordType::MemberPrimitiveTyped: {
         std::uint8_t code = 0;
         if (!byte(code)) return false;
         if (!validPrimitive(code)) return fail("an unknown primitive type");
-        Value v;
-        if (!primitive(static_cast<PrimitiveType>(code), v)) return false;
-        scratch_.push_back(v);
-        ++frames_[frameIndex].filled;
+        if (!primitive(static_cast<PrimitiveType>(code), scratch_.emplace_back())) return false;
+        ++frame.filled;
         return true;
       }
       default: {
         // An object written in place: the entry refers to it by its id.
-        ++frames_[frameIndex].filled;
+        ++frame.filled;
         const std::size_t slot = scratch_.size();
         scratch_.push_back({Value::Kind::Reference, PrimitiveType::Null, 0});
         std::int32_t id = 0;
@@ -301,9 +343,33 @@ class Parser {
   bool classWithId(std::int32_t& id) {
     std::int32_t metadataId = 0;
     if (!objectId(id) || !int32(metadataId)) return false;
-    auto it = layoutById_.find(metadataId);
-    if (it == layoutById_.end()) return fail("a class record refers to a class not yet described");
-    return beginClass(id, it->second);
+    const std::uint32_t layoutIndex = layoutOf(metadataId);
+    if (layoutIndex == 0) return fail("a class record refers to a class not yet described");
+    return beginClass(id, layoutIndex - 1);
+  }
+
+  // The class layout described with `id`, plus 1; 0 for none.
+  std::uint32_t layoutOf(std::int32_t id) const {
+    if (dense(id)) {
+      const auto slot = static_cast<std::size_t>(id);
+      return slot < layoutByDenseId_.size() ? layoutByDenseId_[slot] : 0;
+    }
+    auto it = layoutBySparseId_.find(id);
+    return it == layoutBySparseId_.end() ? 0 : it->second + 1;
+  }
+
+  bool addLayout(std::int32_t id, std::uint32_t layoutIndex) {
+    if (!dense(id)) return layoutBySparseId_.emplace(id, layoutIndex).second;
+    const auto slot = static_cast<std::size_t>(id);
+    if (slot >= layoutByDenseId_.size()) layoutByDenseId_.resize(slot + 1, 0);
+    if (layoutByDenseId_[slot] != 0) return false;
+    layoutByDenseId_[slot] = layoutIndex + 1;
+    return true;
+  }
+
+  // Ids from 1 to the stream's size, which tables indexed by id hold.
+  bool dense(std::int32_t id) const {
+    return id > 0 && static_cast<std::size_t>(id) <= denseLimit_;
   }
 
   bool classRecord(std::int32_t& id, bool typed, bool ownLibrary) {
@@ -312,9 +378,13 @@ class Parser {
     if (!objectId(id) || !string(name) || !count(members, 1)) return false;
     ClassLayout layout;
     layout.name = name;
-    layout.members.resize(static_cast<std::size_t>(members));
-    for (std::string_view& member : layout.members) {
+    layout.first = static_cast<std::uint32_t>(g_.memberNames.size());
+    layout.members = static_cast<std::uint32_t>(members);
+    layout.typed = typed;
+    for (std::int32_t i = 0; i < members; ++i) {
+      std::string_view member;
       if (!string(member)) return false;
+      g_.memberNames.push_back(member);
     }
     if (typed && !memberTypes(layout)) return false;
     if (ownLibrary) {
@@ -323,31 +393,31 @@ class Parser {
       usedLibraries_.push_back(libraryId);
     }
     const auto layoutIndex = static_cast<std::uint32_t>(g_.layouts.size());
-    g_.layouts.push_back(std::move(layout));
-    if (!layoutById_.emplace(id, layoutIndex).second) return fail("an object id given twice");
+    g_.layouts.push_back(layout);
+    if (!addLayout(id, layoutIndex)) return fail("an object id given twice");
     return beginClass(id, layoutIndex);
   }
 
-  bool memberTypes(ClassLayout& layout) {
-    const std::size_t n = layout.members.size();
+  bool memberTypes(const ClassLayout& layout) {
+    const std::size_t n = layout.members;
     if (in_.remaining() < n) return cutShort();
-    layout.types.resize(n);
-    layout.primitives.resize(n, PrimitiveType::Null);
-    for (BinaryType& type : layout.types) {
+    g_.memberTypes.resize(layout.first + n);
+    g_.memberPrimitives.resize(layout.first + n, PrimitiveType::Null);
+    for (std::size_t i = layout.first; i < layout.first + n; ++i) {
       std::uint8_t code = 0;
       if (!byte(code)) return false;
       if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
         return fail("an unknown member type");
       }
-      type = static_cast<BinaryType>(code);
+      g_.memberTypes[i] = static_cast<BinaryType>(code);
     }
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = layout.first; i < layout.first + n; ++i) {
       std::uint8_t code = 0;
-      if (!additionalInfo(layout.types[i], code, "a member of an unknown primitive type")) {
+      if (!additionalInfo(g_.memberTypes[i], code, "a member of an unknown primitive type")) {
         return false;
       }
-      if (hasPrimitiveCode(layout.types[i]))
-        layout.primitives[i] = static_cast<PrimitiveType>(code);
+      if (hasPrimitiveCode(g_.memberTypes[i]))
+        g_.memberPrimitives[i] = static_cast<PrimitiveType>(code);
     }
     return true;
   }
@@ -383,7 +453,13 @@ class Parser {
   bool beginClass(std::int32_t id, std::uint32_t layoutIndex) {
     Object& o = addObject(Object::Kind::Class, id);
     o.layout = layoutIndex;
-    return beginFrame(static_cast<std::int64_t>(g_.layouts[layoutIndex].members.size()), false);
+    const ClassLayout& layout = g_.layouts[layoutIndex];
+    if (!beginFrame(static_cast<std::int64_t>(layout.members), false)) return false;
+    if (layout.members != 0 && layout.typed) {
+      frames_.back().typed = true;
+      frames_.back().memberTypes = layout.first;
+    }
+    return true;
   }
 
   bool binaryArray(std::int32_t& id) {
@@ -467,7 +543,7 @@ class Parser {
       g_.objects[object].first = static_cast<std::uint32_t>(g_.values.size());
       return true;
     }
-    frames_.push_back({object, slots, 0, scratch_.size(), elements});
+    frames_.push_back({object, slots, 0, scratch_.size(), 0, false, elements});
     return true;
   }
 
@@ -483,15 +559,33 @@ class Parser {
   }
 
   bool index() {
-    g_.byId.reserve(g_.objects.size());
-    for (std::uint32_t i = 0; i < g_.objects.size(); ++i) g_.byId.emplace_back(g_.objects[i].id, i);
-    std::sort(g_.byId.begin(), g_.byId.end());
+    std::int32_t highest = 0;
+    for (const Object& o : g_.objects) {
+      if (dense(o.id)) highest = std::max(highest, o.id);
+    }
+    g_.byDenseId.assign(static_cast<std::size_t>(highest) + 1, 0);
+    for (std::uint32_t i = 0; i < g_.objects.size(); ++i) {
+      const std::int32_t id = g_.objects[i].id;
+      if (!dense(id)) {
+        g_.bySparseId.emplace_back(id, i);
+        continue;
+      }
+      std::uint32_t& slot = g_.byDenseId[static_cast<std::size_t>(id)];
+      if (slot != 0) return twice();
+      slot = i + 1;
+    }
+    std::sort(g_.bySparseId.begin(), g_.bySparseId.end());
     auto same = [](const auto& a, const auto& b) { return a.first == b.first; };
-    if (std::adjacent_find(g_.byId.begin(), g_.byId.end(), same) != g_.byId.end()) {
-      error_ = "an object id given twice";
-      return false;
+    if (std::adjacent_find(g_.bySparseId.begin(), g_.bySparseId.end(), same) !=
+        g_.bySparseId.end()) {
+      return twice();
     }
     return true;
+  }
+
+  bool twice() {
+    error_ = "an object id given twice";
+    return false;
   }
 
   bool librariesKnown() {
@@ -512,18 +606,24 @@ class Parser {
   ByteReader in_;
   ObjectGraph& g_;
   std::string& error_;
-  std::vector<Frame> frames_;
-  std::vector<Value> scratch_;
-  std::map<std::int32_t, std::uint32_t> layoutById_;
-  std::vector<std::int32_t> libraries_;
-  std::vector<std::int32_t> usedLibraries_;
+  std::vector<Frame>& frames_;
+  std::vector<Value>& scratch_;
+  std::size_t denseLimit_;
+  std::vector<std::uint32_t>& layoutByDenseId_;  // layout index + 1, or 0
+  std::map<std::int32_t, std::uint32_t>& layoutBySparseId_;
+  std::vector<std::int32_t>& libraries_;
+  std::vector<std::int32_t>& usedLibraries_;
 };
 
 }  // namespace
 
 bool NrbfParser::parse(std::span<const std::uint8_t> bytes, ObjectGraph& graph,
                        std::string& error) {
-  return Parser(bytes, graph, error).run();
+  thread_local Work work;
+  work.clear();
+  const bool parsed = Parser(bytes, graph, error, work).run();
+  if (work.footprint() > ObjectGraph::kKeptBytes) work = Work{};
+  return parsed;
 }
 
 }  // namespace wordslice::nrbf

@@ -1,7 +1,7 @@
 #include "game/persistence/NrbfReader.h"
 
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "game/persistence/NrbfFormat.h"
 #include "game/persistence/NrbfObjects.h"
@@ -25,7 +25,8 @@ class Resolver {
   Resolver(const ObjectGraph& graph, std::size_t inputSize)
       : g_(graph),
         budget_(kGrowthAllowed * inputSize + kGrowthSlack),
-        recordBudget_(NrbfReader::kMaxRecordBytes) {}
+        recordBudget_(NrbfReader::kMaxRecordBytes),
+        charged_(graph.objects.size(), false) {}
 
   NrbfReadResult run() {
     NrbfReadResult result;
@@ -76,14 +77,20 @@ class Resolver {
   }
 
   bool member(const Object& owner, std::string_view field, std::string_view name, Value& out) {
-    const ClassLayout& layout = g_.layouts[owner.layout];
-    for (std::size_t i = 0; i < layout.members.size(); ++i) {
-      if (layout.members[i] == name) {
-        out = g_.values[owner.first + i];
-        return true;
-      }
+    const std::uint32_t i = memberIndex(owner.layout, name);
+    if (i == kMissing) return fail(field, "the member " + std::string(name) + " is missing");
+    out = g_.values[owner.first + i];
+    return true;
+  }
+
+  static constexpr std::uint32_t kMissing = ~std::uint32_t{0};
+
+  std::uint32_t memberIndex(std::uint32_t layoutIndex, std::string_view name) const {
+    const ClassLayout& layout = g_.layouts[layoutIndex];
+    for (std::uint32_t i = 0; i < layout.members; ++i) {
+      if (g_.memberNames[layout.first + i] == name) return i;
     }
-    return fail(field, "the member " + std::string(name) + " is missing");
+    return kMissing;
   }
 
   const Object* target(const Value& v, Object::Kind kind, std::string_view field) {
@@ -124,7 +131,11 @@ class Resolver {
   }
 
   bool chargeString(const Object& text, std::string_view field) {
-    if (charged_.insert(&text).second) return charge(text.text.size(), field);
+    const auto index = static_cast<std::size_t>(&text - g_.objects.data());
+    if (!charged_[index]) {
+      charged_[index] = true;
+      return charge(text.text.size(), field);
+    }
     return chargeRecord(text.text.size(), field);
   }
 
@@ -195,11 +206,19 @@ class Resolver {
   // A list's _size, and its _items array, which holds at least that many.
   const Object* items(const Object& list, std::string_view field, Object::Kind kind,
                       std::size_t& size) {
-    Value sizeValue;
-    Value itemsValue;
-    if (!member(list, field, "_size", sizeValue) || !member(list, field, "_items", itemsValue)) {
+    // The lists of a stream mostly share one class: its members are found once.
+    if (list.layout != listLayout_) {
+      listLayout_ = list.layout;
+      sizeMember_ = memberIndex(list.layout, "_size");
+      itemsMember_ = memberIndex(list.layout, "_items");
+    }
+    if (sizeMember_ == kMissing || itemsMember_ == kMissing) {
+      fail(field, std::string("the member ") + (sizeMember_ == kMissing ? "_size" : "_items") +
+                      " is missing");
       return nullptr;
     }
+    const Value& sizeValue = g_.values[list.first + sizeMember_];
+    const Value& itemsValue = g_.values[list.first + itemsMember_];
     if (sizeValue.kind != Value::Kind::Primitive || sizeValue.type != PrimitiveType::Int32 ||
         sizeValue.bits < 0) {
       fail(field, "a list's _size is not a count");
@@ -246,21 +265,29 @@ class Resolver {
   const Object* root_ = nullptr;
   std::size_t budget_;
   std::size_t recordBudget_;
-  std::unordered_set<const Object*> charged_;  // strings charged to budget_
+  std::vector<bool> charged_;  // by object index: strings charged to budget_
+  std::uint32_t listLayout_ = kMissing;
+  std::uint32_t sizeMember_ = kMissing;
+  std::uint32_t itemsMember_ = kMissing;
   std::string reason_;
 };
 
 }  // namespace
 
 NrbfReadResult NrbfReader::decode(std::span<const std::uint8_t> bytes) {
-  ObjectGraph graph;
+  // One graph per thread, emptied for each stream: a save file's read
+  // allocates nothing but the record. A large one is given back afterwards.
+  thread_local ObjectGraph graph;
+  graph.clear();
   std::string error;
+  NrbfReadResult result;
   if (!NrbfParser::parse(bytes, graph, error)) {
-    NrbfReadResult result;
     result.reason = std::move(error);
-    return result;
+  } else {
+    result = Resolver(graph, bytes.size()).run();
   }
-  return Resolver(graph, bytes.size()).run();
+  if (graph.footprint() > ObjectGraph::kKeptBytes) graph = ObjectGraph{};
+  return result;
 }
 
 }  // namespace wordslice::nrbf

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "game/persistence/ByteWriter.h"
 #include "game/persistence/NrbfFormat.h"
@@ -30,9 +32,11 @@ class Encoder {
       : data_(data),
         intLists_{&data.indexTakeHintSmall, &data.indexSolvedWords, &data.indexTakeHint,
                   &data.iTHS},
-        w_(out) {}
+        w_(out, 0) {}
 
-  void run() {
+  // Writes the stream from the start of the buffer; returns its size.
+  std::size_t run() {
+    w_.reserve(bound());
     header();
     library();
     root();
@@ -42,9 +46,26 @@ class Encoder {
     lists();
     itemArrays();
     w_.byte(code(RecordType::MessageEnd));
+    return w_.finish();
   }
 
  private:
+  // The most that the stream takes: the records that every file holds, then
+  // per list its entries, its spare capacity and (for strings) every string
+  // written out in full.
+  std::size_t bound() const {
+    constexpr std::size_t kFixed = 8192;  // everything but the lists' entries: about 3.5 KiB
+    std::size_t n = kFixed;
+    for (const SaveValue::IntLists* lists : intLists_) {
+      for (const std::vector<int>& list : *lists) n += 4 * list.capacity();
+    }
+    for (const std::vector<std::string>& list : data_.falseName) {
+      n += 5;  // the nulls of the spare capacity
+      for (const std::string& text : list) n += 5 + ByteWriter::stringSize(text.size());
+    }
+    return n;
+  }
+
   void header() {
     w_.byte(code(RecordType::SerializedStreamHeader));
     w_.int32(kRootId);
@@ -200,16 +221,33 @@ class Encoder {
     w_.int32(id);
     w_.int32(capacityOf(list.capacity()));
     for (const std::string& s : list) {
-      auto [it, added] = stringIds_.try_emplace(s, nextStringId_);
-      if (added) {
+      const std::int32_t seen = stringId(s);
+      if (seen == 0) {
         w_.byte(code(RecordType::BinaryObjectString));
         w_.int32(nextStringId_++);
         w_.string(s);
       } else {
-        reference(it->second);
+        reference(seen);
       }
     }
     nulls(list.capacity() - list.size());
+  }
+
+  // The id of a string written before, or 0 for one not yet written, which is
+  // given the next id. A save holds a few dozen slices: they are compared one
+  // by one, and only a larger record pays for a hash table.
+  std::int32_t stringId(std::string_view s) {
+    constexpr std::size_t kScanned = 64;
+    if (stringIds_.empty()) {
+      for (const auto& [text, id] : written_) {
+        if (text == s) return id;
+      }
+      written_.emplace_back(s, nextStringId_);
+      if (written_.size() > kScanned) stringIds_.insert(written_.begin(), written_.end());
+      return 0;
+    }
+    auto [it, added] = stringIds_.try_emplace(s, nextStringId_);
+    return added ? 0 : it->second;
   }
 
   void nulls(std::size_t count) {
@@ -240,15 +278,20 @@ class Encoder {
   std::array<std::array<std::int32_t, kLanguages>, kListArrays> itemsIds_{};
   std::array<std::array<bool, kLanguages>, kListArrays> writesItems_{};
   std::int32_t nextStringId_ = 0;
-  std::unordered_map<std::string_view, std::int32_t> stringIds_;
+  std::vector<std::pair<std::string_view, std::int32_t>> written_;
+  std::unordered_map<std::string_view, std::int32_t> stringIds_;  // once written_ is long
 };
 
 }  // namespace
 
 std::vector<std::uint8_t> NrbfWriter::encode(const SavesValuesData& data) {
-  std::vector<std::uint8_t> out;
-  out.reserve(4096);
-  Encoder(data, out).run();
+  // The stream is laid out in a buffer kept on each thread (a large one is
+  // given back), then copied out at its exact size.
+  constexpr std::size_t kKeptBytes = std::size_t{64} * 1024;
+  thread_local std::vector<std::uint8_t> buffer;
+  const std::size_t size = Encoder(data, buffer).run();
+  std::vector<std::uint8_t> out(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
+  if (buffer.size() > kKeptBytes) buffer = std::vector<std::uint8_t>();
   return out;
 }
 

@@ -5,11 +5,15 @@
 //                                          midGame, emptied) to FILE
 //   mono SaveInterop.exe dump FILE         prints the record in FILE as JSON,
 //                                          with the capacity of every list
+//   mono SaveInterop.exe time CASE MS      prints the nanoseconds of one round
+//                                          trip of CASE (serialize to memory,
+//                                          deserialize), timed for about MS ms
 //
 // The records are those of tests/persistence/SampleRecords.cpp: change both
 // together.
 using System;
 using System.Collections.Generic;
+using System.Diagnostics;
 using System.IO;
 using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
@@ -169,6 +173,32 @@ public static class SaveInterop {
     return o.ToString();
   }
 
+  // The formatter's round trip, as the benchmark times ours: the record to
+  // bytes in memory and back. The mean of the best of five runs, after a
+  // warm-up that compiles every path.
+  static double RoundTripNanoseconds(SavesValuesData record, int milliseconds) {
+    var formatter = new BinaryFormatter();
+    var buffer = new MemoryStream();
+    Func<long, long> run = count => {
+      var clock = Stopwatch.StartNew();
+      for (long i = 0; i < count; i++) {
+        buffer.SetLength(0);
+        formatter.Serialize(buffer, record);
+        buffer.Position = 0;
+        if (!(formatter.Deserialize(buffer) is SavesValuesData)) throw new InvalidDataException();
+      }
+      return clock.ElapsedTicks;
+    };
+    run(500);
+    long perRun = 1;
+    while (run(perRun) * 1000.0 / Stopwatch.Frequency < milliseconds / 5.0) perRun *= 2;
+    double best = double.MaxValue;
+    for (int r = 0; r < 5; r++) {
+      best = Math.Min(best, run(perRun) * 1e9 / Stopwatch.Frequency / perRun);
+    }
+    return best;
+  }
+
   public static int Main(string[] args) {
     try {
       if (args.Length == 3 && args[0] == "write") {
@@ -185,7 +215,12 @@ public static class SaveInterop {
         Console.WriteLine(Json(record));
         return 0;
       }
-      Console.Error.WriteLine("usage: SaveInterop.exe write CASE FILE | dump FILE");
+      if (args.Length == 3 && args[0] == "time") {
+        double ns = RoundTripNanoseconds(Sample(args[1]), int.Parse(args[2]));
+        Console.WriteLine(ns.ToString("F0", System.Globalization.CultureInfo.InvariantCulture));
+        return 0;
+      }
+      Console.Error.WriteLine("usage: SaveInterop.exe write CASE FILE | dump FILE | time CASE MS");
       return 2;
     } catch (Exception e) {
       Console.Error.WriteLine(e);
