@@ -4,6 +4,9 @@
 #include <charconv>
 
 namespace wordslice {
+
+std::string levelFolder(int level) { return "level_" + std::to_string(level); }
+
 namespace {
 
 // The level index a folder name stands for ("level_12" is 12); -1 for any
@@ -19,21 +22,18 @@ int levelOfFolder(const std::string& name) {
   return level;
 }
 
-}  // namespace
-
-std::string levelFolder(int level) { return "level_" + std::to_string(level); }
-
-int countLevels(const engine::Resources& resources) {
-  const std::vector<std::string> folders = resources.foldersIn("");
+int levelsIn(const std::vector<std::string>& folders) {
   int n = 0;
   while (std::find(folders.begin(), folders.end(), levelFolder(n)) != folders.end()) ++n;
   return n;
 }
 
-std::vector<int> levelsPastGap(const engine::Resources& resources) {
-  const int played = countLevels(resources);
+// The level_N folders past a gap in the numbering, which the game never
+// plays, in order.
+std::vector<int> pastGapIn(const std::vector<std::string>& folders) {
+  const int played = levelsIn(folders);
   std::vector<int> past;
-  for (const std::string& name : resources.foldersIn("")) {
+  for (const std::string& name : folders) {
     const int level = levelOfFolder(name);
     if (level > played) past.push_back(level);
   }
@@ -41,15 +41,20 @@ std::vector<int> levelsPastGap(const engine::Resources& resources) {
   return past;
 }
 
+}  // namespace
+
+int countLevels(const engine::Resources& resources) { return levelsIn(resources.foldersIn("")); }
+
 std::string levelGapLine(const engine::Resources& resources) {
-  const std::vector<int> past = levelsPastGap(resources);
+  const std::vector<std::string> folders = resources.foldersIn("");
+  const std::vector<int> past = pastGapIn(folders);
   if (past.empty()) return {};
   constexpr std::size_t kNamed = 10;
   std::string names;
   for (std::size_t i = 0; i < past.size() && i < kNamed; ++i)
     names += (i == 0 ? "" : ", ") + levelFolder(past[i]);
   if (past.size() > kNamed) names += " and " + std::to_string(past.size() - kNamed) + " more";
-  return "the level pack has no " + levelFolder(countLevels(resources)) + ": " + names +
+  return "the level pack has no " + levelFolder(levelsIn(folders)) + ": " + names +
          (past.size() == 1 ? " is" : " are") + " never played";
 }
 

@@ -16,10 +16,8 @@ std::string levelFolder(int level);
 // The number of levels of the pack: folders level_0, level_1, ... without a gap.
 int countLevels(const engine::Resources& resources);
 
-// The level_N folders of the pack past a gap in the numbering, which the
-// game never plays, in order; empty when there is no gap.
-std::vector<int> levelsPastGap(const engine::Resources& resources);
-// The line that tells of such a gap ("the level pack has no level_3: level_4,
+// The line that tells of level_N folders past a gap in the numbering, which
+// the game never plays ("the level pack has no level_3: level_4,
 // level_5 are never played"); empty when there is none.
 std::string levelGapLine(const engine::Resources& resources);
 
