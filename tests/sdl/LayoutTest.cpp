@@ -291,6 +291,14 @@ class LayoutTest : public SdlTest {
     for (const std::string& p : checker.problems(game->world().drawList())) all += "\n  " + p;
     EXPECT_TRUE(all.empty()) << kLanguageNames[language_] << ", " << where << ":" << all;
   }
+  // The first level's board, opened from the level list, its rules closed;
+  // `settle` seconds pass between the tap and the close.
+  void openFirstLevel(double settle = 1.0) {
+    show(scene::kGameScene);
+    game->app().tap(node(paths::kLevelButtons).child(0));
+    game->runFor(settle);
+    close(paths::kRulesWindow);
+  }
   engine::Text& label(std::string_view path) { return *node(path).component<engine::Text>(); }
 
   std::unique_ptr<GameHarness> game;
@@ -353,10 +361,7 @@ TEST_F(LayoutTest, TheLevelListTheBoardAndItsHintPanelShowEveryCaptionWhole) {
 TEST_F(LayoutTest, TheWordFieldStaysOneLineBelowThePhotoRow) {
   for (int language = 0; language < kLanguages; ++language) {
     start(language);
-    show(scene::kGameScene);
-    game->app().tap(node(paths::kLevelButtons).child(0));
-    game->runFor(1.0);
-    close(paths::kRulesWindow);
+    openFirstLevel();
     engine::Text& field = label(paths::kWordFieldText);
     const std::u32string widest =
         engine::text::decode(widestWord(language, *measure, int(field.fontSize), field.bold));
@@ -395,10 +400,7 @@ TEST_F(LayoutTest, TheWordFieldStaysOneLineBelowThePhotoRow) {
 TEST_F(LayoutTest, TheDialogsOfTheGameShowEveryCaptionWhole) {
   for (int language = 0; language < kLanguages; ++language) {
     start(language);
-    show(scene::kGameScene);
-    game->app().tap(node(paths::kLevelButtons).child(0));
-    game->runFor(1.0);
-    close(paths::kRulesWindow);
+    openFirstLevel();
     open(paths::kRateWindow);
     expectWhole("rate window");
     close(paths::kRateWindow);
@@ -423,10 +425,7 @@ TEST_F(LayoutTest, TheDialogsOfTheGameShowEveryCaptionWhole) {
 TEST_F(LayoutTest, TheHouseAdsShowEveryCaptionWhole) {
   for (int language = 0; language < kLanguages; ++language) {
     start(language, 0, GameHarness::Ads::House);
-    show(scene::kGameScene);
-    game->app().tap(node(paths::kLevelButtons).child(0));
-    game->runFor(4.0);  // the house ads load a few seconds after they start
-    close(paths::kRulesWindow);
+    openFirstLevel(4.0);  // the house ads load a few seconds after they start
     ASSERT_TRUE(node("AdBanner").activeInHierarchy());
     expectWhole("the board with the banner");
     auto& ads = game->app().services().ads();
