@@ -56,11 +56,8 @@ void requestFirstScene(engine::World& world, const std::string& scene) {
   // A scene started directly speaks the stored language, as it would after
   // the language scene.
   const bool saved = engine::services().fileExists(wordslice::SavesXMLLogic::SavePath());
-  if (const auto stored = saved ? wordslice::SavesXMLLogic::LoadSave() : std::nullopt;
-      stored && stored->languageCount >= 0 &&
-      stored->languageCount < wordslice::SaveValue::kLanguages) {
-    wordslice::LangList::translate = stored->languageCount;
-  }
+  if (const auto stored = saved ? wordslice::SavesXMLLogic::LoadSave() : std::nullopt)
+    wordslice::LangList::UseStoredLanguage(stored->languageCount);
   int index = 0;
   const char* end = scene.data() + scene.size();
   if (auto [ptr, ec] = std::from_chars(scene.data(), end, index); ec == std::errc{} && ptr == end) {

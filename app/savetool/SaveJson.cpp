@@ -6,6 +6,8 @@
 #include <set>
 #include <string_view>
 
+#include "engine/text/Utf8.h"
+
 namespace wordslice::savetool {
 namespace {
 
@@ -28,45 +30,10 @@ constexpr std::array<std::string_view, 11> kFields = {"progress_ended_levels",
 constexpr const char* kBytesKey = "bytes";
 constexpr const char* kHexDigits = "0123456789abcdef";
 
-// Well-formed UTF-8 as JSON text may carry it: no overlong forms, no
-// surrogates, nothing past U+10FFFF.
-bool isUtf8(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t more = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;  // the range of the byte after the lead
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      more = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      more = 2;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      more = 3;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (text.size() - i <= more) return false;
-    for (std::size_t k = 1; k <= more; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
-    }
-    i += more + 1;
-  }
-  return true;
-}
-
 // A string as JSON: itself when it is UTF-8, else {"bytes": "<hex>"}.
 ordered_json textToJson(const std::string& text) {
-  if (isUtf8(text)) return text;
+  // Well-formed UTF-8 (no overlong forms, no surrogates) is what JSON text carries.
+  if (engine::text::isValid(text)) return text;
   std::string hex;
   hex.reserve(text.size() * 2);
   for (const char c : text) {

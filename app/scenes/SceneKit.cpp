@@ -73,14 +73,17 @@ namespace wordslice::app::kit {
 
 namespace {
 
+// A scroll cue's fading band: so many strips of so many pixels.
+constexpr int kStrips = 10;
+constexpr float kStrip = 9;
+constexpr float kBand = kStrips * kStrip;
+
 // A band that fades from clear to `edge` towards one side: strips of rising
 // opacity, none of which takes a tap.
 engine::Node& fade(engine::Node& viewport, std::string_view name, float y, bool towardsTop,
                    engine::Color edge) {
-  constexpr int kStrips = 10;
-  constexpr float kStrip = 9;
   const float width = viewport.size().x;
-  engine::Node& band = node(viewport, name, {0, y, 0}, {width, kStrips * kStrip});
+  engine::Node& band = node(viewport, name, {0, y, 0}, {width, kBand});
   for (int i = 0; i < kStrips; ++i) {
     // Strip 0 lies at the edge, the most opaque.
     const float at =
@@ -100,7 +103,6 @@ void scrollCues(engine::Node& viewport, engine::Color edge) {
   auto* scroll = viewport.component<engine::ScrollView>();
   if (scroll == nullptr) return;
   const engine::Vec2 view = viewport.size();
-  constexpr float kBand = 10 * 9;
   scroll->moreAbove = fade(viewport, "MoreAbove", -view.y / 2 + kBand / 2, true, edge);
   scroll->moreBelow = fade(viewport, "MoreBelow", view.y / 2 - kBand / 2, false, edge);
   engine::Node& thumb = panel(viewport, "Thumb", {}, {12, engine::ScrollView::kMinThumb},

@@ -50,45 +50,18 @@ void BM_BuildAndPaintLevelList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAndPaintLevelList)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-bool same(const engine::DrawCommand& a, const engine::DrawCommand& b) {
-  if (a.index() != b.index()) return false;
-  if (const auto* f = std::get_if<engine::FillRect>(&a)) {
-    const auto& g = std::get<engine::FillRect>(b);
-    return f->rect == g.rect && f->color == g.color && f->cornerRadius == g.cornerRadius &&
-           f->borderWidth == g.borderWidth && f->borderColor == g.borderColor;
-  }
-  if (const auto* s = std::get_if<engine::SpriteQuad>(&a)) {
-    const auto& t = std::get<engine::SpriteQuad>(b);
-    return s->rect == t.rect && s->sprite == t.sprite && s->color == t.color;
-  }
-  if (const auto* r = std::get_if<engine::TextRun>(&a)) {
-    const auto& t = std::get<engine::TextRun>(b);
-    return r->rect == t.rect && r->text == t.text && r->color == t.color &&
-           r->layout.fontSize == t.layout.fontSize;
-  }
-  if (const auto* c = std::get_if<engine::PushClip>(&a))
-    return c->rect == std::get<engine::PushClip>(b).rect;
-  return true;
-}
-
 void BM_BuildAndPaintChangedFrames(benchmark::State& state) {
   engine::sdl::SdlSession sdl{0};
   bench_game::Game game(kLevels);
   engine::sdl::CanvasRenderer canvas(game.app->services().resources(), game.app->services().log());
-  std::vector<engine::DrawCommand> last;
   int painted = 0;
   for (auto _ : state) {
-    last.clear();
     painted = 0;
     game.app->world().loadScene(wordslice::app::kGameScene);
     for (int frame = 0; frame <= kLevels + 1; ++frame) {
       game.app->runFrames(1);
-      const auto& now = game.app->world().drawList().commands();
-      bool changed = now.size() != last.size();
-      for (std::size_t i = 0; !changed && i < now.size(); ++i) changed = !same(now[i], last[i]);
-      if (!changed) continue;
+      if (!game.app->world().drawListChanged()) continue;  // as a window skips it
       canvas.draw(game.app->world().drawList());
-      last = now;
       ++painted;
     }
   }

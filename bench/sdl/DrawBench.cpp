@@ -49,11 +49,6 @@ struct Output {
       canvas.emplace(services.resources(), services.log());
     }
   }
-  ~Output() {
-    window.reset();
-    canvas.reset();
-    board.reset();
-  }
   void paint(const engine::DrawList& list) {
     if (window) window->show(list);
     if (canvas) canvas->draw(list);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
+#include "bench/board/BenchGame.h"
 #include "engine/headless/HeadlessApp.h"
 
 namespace engine {
@@ -20,11 +20,10 @@ class RealBoard {
   static constexpr double kFrame = 1.0 / 60;
 
   RealBoard();
-  ~RealBoard();
   RealBoard(const RealBoard&) = delete;
   RealBoard& operator=(const RealBoard&) = delete;
 
-  engine::headless::HeadlessApp& app() { return *app_; }
+  engine::headless::HeadlessApp& app() { return *game_.app; }
   // Opens level `index` as the level list does and lets its opening clips
   // play, with the rules window closed.
   void openLevel(int index);
@@ -39,8 +38,7 @@ class RealBoard {
  private:
   engine::Node& board();
 
-  std::filesystem::path data_ = std::filesystem::temp_directory_path() / "wordslice-sdl-bench";
-  std::unique_ptr<engine::headless::HeadlessApp> app_;
+  bench_game::Game game_{bench_game::kBundledLevels};
 };
 
 }  // namespace sdl_bench

@@ -47,27 +47,16 @@ std::vector<std::string> entries(const fs::path& dir, bool wantFolders) {
   return names;
 }
 
-AssetBytes notRead(AssetBytes::Status status, std::string problem) {
-  AssetBytes r;
-  r.status = status;
-  r.problem = std::move(problem);
-  return r;
-}
-
-AssetBytes tooLarge(std::uint64_t limit) {
-  return notRead(AssetBytes::Status::TooLarge,
-                 "larger than " + std::to_string(limit) + " bytes, not read");
-}
-
 // Why `path` could not be opened.
 AssetBytes notOpened(const fs::path& path, int error) {
   std::error_code ec;
   if (error == ENOENT && fs::is_symlink(fs::symlink_status(path, ec)))
-    return notRead(AssetBytes::Status::Unreadable, "a link that leads nowhere");
-  if (error == ENOENT || error == ENOTDIR) return notRead(AssetBytes::Status::Missing, "missing");
-  if (error == ELOOP) return notRead(AssetBytes::Status::Unreadable, "a loop of links");
-  return notRead(AssetBytes::Status::Unreadable,
-                 std::string("cannot be opened: ") + std::strerror(error));
+    return AssetBytes::notRead(AssetBytes::Status::Unreadable, "a link that leads nowhere");
+  if (error == ENOENT || error == ENOTDIR)
+    return AssetBytes::notRead(AssetBytes::Status::Missing, "missing");
+  if (error == ELOOP) return AssetBytes::notRead(AssetBytes::Status::Unreadable, "a loop of links");
+  return AssetBytes::notRead(AssetBytes::Status::Unreadable,
+                             std::string("cannot be opened: ") + std::strerror(error));
 }
 
 // The lines of a text, cut at line feeds or at carriage returns, whichever
@@ -100,6 +89,17 @@ std::vector<std::string> unionOf(
 
 }  // namespace
 
+AssetBytes AssetBytes::notRead(Status status, std::string problem) {
+  AssetBytes r;
+  r.status = status;
+  r.problem = std::move(problem);
+  return r;
+}
+
+AssetBytes AssetBytes::tooLarge(std::uint64_t limit) {
+  return notRead(Status::TooLarge, "larger than " + std::to_string(limit) + " bytes, not read");
+}
+
 std::optional<std::string> AssetSource::read(const std::string& path) const {
   AssetBytes r = readAtMost(path, kNoSizeLimit);
   if (!r.ok()) return std::nullopt;
@@ -122,12 +122,13 @@ AssetBytes FolderAssetSource::readAtMost(const std::string& path, std::uint64_t 
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return notRead(AssetBytes::Status::Unreadable,
-                   S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file");
+    return AssetBytes::notRead(AssetBytes::Status::Unreadable, S_ISDIR(info.st_mode)
+                                                                   ? "a folder, not a file"
+                                                                   : "not a regular file");
   }
   if (static_cast<std::uint64_t>(info.st_size) > limit) {
     ::close(fd);
-    return tooLarge(limit);
+    return AssetBytes::tooLarge(limit);
   }
   AssetBytes r;
   // A byte more than the size, to notice a file that grew since.
@@ -143,14 +144,14 @@ AssetBytes FolderAssetSource::readAtMost(const std::string& path, std::uint64_t 
     if (n < 0) {
       const int error = errno;
       ::close(fd);
-      return notRead(AssetBytes::Status::Unreadable,
-                     std::string("cannot be read: ") + std::strerror(error));
+      return AssetBytes::notRead(AssetBytes::Status::Unreadable,
+                                 std::string("cannot be read: ") + std::strerror(error));
     }
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  if (done > limit) return tooLarge(limit);
+  if (done > limit) return AssetBytes::tooLarge(limit);
   r.bytes.resize(done);
   r.status = AssetBytes::Status::Read;
   return r;

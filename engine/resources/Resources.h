@@ -22,6 +22,11 @@ struct AssetBytes {
   std::string problem;  // why it was not read, for a log line; empty when read
 
   bool ok() const { return status == Status::Read; }
+
+  // What was not read, and why.
+  static AssetBytes notRead(Status status, std::string problem);
+  // Not read: more than `limit` bytes.
+  static AssetBytes tooLarge(std::uint64_t limit);
 };
 
 inline constexpr std::uint64_t kNoSizeLimit = std::numeric_limits<std::uint64_t>::max();

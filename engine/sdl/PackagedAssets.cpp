@@ -91,40 +91,32 @@ std::vector<std::string> PackagedAssets::folders(const std::string& folder) cons
 }
 
 AssetBytes PackagedAssets::readAtMost(const std::string& path, std::uint64_t limit) const {
-  AssetBytes r;
-  if (files_.count(path) == 0) {
-    r.problem = "missing";
-    return r;
-  }
+  using Status = AssetBytes::Status;
+  if (files_.count(path) == 0) return AssetBytes::notRead(Status::Missing, "missing");
   SDL_RWops* file = SDL_RWFromFile((root_ + prefix_ + path).c_str(), "rb");
   if (file == nullptr) {  // indexed, but not there: another layer may have it
-    r.problem = std::string("cannot be opened: ") + SDL_GetError();
-    return r;
+    return AssetBytes::notRead(Status::Missing, std::string("cannot be opened: ") + SDL_GetError());
   }
   // Measured before it is read.
   const Sint64 size = SDL_RWsize(file);
   if (size >= 0 && static_cast<std::uint64_t>(size) > limit) {
     SDL_RWclose(file);
-    r.status = AssetBytes::Status::TooLarge;
-    r.problem = "larger than " + std::to_string(limit) + " bytes, not read";
-    return r;
+    return AssetBytes::tooLarge(limit);
   }
   std::size_t read = 0;
   void* data = SDL_LoadFile_RW(file, &read, 1);
   if (data == nullptr) {
-    r.status = AssetBytes::Status::Unreadable;
-    r.problem = std::string("cannot be read: ") + SDL_GetError();
-    return r;
+    return AssetBytes::notRead(Status::Unreadable,
+                               std::string("cannot be read: ") + SDL_GetError());
   }
+  if (read > limit) {
+    SDL_free(data);
+    return AssetBytes::tooLarge(limit);
+  }
+  AssetBytes r;
   r.bytes.assign(static_cast<const char*>(data), read);
   SDL_free(data);
-  if (r.bytes.size() > limit) {
-    r.bytes.clear();
-    r.status = AssetBytes::Status::TooLarge;
-    r.problem = "larger than " + std::to_string(limit) + " bytes, not read";
-    return r;
-  }
-  r.status = AssetBytes::Status::Read;
+  r.status = Status::Read;
   return r;
 }
 

@@ -679,10 +679,15 @@ bool Painter::isOpaque(SDL_Surface* surface) {
 
 // A picture is measured and its header read before SDL_image sees it; one
 // that is too large, fake or cut short shows as its placeholder.
+AssetBytes Painter::readPicture(const std::string& path, std::string& problem) const {
+  AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
+  problem = bytes.ok() ? pictureProblem(bytes.bytes) : bytes.problem;
+  return bytes;
+}
+
 Painter::Decoded Painter::read(const std::string& path) const {
   Decoded d;
-  const AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
-  d.problem = bytes.ok() ? pictureProblem(bytes.bytes) : bytes.problem;
+  const AssetBytes bytes = readPicture(path, d.problem);
   if (d.problem.empty()) decode(bytes, d);
   return d;
 }
@@ -707,15 +712,15 @@ void Painter::decodeAhead(const DrawList& list) {
     if (pictures_.count(path) != 0 || missing_.count(path) != 0 || decoded_.count(path) != 0 ||
         std::any_of(jobs.begin(), jobs.end(), [&](const auto& job) { return job.first == path; }))
       continue;
-    AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
-    std::string problem = bytes.ok() ? pictureProblem(bytes.bytes) : bytes.problem;
+    std::string problem;
+    AssetBytes bytes = readPicture(path, problem);
     if (!problem.empty()) {
       decoded_[path].problem = std::move(problem);
       continue;
     }
     jobs.emplace_back(path, std::move(bytes));
   }
-  if (jobs.size() < 2) return;  // one is decoded where it is drawn
+  if (jobs.empty()) return;
   std::vector<Decoded> results(jobs.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {

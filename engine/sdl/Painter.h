@@ -83,18 +83,6 @@ class Painter {
   void rect(float x0, float y0, float x1, float y1, SDL_Color color);
   void fillTarget(float x0, float y0, float x1, float y1, SDL_Color color);
   static Uint32 blend(Uint32 pixel, SDL_Color over, Uint32 alpha);
-  // Calls f(x, y, pixel) for the pixels of the size x size square at (left,
-  // top) on the target that lie inside the clip.
-  template <class F>
-  void forTargetPixels(int left, int top, int size, F f) {
-    const SDL_Rect& clip = clips_.back();
-    for (int y = std::max(0, clip.y - top); y < size && top + y < clip.y + clip.h; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
-                                            static_cast<std::ptrdiff_t>(top + y) * target_->pitch);
-      for (int x = std::max(0, clip.x - left); x < size && left + x < clip.x + clip.w; ++x)
-        f(x, y, row[left + x]);
-    }
-  }
   // One corner square of a rounded rectangle (or of its border's ring) as
   // rows of coverage, 0..255, in that corner's orientation. Each row is
   // {first covered, first whole, past the last whole, past the last covered}.
@@ -142,6 +130,8 @@ class Painter {
   // Reads the pictures the list draws and that are not loaded yet, and
   // decodes them side by side, for picture() to take in drawing order.
   void decodeAhead(const DrawList& list);
+  // The picture's bytes, and what is wrong with them (none: empty).
+  AssetBytes readPicture(const std::string& path, std::string& problem) const;
   Decoded read(const std::string& path) const;
   static void decode(const AssetBytes& bytes, Decoded& into);
   static bool isOpaque(SDL_Surface* surface);

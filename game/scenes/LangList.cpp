@@ -17,19 +17,22 @@ void LangList::start() {
     SavesXMLLogic::SavesValues(newsaves);
   }
   newsaves.LoadSave();
-  // A stored language outside the seven counts as none chosen.
-  if (newsaves.languageCount < 0 ||
-      newsaves.languageCount >= static_cast<int>(langTranslate.size())) {
+  if (!UseStoredLanguage(newsaves.languageCount)) {
     setActive(WindowLang, true);
   } else {
     setActive(WindowLang, false);
-    translate = newsaves.languageCount;
     world().loadScene(kNextScene);
   }
   for (int index = 0; index < static_cast<int>(langTranslate.size()); ++index) {
     InstantiateLanguageList(index);
   }
   startRoutine(LangListTimer());
+}
+
+bool LangList::UseStoredLanguage(int languageCount) {
+  if (languageCount < 0 || languageCount >= SaveValue::kLanguages) return false;
+  translate = languageCount;
+  return true;
 }
 
 void LangList::InstantiateLanguageList(int indexbut) {

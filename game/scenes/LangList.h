@@ -29,6 +29,9 @@ class LangList : public engine::Component {
   static inline int translate = 0;
   // `translate` as an index of the per-language tables.
   static std::size_t language() { return static_cast<std::size_t>(translate); }
+  // Makes a stored language the current one; false, changing nothing, for
+  // one outside the seven, which counts as none chosen.
+  static bool UseStoredLanguage(int languageCount);
   // The language names on the language buttons, in language index order.
   std::array<std::string, 7> langTranslate{"English",   "Français", "Русский", "Español",
                                            "Português", "Deutsch",  "Italiano"};
