@@ -25,11 +25,11 @@ const Color kWhite{1, 1, 1, 1};
 LocalAdNetwork::Slot* LocalAdNetwork::slot(int placement) {
   switch (placement) {
     case Banner:
-      return &slots_[0];
+      return &slots_[kBannerSlot];
     case Interstitial:
-      return &slots_[1];
+      return &slots_[kInterstitialSlot];
     case RewardedVideo:
-      return &slots_[2];
+      return &slots_[kVideoSlot];
     default:
       return nullptr;
   }
@@ -56,7 +56,7 @@ bool LocalAdNetwork::canShow(int placement) {
   const Slot* s = slot(placement);
   if (s == nullptr || !s->loaded || s->showing) return false;
   // A full-screen ad never covers another one.
-  return placement == Banner || (!slots_[1].showing && !slots_[2].showing);
+  return placement == Banner || (!slots_[kInterstitialSlot].showing && !slots_[kVideoSlot].showing);
 }
 
 bool LocalAdNetwork::show(int placement) {
@@ -105,11 +105,11 @@ void LocalAdNetwork::close(int placement, bool finished) {
 }
 
 bool LocalAdNetwork::takeBackKey() {
-  if (slots_[1].showing) {
+  if (slots_[kInterstitialSlot].showing) {
     close(Interstitial, false);
     return true;
   }
-  if (slots_[2].showing) {
+  if (slots_[kVideoSlot].showing) {
     close(RewardedVideo, videoFinished_);
     return true;
   }
@@ -136,7 +136,7 @@ void LocalAdNetwork::update(double now) {
       });
     }
   }
-  Slot& video = slots_[2];
+  Slot& video = slots_[kVideoSlot];
   if (video.showing && !videoFinished_) {
     Node* overlay = video.overlay.get();
     const double left = videoEndsAt_ - now;
@@ -175,7 +175,7 @@ std::optional<double> LocalAdNetwork::nextUpdate(double now) const {
   for (const Slot& s : slots_) {
     if (s.initialised && !s.loaded && !s.showing) atLeast(s.readyAt);
   }
-  if (slots_[2].showing && !videoFinished_) {
+  if (slots_[kVideoSlot].showing && !videoFinished_) {
     const double left = videoEndsAt_ - now;
     atLeast(left > 0 ? videoEndsAt_ - (std::ceil(left) - 1) : now);
   }

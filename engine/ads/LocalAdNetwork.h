@@ -76,7 +76,9 @@ class LocalAdNetwork final : public AdSdk {
   void later(std::function<void()> event) { events_.push_back(std::move(event)); }
 
   LocalAdConfig config_;
-  std::array<Slot, 3> slots_{};  // banner, interstitial, rewarded video
+  // The slots of the three placements, in this order.
+  static constexpr std::size_t kBannerSlot = 0, kInterstitialSlot = 1, kVideoSlot = 2;
+  std::array<Slot, 3> slots_{};
   std::vector<std::function<void()>> events_;
   double now_ = 0;
   double videoEndsAt_ = 0;

@@ -90,15 +90,9 @@ void DrawList::build(const World& world) {
   modals_.clear();
   layer_ = nullptr;
   for (std::size_t i = 0; i < world.rootCount(); ++i) walk(world.root(i), 1.0f, kCanvas);
-  // The order of openModals: by layer, then by the time they opened.
-  std::stable_sort(modals_.begin(), modals_.end(), [](const Node* a, const Node* b) {
-    const Modal& ma = *a->component<Modal>();
-    const Modal& mb = *b->component<Modal>();
-    if (ma.layer != mb.layer) return ma.layer < mb.layer;
-    return ma.openedAt() < mb.openedAt();
-  });
-  const std::vector<const Node*> modals = modals_;
-  for (const Node* modal : modals) {
+  sortModals(modals_);
+  // Walking a modal collects none (layer_ is set), so modals_ stays as it is.
+  for (const Node* modal : modals_) {
     layer_ = modal;
     walk(*modal, inheritedOpacity(*modal), inheritedClip(*modal));
   }
@@ -223,6 +217,7 @@ DrawList::Extent DrawList::measure(const Node& node, Vec3 origin, Vec2 scale) {
   reach.subtree = drawn;
   reach.subtree.include(children);
   reach.nodes = reach_.size() - index;
+  reach.clips = clipping;
   return reach.subtree;
 }
 
@@ -264,9 +259,7 @@ void DrawList::add(const Node& node, float opacity, const Rect& clip, std::size_
       }
     }
   }
-  bool clipping = false;
-  for (std::size_t i = 0; i < node.componentCount(); ++i)
-    clipping = clipping || kindOf(node.componentAt(i)) == Kind::kScrollView;
+  const bool clipping = reach.clips;
   const Rect inner = clipping ? clip.intersect(rect) : clip;
   if (clipping) {
     commands_.emplace_back(PushClip{inner});

@@ -89,6 +89,7 @@ class DrawList {
     Extent own;
     Extent subtree;
     std::size_t nodes = 1;
+    bool clips = false;  // a scroll view: what it holds is cut to its rectangle
   };
   // What a component is to the draw list, by its class: known after the
   // first of each class, so that a walk casts nothing it need not.

@@ -55,17 +55,11 @@ void Scheduler::cancel(const Component* owner) {
 }
 
 void Scheduler::compact() {
-  if (std::none_of(tasks_.begin(), tasks_.end(), [](const Task& t) { return t.cancelled; })) return;
-  std::deque<Task> kept;
   std::vector<Routine> ended;
   for (Task& t : tasks_) {
-    if (t.cancelled) {
-      ended.push_back(std::move(t.routine));
-    } else {
-      kept.push_back(std::move(t));
-    }
+    if (t.cancelled) ended.push_back(std::move(t.routine));
   }
-  tasks_.swap(kept);
+  std::erase_if(tasks_, [](const Task& t) { return t.cancelled; });
   // The ended frames go here, once the list is whole again.
 }
 

@@ -23,13 +23,17 @@ void Modal::awake() {
 std::vector<const Node*> openModals(const World& world) {
   std::vector<const Node*> open;
   for (std::size_t i = 0; i < world.rootCount(); ++i) collectOpen(world.root(i), open);
-  std::stable_sort(open.begin(), open.end(), [](const Node* a, const Node* b) {
+  sortModals(open);
+  return open;
+}
+
+void sortModals(std::vector<const Node*>& modals) {
+  std::stable_sort(modals.begin(), modals.end(), [](const Node* a, const Node* b) {
     const Modal& ma = *a->component<Modal>();
     const Modal& mb = *b->component<Modal>();
     if (ma.layer != mb.layer) return ma.layer < mb.layer;
     return ma.openedAt() < mb.openedAt();
   });
-  return open;
 }
 
 const Node* topModal(const World& world) {

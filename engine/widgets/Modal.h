@@ -37,6 +37,9 @@ class Modal : public Component {
 // The open modals (enabled, active in hierarchy, not being destroyed), from
 // the bottom one to the topmost.
 std::vector<const Node*> openModals(const World& world);
+// Puts modals (in tree order) in the order they are drawn: by layer, then by
+// the time they opened, the topmost last.
+void sortModals(std::vector<const Node*>& modals);
 // The topmost open modal; null when none is open.
 const Node* topModal(const World& world);
 // The modal a node is drawn in: the nearest ancestor-or-self with an enabled
