@@ -272,6 +272,10 @@ void DrawList::add(const Node& node, float opacity, const Rect& clip, std::size_
   }
 }
 
+bool clipReachesCanvas(const Rect& view) {
+  return shows({view.x, view.y, view.x + view.w, view.y + view.h}, kCanvas);
+}
+
 Rect lineRect(const TextRun& run, std::size_t index) {
   // Laid out in the unscaled rectangle around its centre, then scaled there.
   const float sx = run.scale.x;

@@ -113,6 +113,10 @@ class DrawList {
   std::array<KindSlot, 64> kinds_{};
 };
 
+// Whether anything inside a clipping view of this canvas rectangle can show:
+// what lies in a view that is off the canvas is neither drawn nor laid out.
+bool clipReachesCanvas(const Rect& view);
+
 // The node whose button or toggle takes a tap at `canvasPoint`: the topmost
 // raycast target under the point (inside every clip), then its nearest
 // ancestor-or-self with an enabled control. Null if that control is not

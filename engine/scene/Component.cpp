@@ -11,6 +11,13 @@ Component::~Component() {
   if (node_ != nullptr) node_->world().scheduler().cancel(this);
 }
 
+// The world walks its components again: one that was off may now start.
+void Component::setEnabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  if (node_ != nullptr) node_->world().treeChanged();
+}
+
 World& Component::world() const { return node_->world(); }
 
 Services& Component::services() const { return node_->world().services(); }

@@ -157,8 +157,9 @@ void Node::setWorldPosition(Vec3 units) {
 
 void Node::placementChanged() { world_->noteChange(); }
 
-void Node::attach(std::unique_ptr<Component> component) {
+void Node::attach(std::unique_ptr<Component> component, std::uint8_t frameCalls) {
   component->node_ = this;
+  component->frameCalls_ = frameCalls;
   Component& ref = *component;
   components_.push_back(std::move(component));
   world_->treeChanged();

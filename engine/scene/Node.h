@@ -78,7 +78,7 @@ class Node final : public Tracked {
   T& addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    attach(std::move(owned));
+    attach(std::move(owned), Component::frameCallsOf<T>());
     return ref;
   }
   // The first component of type T on this node.
@@ -115,7 +115,7 @@ class Node final : public Tracked {
 
  private:
   friend class World;
-  void attach(std::unique_ptr<Component> component);
+  void attach(std::unique_ptr<Component> component, std::uint8_t frameCalls);
   std::unique_ptr<Node> detach();
   void markDestroyPending();
   // Sets a placement field; a value that differs is a change the world hears of.

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Toggle.h"
 
 namespace engine {
@@ -186,16 +187,30 @@ void World::loadPendingScene() {
 
 // ---------------------------------------------------------------- frames
 
-void World::collectActive(std::vector<Component*>& out) const {
-  out.clear();
-  for (const auto& root : roots_) collectActiveIn(*root, out);
+// The active, living part of a subtree, pre-order; `view` is the nearest
+// clipping view above `node`. A view's own layouts (the scroll view placing
+// its content) count as inside it.
+void World::collectWalk(Node& node, const Node* view) {
+  if (node.destroyPending() || !node.activeSelf()) return;
+  if (node.component<ScrollView>() != nullptr) view = &node;
+  for (std::size_t i = 0; i < node.componentCount(); ++i) {
+    Component* c = &node.componentAt(i);
+    walk_.all.push_back(c);
+    if (c->takes(Component::kUpdate)) walk_.updates.push_back(c);
+    if (c->takes(Component::kAnimation)) walk_.animations.push_back(c);
+    if (c->takes(Component::kLayout)) walk_.layouts.push_back({c, view});
+  }
+  for (std::size_t i = 0; i < node.childCount(); ++i) collectWalk(node.child(i), view);
 }
 
-const std::vector<Component*>& World::activeComponents() {
-  if (walkVersion_ != treeVersion_) {
-    collectActive(walk_);
-    walkVersion_ = treeVersion_;
-  }
+const World::Walk& World::activeComponents() {
+  if (walkVersion_ == treeVersion_) return walk_;
+  walk_.all.clear();
+  walk_.updates.clear();
+  walk_.animations.clear();
+  walk_.layouts.clear();
+  for (const auto& root : roots_) collectWalk(*root, nullptr);
+  walkVersion_ = treeVersion_;
   return walk_;
 }
 
@@ -252,7 +267,7 @@ void World::passIdleTime(Clock::Micros idle) { services_.clock().skip(idle); }
 
 // Each phase keeps its own copy of the snapshot: a call may change the tree.
 void World::updateComponents() {
-  phase_ = activeComponents();
+  phase_ = activeComponents().updates;
   for (Component* c : phase_) {
     if (c->started_ && stillActive(*c)) c->update();
   }
@@ -271,16 +286,25 @@ void World::resumeRoutines() {
 
 void World::advanceAnimations() {
   const float dt = services_.clock().deltaTime();
-  phase_ = activeComponents();
+  phase_ = activeComponents().animations;
   for (Component* c : phase_) {
     if (stillActive(*c)) c->advanceAnimation(dt);
   }
 }
 
+// What a view off the canvas holds shows nowhere and takes no tap; it is laid
+// out in the frame the view comes back, before that frame is drawn. A view
+// is placed by the layouts above it, which come before its own.
 void World::layOut() {
-  phase_ = activeComponents();
-  for (Component* c : phase_) {
-    if (stillActive(*c)) c->applyLayout();
+  layoutPhase_ = activeComponents().layouts;
+  const Node* view = nullptr;
+  bool shows = true;
+  for (const Layout& layout : layoutPhase_) {
+    if (layout.view != view) {
+      view = layout.view;
+      shows = view == nullptr || clipReachesCanvas(view->canvasRect());
+    }
+    if (shows && stillActive(*layout.component)) layout.component->applyLayout();
   }
 }
 
@@ -290,8 +314,9 @@ void World::endFrame() {
 }
 
 void World::startNew() {
-  if (startsPending_ == 0) return;
-  const std::vector<Component*> found = activeComponents();
+  if (startsPending_ == 0 || startsSought_ == treeVersion_) return;
+  startsSought_ = treeVersion_;
+  const std::vector<Component*> found = activeComponents().all;
   for (Component* c : found) {
     if (c->started_ || !c->awoken_ || !stillActive(*c)) continue;
     c->started_ = true;

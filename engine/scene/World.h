@@ -51,7 +51,8 @@ struct FrameWake {
 //   6. advanceAnimations: clips advance and fire their clip events
 //   7. startNew again: what became active during this frame starts, so that
 //      nothing is drawn before it has started
-//   8. layOut: grids, scroll views, slider fills
+//   8. layOut: grids, scroll views, slider fills; not inside a scroll view
+//      that is off the canvas, until it comes back into sight
 //   9. the draw list, when a renderer asked for one
 //  10. endFrame: destroyed nodes go, then a requested scene loads
 // Every walk over the tree first takes a snapshot, so nodes created, moved or
@@ -170,9 +171,22 @@ class World {
   void destroyQueued();
   void destroyNow(Node& node);
   void loadPendingScene();
-  void collectActive(std::vector<Component*>& out) const;
-  // The components of the active tree, walked again only if it changed.
-  const std::vector<Component*>& activeComponents();
+  // The components of the active tree in tree order: all of them, and those
+  // that take each per-frame call.
+  // A layout with the nearest clipping view its node lies in, if any.
+  struct Layout {
+    Component* component;
+    const Node* view;
+  };
+  struct Walk {
+    std::vector<Component*> all;
+    std::vector<Component*> updates;
+    std::vector<Component*> animations;
+    std::vector<Layout> layouts;
+  };
+  void collectWalk(Node& node, const Node* view);
+  // The walk of the active tree, taken again only if the tree changed.
+  const Walk& activeComponents();
   // Still to be called in this phase: enabled, and still in the active tree.
   bool stillActive(const Component& c) const;
 
@@ -199,11 +213,15 @@ class World {
   std::size_t routinesResumed_ = 0;
   bool adsDue_ = false;
   bool inputSeen_ = false;
-  std::vector<Component*> walk_;   // the last snapshot of the active tree
-  std::vector<Component*> phase_;  // the snapshot a phase walks
+  Walk walk_;                        // the last snapshot of the active tree
+  std::vector<Component*> phase_;    // the snapshot a phase walks
+  std::vector<Layout> layoutPhase_;  // the snapshot the layout phase walks
   std::uint64_t treeVersion_ = 1;
   std::uint64_t walkVersion_ = 0;  // the tree version that walk_ shows
   int startsPending_ = 0;          // woken, not yet started
+  // The tree version of the last look for components to start: until the
+  // tree changes, those still waiting (under inactive nodes) cannot start.
+  std::uint64_t startsSought_ = 0;
   std::uint64_t modalOpenings_ = 0;
 };
 

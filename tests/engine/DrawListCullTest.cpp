@@ -3,8 +3,10 @@
 
 #include "engine/draw/DrawList.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -138,6 +140,42 @@ TEST_F(DrawListCullTest, AnOpaqueFillOverTheWholeCanvasHidesWhatWasDrawnBeforeIt
   EXPECT_TRUE(drawn(0.1f)) << "faded";
   cover.setOpacity(1);
   EXPECT_FALSE(drawn(0.1f));
+}
+
+// While a scroll view is off the canvas nothing inside it is laid out; in the
+// frame it comes back, its content is laid out before it is drawn.
+TEST_F(DrawListCullTest, AScrollViewOffTheCanvasIsLaidOutWhenItComesBack) {
+  Node& view = canvas.addChild("View");
+  view.setSize({400, 400});
+  auto& scroll = view.addComponent<engine::ScrollView>();
+  Node& content = view.addChild("Content");
+  content.setSize({400, 400});
+  scroll.content = content;
+  auto& grid = content.addComponent<engine::GridLayout>();
+  grid.cellSize = 100;
+  grid.columns = 4;
+  Node& cell = fill(content, 0.1f, {}, {10, 10});
+  Node& bar = cell.addChild("Bar");
+  bar.setSize({200, 20});
+  auto& slider = bar.addComponent<engine::Slider>();
+  slider.fill = fill(bar, 0.2f, {}, {0, 20});
+  slider.value = 0.5f;
+  frames(1);
+  EXPECT_EQ(cell.size(), (engine::Vec2{100, 100}));
+  EXPECT_EQ(slider.fill->size(), (engine::Vec2{100, 20}));
+
+  view.setLocalPosition({500000, 0, 0});
+  grid.cellSize = 50;
+  slider.value = 1;
+  frames(2);
+  EXPECT_EQ(cell.size(), (engine::Vec2{100, 100}));
+  EXPECT_EQ(slider.fill->size(), (engine::Vec2{100, 20}));
+  EXPECT_FALSE(drawn(0.1f));
+
+  view.setLocalPosition({});
+  world().frame(engine::Clock::fromSeconds(kFrame));
+  EXPECT_EQ(cell.size(), (engine::Vec2{50, 50}));
+  EXPECT_EQ(slider.fill->size(), (engine::Vec2{200, 20}));
 }
 
 }  // namespace

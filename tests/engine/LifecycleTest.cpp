@@ -141,5 +141,74 @@ TEST_F(EngineTest, AListenerWithAnOwnerFallsSilentWhenTheOwnerGoes) {
   EXPECT_EQ(heard, 21);
 }
 
+// Whatever way a type declares its per-frame calls, it gets those it
+// overrides; a type that overrides none is left out of them.
+TEST_F(EngineTest, EachComponentGetsThePerFrameCallsItsTypeOverrides) {
+  struct Counts {
+    int updates = 0, animations = 0, layouts = 0;
+  };
+  class Private : public engine::Component {
+   public:
+    explicit Private(Counts& c) : counts(c) {}
+    Counts& counts;
+
+   private:
+    void update() override { ++counts.updates; }
+  };
+  class Public : public engine::Component {
+   public:
+    explicit Public(Counts& c) : counts(c) {}
+    Counts& counts;
+    void applyLayout() override { ++counts.layouts; }
+  };
+  class Protected : public engine::Component {
+   public:
+    explicit Protected(Counts& c) : counts(c) {}
+    Counts& counts;
+
+   protected:
+    void advanceAnimation(float /*deltaSeconds*/) override { ++counts.animations; }
+  };
+  class Inherited : public Protected {
+   public:
+    using Protected::Protected;
+  };
+  class Plain : public engine::Component {};
+  Counts priv, pub, prot, inherited;
+  Node& root = world().createRoot("root");
+  root.addComponent<Private>(priv);
+  root.addComponent<Public>(pub);
+  root.addComponent<Protected>(prot);
+  root.addChild("child").addComponent<Inherited>(inherited);
+  root.addComponent<Plain>();
+  frames(3);
+  EXPECT_EQ(priv.updates, 3);
+  EXPECT_EQ(pub.layouts, 3);
+  EXPECT_EQ(prot.animations, 3);
+  EXPECT_EQ(inherited.animations, 3);
+}
+
+// A component that could not start (its node hidden, or it switched off)
+// starts in the frame it can, before its first update.
+TEST_F(EngineTest, AComponentThatWaitedToStartStartsWhenItComesOn) {
+  Node& root = world().createRoot("root");
+  Node& hidden = root.addChild("hidden");
+  auto& waits = hidden.addChild("waits").addComponent<Probe>(journal, "waits");
+  hidden.setActive(false);
+  auto& off = root.addChild("off").addComponent<Probe>(journal, "off");
+  off.setEnabled(false);
+  frames(3);
+  EXPECT_EQ(journal, (Journal{"waits.awake", "off.awake"}));
+  journal.clear();
+  off.setEnabled(true);
+  frames(1);
+  hidden.setActive(true);
+  frames(1);
+  // Tree order: the hidden node's component comes first.
+  EXPECT_EQ(journal,
+            (Journal{"off.start", "off.update", "waits.start", "waits.update", "off.update"}));
+  EXPECT_EQ(waits.updates, 1);
+}
+
 }  // namespace
 }  // namespace engine_test
