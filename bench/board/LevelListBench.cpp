@@ -1,10 +1,11 @@
 // Building the level list of a 114-level pack, one button a frame, from the
-// scene load to the last button: every frame headless with its draw list,
-// and again with each frame painted by SDL's software renderer at the full
-// canvas, then the board of the first level painted for 15 s, in which the
-// previews no longer drawn are let go; and painted only in the frames whose
-// draw list changed, as a window that presents frames on change does. Target in a release build:
-// the headless build under 150 ms of CPU.
+// scene load to the last button: every frame headless with its draw list;
+// again with each frame painted by SDL's software renderer at the full
+// canvas (on the canvas, only where the frame changed), then the board of
+// the first level painted for 15 s, in which the previews no longer drawn
+// are let go; and painted only in the frames whose draw list changed, as a
+// window that presents frames on change does. Target in a release build:
+// the build, painted, under 150 ms of CPU.
 #include <variant>
 #include <vector>
 

@@ -4,7 +4,8 @@
 // - in a window drawn by SDL's software renderer (the way a machine without
 //   a graphics card draws it; SDL's offscreen driver stands in for the display),
 // - on the screenshot path's off-screen canvas,
-// and the first frame of a level: opening it, decoding its pictures, painting.
+// a frame in which a tile is tapped, painted only where it changed, and the
+// first frame of a level: opening it, decoding its pictures, painting.
 // Target in a release build: a board frame under 5 ms on both paths.
 #include <cstdlib>
 #include <memory>
@@ -63,6 +64,7 @@ void BoardFrame(benchmark::State& state, Path path) {
   std::size_t commands = 0;
   for (auto _ : state) {
     const engine::DrawList& list = out.board->drawList();
+    out.painter().forgetLastFrame();  // painted whole, as a window's first frame is
     out.paint(list);
     commands = list.commands().size();
   }
@@ -73,6 +75,32 @@ BENCHMARK_CAPTURE(BoardFrame, software_window, Path::SoftwareWindow)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BoardFrame, screenshot, Path::Screenshot)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// A frame in which one tile is tapped, and the next in which it is let go:
+// only where the tile and the word field changed is painted again.
+void BoardTap(benchmark::State& state, Path path) {
+  Output out(path);
+  out.board->openLevel(kLevel);
+  const engine::DrawList before = out.board->drawList();
+  engine::Node& tile = out.board->firstTile();
+  out.board->app().tap(tile);
+  out.board->app().runFor(0.5, RealBoard::kFrame);
+  const engine::DrawList tapped = out.board->drawList();
+  out.paint(before);
+  bool down = false;
+  for (auto _ : state) {
+    down = !down;
+    out.paint(down ? tapped : before);
+  }
+}
+BENCHMARK_CAPTURE(BoardTap, software_window, Path::SoftwareWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BoardTap, screenshot, Path::Screenshot)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -49,6 +49,14 @@ void RealBoard::startLevel(int index) {
   board().component<MAINCreatorTiles>()->StartLevel();
 }
 
+engine::Node& RealBoard::firstTile() {
+  auto& main = *board().component<MAINCreatorTiles>();
+  for (const auto& tile : main.TilesContainer) {
+    if (tile && tile->parent() == main.scroll.get()) return *tile;
+  }
+  return *main.TilesContainer.front();
+}
+
 const engine::DrawList& RealBoard::drawList() {
   game_.app->world().buildDrawList();
   return game_.app->world().drawList();

@@ -32,6 +32,8 @@ class RealBoard {
   void clearLevel();
   // Opens level `index` at once, without a frame.
   void startLevel(int index);
+  // The first letter tile in the board's grid.
+  engine::Node& firstTile();
   // The draw list of the tree as it is now.
   const engine::DrawList& drawList();
 

@@ -27,6 +27,7 @@ struct Letterbox {
   }
   // The canvas on the output, in whole pixels.
   Rect canvasArea() const;
+  friend bool operator==(const Letterbox&, const Letterbox&) = default;
 };
 
 }  // namespace engine::sdl

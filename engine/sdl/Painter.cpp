@@ -9,6 +9,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/draw/Damage.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/PackLimits.h"
 #include "engine/resources/PictureHeader.h"
@@ -18,6 +19,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr std::uint64_t kKeepPictureFrames = 600;
+const Rect kCanvasRect{0, 0, kCanvasWidth, kCanvasHeight};
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
@@ -55,7 +57,6 @@ SDL_Surface* Painter::usableTarget(SDL_Surface* surface) {
 Painter::~Painter() = default;
 
 void Painter::paint(const DrawList& list, const Letterbox& box) {
-  box_ = box;
   target_ = given_;
   if (target_ == nullptr && software_) {
     // A software renderer of a window draws on the window's surface, which a
@@ -63,35 +64,88 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
     if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
       target_ = usableTarget(SDL_GetWindowSurface(window));
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  const SDL_Color bars = toSdl(kBars);
-  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-  // Nothing is drawn on the bars: the canvas is the outermost clip.
-  const Rect area = box.canvasArea();
-  clips_.assign(1, SDL_Rect{static_cast<int>(area.x), static_cast<int>(area.y),
-                            static_cast<int>(area.w), static_cast<int>(area.h)});
-  applyClip();
+  const bool kept = keepsLastFrame(box);
+  box_ = box;
   decodeAhead(list);
+  const Rect canvas = box.canvasArea();
+  const SDL_Rect whole{static_cast<int>(canvas.x), static_cast<int>(canvas.y),
+                       static_cast<int>(canvas.w), static_cast<int>(canvas.h)};
+  const std::vector<Rect> areas =
+      kept ? damagedAreas(painted_, list.commands()) : std::vector<Rect>{kCanvasRect};
+  if (areas.size() == 1 && areas.front() == kCanvasRect) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color bars = toSdl(kBars);
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
+    SDL_RenderClear(renderer_);
+    paintIn(list, whole, false);
+  } else {
+    for (const Rect& area : areas) {
+      // Whole output pixels around the area, and one more for soft edges.
+      const Box b = snapped(area);
+      const SDL_Rect r{static_cast<int>(b.x0) - 1, static_cast<int>(b.y0) - 1,
+                       static_cast<int>(b.x1 - b.x0) + 2, static_cast<int>(b.y1 - b.y0) + 2};
+      SDL_Rect inside{};
+      if (SDL_IntersectRect(&r, &whole, &inside) == SDL_TRUE) paintIn(list, inside, true);
+    }
+    // Pictures that stay on screen stay loaded, drawn again or not.
+    for (const DrawCommand& command : list.commands()) {
+      if (const auto* quad = std::get_if<SpriteQuad>(&command); quad != nullptr && quad->sprite) {
+        if (auto it = pictures_.find(quad->sprite->path); it != pictures_.end())
+          it->second.lastUsed = frame_;
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  painted_ = list.commands();
+  paintedOn_ = target_;
+  paintedWidth_ = target_ != nullptr ? target_->w : 0;
+  paintedHeight_ = target_ != nullptr ? target_->h : 0;
+  paintedBox_ = box;
+  decoded_.clear();
+  texts_.endFrame();
+  forgetUnused();
+}
+
+// Only pixels of ours hold the last frame: a renderer's own output is
+// undefined after it is presented.
+bool Painter::keepsLastFrame(const Letterbox& box) const {
+  return target_ != nullptr && target_ == paintedOn_ && box == paintedBox_ &&
+         target_->w == paintedWidth_ && target_->h == paintedHeight_;
+}
+
+void Painter::paintIn(const DrawList& list, const SDL_Rect& area, bool skipOutside) {
+  clips_.assign(1, area);
+  applyClip();
+  if (skipOutside) {
+    const SDL_Color bars = toSdl(kBars);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
+    SDL_RenderFillRect(renderer_, &area);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const auto outside = [&](const DrawCommand& command) {
+    if (!skipOutside) return false;
+    const Box b = snapped(reachOf(command));
+    return b.x1 < static_cast<float>(area.x) || b.y1 < static_cast<float>(area.y) ||
+           b.x0 > static_cast<float>(area.x + area.w) || b.y0 > static_cast<float>(area.y + area.h);
+  };
   for (const DrawCommand& command : list.commands()) {
     std::visit(
-        [this](const auto& cmd) {
+        [&](const auto& cmd) {
           using T = std::decay_t<decltype(cmd)>;
-          if constexpr (std::is_same_v<T, FillRect>) fill(cmd);
-          if constexpr (std::is_same_v<T, SpriteQuad>) sprite(cmd);
-          if constexpr (std::is_same_v<T, TextRun>) text(cmd);
-          if constexpr (std::is_same_v<T, PushClip>) pushClip(cmd.rect);
-          if constexpr (std::is_same_v<T, PopClip>) popClip();
+          if constexpr (std::is_same_v<T, PushClip>) {
+            pushClip(cmd.rect);
+          } else if constexpr (std::is_same_v<T, PopClip>) {
+            popClip();
+          } else if (!outside(command)) {
+            if constexpr (std::is_same_v<T, FillRect>) fill(cmd);
+            if constexpr (std::is_same_v<T, SpriteQuad>) sprite(cmd);
+            if constexpr (std::is_same_v<T, TextRun>) text(cmd);
+          }
         },
         command);
   }
   flushFills();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  decoded_.clear();
-  texts_.endFrame();
-  forgetUnused();
 }
 
 // ---------------------------------------------------------------- clips

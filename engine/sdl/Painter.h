@@ -42,8 +42,17 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  // Clears the output and draws the list; the caller presents.
+  // Draws the list; the caller presents. On a target that still holds the
+  // frame painted before (a software renderer's surface of the same size),
+  // only where the list differs from that frame's is cleared and painted
+  // again, which gives the same pixels as painting the whole list.
   void paint(const DrawList& list, const Letterbox& box);
+
+  // The next paint paints everything: the target's pixels may be gone.
+  void forgetLastFrame() {
+    paintedOn_ = nullptr;
+    painted_.clear();
+  }
 
   // Drops every decoded picture: each is read and decoded again when next drawn.
   void forgetPictures() { pictures_.clear(); }
@@ -68,6 +77,9 @@ class Painter {
     int askedHeight = 0;
   };
 
+  // Clears `area` of the output and draws there what the list draws there.
+  void paintIn(const DrawList& list, const SDL_Rect& area, bool skipOutside);
+  bool keepsLastFrame(const Letterbox& box) const;
   void fill(const FillRect& cmd);
   void sprite(const SpriteQuad& cmd);
   void text(const TextRun& cmd);
@@ -159,6 +171,12 @@ class Painter {
   std::vector<SDL_FRect> fills_;  // a run of plain fills of one colour, not yet drawn
   SDL_Color fillColor_{};
   std::uint64_t frame_ = 0;
+  // What the target shows: the commands last painted, where and how.
+  std::vector<DrawCommand> painted_;
+  SDL_Surface* paintedOn_ = nullptr;
+  int paintedWidth_ = 0;
+  int paintedHeight_ = 0;
+  Letterbox paintedBox_;
 };
 
 }  // namespace engine::sdl

@@ -30,7 +30,8 @@ Window::Window(const WindowOptions& options, const Resources& resources, Log& lo
 
 Window::~Window() = default;
 
-void Window::show(const DrawList& list) {
+void Window::show(const DrawList& list, bool whole) {
+  if (whole) painter_->forgetLastFrame();
   painter_->paint(list, letterbox());
   SDL_RenderPresent(renderer_.get());
 }

@@ -36,8 +36,9 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Draws the list and shows it.
-  void show(const DrawList& list);
+  // Draws the list and shows it; `whole` after the window system asked for a
+  // repaint (the window was resized or uncovered), otherwise only what changed.
+  void show(const DrawList& list, bool whole = false);
 
   // The canvas on the renderer's output as it is now.
   Letterbox letterbox() const;

@@ -52,8 +52,9 @@ int runInWindow(World& world, Window& window, std::optional<int> frames,
     world.frame(pacer.next());
     ++ran;
     // A frame that shows what the window already shows is not drawn again.
-    if (events.takeRepaint() || world.drawListChanged() || !shown) {
-      window.show(world.drawList());
+    const bool repaint = events.takeRepaint();
+    if (repaint || world.drawListChanged() || !shown) {
+      window.show(world.drawList(), repaint);
       shown = true;
     }
     quiet = world.frameChanged() ? 0 : quiet + 1;
