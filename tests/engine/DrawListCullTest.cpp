@@ -27,6 +27,16 @@ class DrawListCullTest : public EngineTest {
     n.addComponent<engine::Image>().color = {red, 0, 0, 1};
     return n;
   }
+  // A 400 x 400 view in the middle of the canvas over content of `size`.
+  engine::ScrollView& scrollView(engine::Vec2 size) {
+    Node& view = canvas.addChild("View");
+    view.setSize({400, 400});
+    auto& scroll = view.addComponent<engine::ScrollView>();
+    Node& content = view.addChild("Content");
+    content.setSize(size);
+    scroll.content = content;
+    return scroll;
+  }
   bool drawn(float red) {
     world().buildDrawList();
     for (const auto& c : world().drawList().commands()) {
@@ -84,12 +94,8 @@ TEST_F(DrawListCullTest, WhatCannotShowIsLeftOutAndWhatShowsEvenInPartIsKept) {
 }
 
 TEST_F(DrawListCullTest, AScrollViewDrawsOnlyWhatLiesInsideItsClip) {
-  Node& view = canvas.addChild("View");
-  view.setSize({400, 400});
-  auto& scroll = view.addComponent<engine::ScrollView>();
-  Node& content = view.addChild("Content");
-  content.setSize({400, 2000});
-  scroll.content = content;
+  auto& scroll = scrollView({400, 2000});
+  Node& content = *scroll.content;
   fill(content, 0.1f, {0, -900, 0}, {100, 100});  // the top row, in view
   fill(content, 0.2f, {0, -700, 0}, {100, 100});  // half in view
   fill(content, 0.3f, {0, 0, 0}, {100, 100});     // on the canvas, but below the view
@@ -145,12 +151,9 @@ TEST_F(DrawListCullTest, AnOpaqueFillOverTheWholeCanvasHidesWhatWasDrawnBeforeIt
 // While a scroll view is off the canvas nothing inside it is laid out; in the
 // frame it comes back, its content is laid out before it is drawn.
 TEST_F(DrawListCullTest, AScrollViewOffTheCanvasIsLaidOutWhenItComesBack) {
-  Node& view = canvas.addChild("View");
-  view.setSize({400, 400});
-  auto& scroll = view.addComponent<engine::ScrollView>();
-  Node& content = view.addChild("Content");
-  content.setSize({400, 400});
-  scroll.content = content;
+  auto& scroll = scrollView({400, 400});
+  Node& view = scroll.node();
+  Node& content = *scroll.content;
   auto& grid = content.addComponent<engine::GridLayout>();
   grid.cellSize = 100;
   grid.columns = 4;
