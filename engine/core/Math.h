@@ -54,5 +54,6 @@ struct Rect {
 inline constexpr float kCanvasWidth = 1080;
 inline constexpr float kCanvasHeight = 1920;
 inline constexpr float kPixelsPerWorldUnit = 100;
+inline constexpr Rect kCanvasRect{0, 0, kCanvasWidth, kCanvasHeight};
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 namespace engine {
 namespace {
 
-const Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 // Soft edges and the painter's snapping to output pixels, and glyphs that
 // reach a little past their line.
 constexpr float kAllowance = 4;
@@ -33,7 +32,7 @@ float area(const Rect& r) { return r.w * r.h; }
 // Adds a rectangle, joined with every one it meets, and with those that the
 // joined one meets in turn.
 void include(std::vector<Rect>& areas, Rect r) {
-  r = r.intersect(kCanvas);
+  r = r.intersect(kCanvasRect);
   if (r.w <= 0 || r.h <= 0) return;
   for (;;) {
     const auto it =
@@ -54,7 +53,7 @@ Rect reachOf(const DrawCommand& command) {
         if constexpr (std::is_same_v<T, PopClip>) {
           return {};
         } else if constexpr (std::is_same_v<T, TextRun>) {
-          return cmd.layout.fits ? grown(cmd.rect, kAllowance) : kCanvas;
+          return cmd.layout.fits ? grown(cmd.rect, kAllowance) : kCanvasRect;
         } else {
           return grown(cmd.rect, kAllowance);
         }
@@ -78,7 +77,7 @@ std::vector<Rect> damagedAreas(const std::vector<DrawCommand>& before,
   }
   float total = 0;
   for (const Rect& r : areas) total += area(r);
-  if (total > kMostOfTheCanvas * area(kCanvas)) return {kCanvas};
+  if (total > kMostOfTheCanvas * area(kCanvasRect)) return {kCanvasRect};
   return areas;
 }
 

@@ -16,8 +16,6 @@
 namespace engine {
 namespace {
 
-const Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
-
 Color faded(Color c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 
 constexpr float kUnbounded = 1e30f;
@@ -33,8 +31,8 @@ bool covers(const Rect& r, const Rect& area) {
 // An opaque, square-cornered fill over the whole canvas, drawn outside any
 // clip but the canvas: nothing drawn before it shows.
 bool hidesCanvas(const FillRect& fill, const Rect& clip) {
-  return fill.color.a >= 1 && fill.cornerRadius <= 0 && covers(clip, kCanvas) &&
-         covers(fill.rect, kCanvas);
+  return fill.color.a >= 1 && fill.cornerRadius <= 0 && covers(clip, kCanvasRect) &&
+         covers(fill.rect, kCanvasRect);
 }
 
 // Whether anything of an extent can show inside a clip: an empty clip shows nothing.
@@ -60,7 +58,7 @@ float inheritedOpacity(const Node& node) {
   return alpha;
 }
 Rect inheritedClip(const Node& node) {
-  Rect clip = kCanvas;
+  Rect clip = kCanvasRect;
   for (const Node* n = node.parent(); n != nullptr; n = n->parent()) {
     if (clips(*n)) clip = clip.intersect(n->canvasRect());
   }
@@ -89,7 +87,7 @@ void DrawList::build(const World& world) {
   openClips_ = 0;
   modals_.clear();
   layer_ = nullptr;
-  for (std::size_t i = 0; i < world.rootCount(); ++i) walk(world.root(i), 1.0f, kCanvas);
+  for (std::size_t i = 0; i < world.rootCount(); ++i) walk(world.root(i), 1.0f, kCanvasRect);
   sortModals(modals_);
   // Walking a modal collects none (layer_ is set), so modals_ stays as it is.
   for (const Node* modal : modals_) {
@@ -204,7 +202,7 @@ DrawList::Extent DrawList::measure(const Node& node, Vec3 origin, Vec2 scale) {
   Extent children;
   // A clipping view off the canvas shows nothing of what it holds: its
   // content (the level list's cards while a level is played) is not walked.
-  if (!clipping || shows(rect, kCanvas)) {
+  if (!clipping || shows(rect, kCanvasRect)) {
     for (std::size_t i = 0; i < node.childCount(); ++i)
       children.include(measure(node.child(i), centre, s));
   }
@@ -273,7 +271,7 @@ void DrawList::add(const Node& node, float opacity, const Rect& clip, std::size_
 }
 
 bool clipReachesCanvas(const Rect& view) {
-  return shows({view.x, view.y, view.x + view.w, view.y + view.h}, kCanvas);
+  return shows({view.x, view.y, view.x + view.w, view.y + view.h}, kCanvasRect);
 }
 
 Rect lineRect(const TextRun& run, std::size_t index) {
@@ -296,7 +294,7 @@ Node* hitTest(const World& world, Vec2 canvasPoint) {
     hitWalk(*top, canvasPoint, clip, hit, top);
   } else {
     for (std::size_t i = 0; i < world.rootCount(); ++i)
-      hitWalk(world.root(i), canvasPoint, kCanvas, hit, nullptr);
+      hitWalk(world.root(i), canvasPoint, kCanvasRect, hit, nullptr);
   }
   for (const Node* n = hit; n != nullptr; n = n->parent()) {
     if (const auto* b = n->component<Button>(); b != nullptr && b->enabled()) {

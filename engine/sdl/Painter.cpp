@@ -19,7 +19,6 @@ namespace engine::sdl {
 namespace {
 
 constexpr std::uint64_t kKeepPictureFrames = 600;
-const Rect kCanvasRect{0, 0, kCanvasWidth, kCanvasHeight};
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
@@ -96,7 +95,12 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  painted_ = list.commands();
+  // Only pixels of ours keep what was painted; a renderer's own output does not.
+  if (target_ != nullptr) {
+    painted_ = list.commands();
+  } else {
+    painted_.clear();
+  }
   paintedOn_ = target_;
   paintedWidth_ = target_ != nullptr ? target_->w : 0;
   paintedHeight_ = target_ != nullptr ? target_->h : 0;

@@ -10,7 +10,7 @@ using engine::DrawCommand;
 using engine::FillRect;
 using engine::Rect;
 
-const Rect kCanvas{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
+using engine::kCanvasRect;
 
 DrawCommand fill(float x, float y, float w, float h, float red = 1) {
   return FillRect{{x, y, w, h}, {red, 0, 0, 1}};
@@ -67,11 +67,11 @@ TEST(DamageTest, AnOverflowingLabelOrMostOfTheCanvasRepaintsEverything) {
   const std::vector<DrawCommand> before{fill(0, 0, 1080, 1920)};
   std::vector<DrawCommand> now = before;
   now.emplace_back(label);
-  EXPECT_EQ(engine::damagedAreas(before, now), std::vector<Rect>{kCanvas});
+  EXPECT_EQ(engine::damagedAreas(before, now), std::vector<Rect>{kCanvasRect});
 
   now = before;
   now[0] = fill(0, 0, 1080, 1920, 0.5f);
-  EXPECT_EQ(engine::damagedAreas(before, now), std::vector<Rect>{kCanvas});
+  EXPECT_EQ(engine::damagedAreas(before, now), std::vector<Rect>{kCanvasRect});
 
   // Many small changes far apart are taken together.
   std::vector<DrawCommand> dots;
