@@ -77,8 +77,7 @@ engine::Backends makeBackends(const CommandLine& options) {
   backends.audio = std::make_unique<engine::web::WebAudio>();
   backends.links = std::make_unique<engine::web::WebLinks>();
   // House ads in place of a real network, unless they are turned off.
-  if (!options.noAds)
-    backends.ads = std::make_unique<engine::ads::LocalAdNetwork>(houseAdConfig());
+  if (!options.noAds) backends.ads = std::make_unique<engine::ads::LocalAdNetwork>(houseAdConfig());
   return backends;
 }
 

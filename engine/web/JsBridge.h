@@ -26,8 +26,8 @@ void wsFontsLoad(const char* regular, const char* bold);
 int wsFontsState();
 double wsTextWidth(const char* text, int pixelSize, bool bold);
 void wsFontMetrics(int pixelSize, bool bold, double* ascent, double* descent);
-bool wsTextMake(int id, const char* text, int pixelSize, bool bold, std::uint32_t rgb,
-                float ascent, int height, int* width);
+bool wsTextMake(int id, const char* text, int pixelSize, bool bold, std::uint32_t rgb, float ascent,
+                int height, int* width);
 void wsTextDraw(int id, float x, float y, float w, float h, float alpha);
 void wsTextForget(int id);
 // page.js

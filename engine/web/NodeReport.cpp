@@ -32,8 +32,8 @@ void report(const Node& node, const std::string& parentPath, const Letterbox& bo
     if (out.size() > 1) out += ',';
     out += "{\"path\":" + jsonString(path) +
            ",\"text\":" + jsonString(label != nullptr ? label->text : "") +
-           ",\"x\":" + number(r.x * k) + ",\"y\":" + number(r.y * k) +
-           ",\"w\":" + number(r.w * k) + ",\"h\":" + number(r.h * k) + "}";
+           ",\"x\":" + number(r.x * k) + ",\"y\":" + number(r.y * k) + ",\"w\":" + number(r.w * k) +
+           ",\"h\":" + number(r.h * k) + "}";
   }
   for (std::size_t i = 0; i < node.childCount(); ++i)
     report(node.child(i), path, box, pixelsPerCss, out);

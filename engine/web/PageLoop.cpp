@@ -1,12 +1,12 @@
 #include "engine/web/PageLoop.h"
 
-#include <emscripten.h>
-
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include <emscripten.h>
 
 #include "engine/draw/Letterbox.h"
 #include "engine/platform/PointerGestures.h"
@@ -197,9 +197,9 @@ EMSCRIPTEN_KEEPALIVE void wsStorageSynced(int ok) {
 EMSCRIPTEN_KEEPALIVE const char* wsNodesJson() {
   using namespace engine::web;
   Page& p = page();
-  p.reply = p.world != nullptr ? nodesJson(*p.world, p.box,
-                                           static_cast<float>(wsCanvasPixelsPerCss()))
-                               : "[]";
+  p.reply = p.world != nullptr
+                ? nodesJson(*p.world, p.box, static_cast<float>(wsCanvasPixelsPerCss()))
+                : "[]";
   return p.reply.c_str();
 }
 

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Letterbox.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/draw/Letterbox.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/TtfTextMeasure.h"
@@ -100,8 +100,7 @@ class RenderTest : public SdlTest {
       byRenderer = std::make_unique<engine::sdl::Painter>(
           renderer.get(), app.services().resources(), app.services().log());
     }
-    byRenderer->paint(app.world().drawList(),
-                      engine::Letterbox::fit(rendered->w, rendered->h));
+    byRenderer->paint(app.world().drawList(), engine::Letterbox::fit(rendered->w, rendered->h));
     SDL_RenderFlush(renderer.get());
     return rendered.get();
   }
