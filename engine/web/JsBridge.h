@@ -9,6 +9,7 @@ extern "C" {
 // canvas.js
 bool wsCanvasFit(int* width, int* height);
 double wsCanvasPixelsPerCss();
+void wsCanvasFlush();
 bool wsTakeRepaint();
 void wsBeginFrame(std::uint32_t bars);
 void wsPushClip(float x0, float y0, float x1, float y1);

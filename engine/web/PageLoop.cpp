@@ -210,7 +210,8 @@ EMSCRIPTEN_KEEPALIVE const char* wsSceneJson() {
   return p.reply.c_str();
 }
 
-// Builds and paints the current screen `n` times; the times in milliseconds.
+// Builds and paints the current screen `n` times, each until its pixels are
+// in the canvas; the times in milliseconds.
 EMSCRIPTEN_KEEPALIVE const char* wsMeasureFrames(int n) {
   using namespace engine::web;
   Page& p = page();
@@ -219,6 +220,7 @@ EMSCRIPTEN_KEEPALIVE const char* wsMeasureFrames(int n) {
     const double t0 = emscripten_get_now();
     p.world->buildDrawList();
     p.painter->paint(p.world->drawList(), p.box);
+    wsCanvasFlush();
     const double t1 = emscripten_get_now();
     char ms[32];
     std::snprintf(ms, sizeof ms, "%s%.4f", i == 0 ? "" : ",", t1 - t0);

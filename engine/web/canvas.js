@@ -92,6 +92,10 @@ mergeInto(LibraryManager.library, {
     var rect = Module.canvas.getBoundingClientRect();
     return rect.width > 0 ? Module.canvas.width / rect.width : 1;
   },
+  // Waits until what was drawn is in the canvas's pixels (the browser draws
+  // a 2D canvas's commands lazily): reading a pixel back forces it.
+  wsCanvasFlush__deps: ['$WordsliceCanvas'],
+  wsCanvasFlush: function() { WordsliceCanvas.context().getImageData(0, 0, 1, 1); },
   wsTakeRepaint__deps: ['$WordsliceCanvas'],
   wsTakeRepaint: function() {
     var r = WordsliceCanvas.repaint;
@@ -104,7 +108,7 @@ mergeInto(LibraryManager.library, {
     var ctx = WordsliceCanvas.context();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.imageSmoothingQuality = 'high';
+    ctx.imageSmoothingQuality = 'low';  // bilinear, as the SDL renderer scales
     ctx.fillStyle = WordsliceCanvas.colour(bars);
     ctx.fillRect(0, 0, Module.canvas.width, Module.canvas.height);
   },
