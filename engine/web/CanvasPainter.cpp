@@ -1,8 +1,8 @@
 #include "engine/web/CanvasPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdlib>
 #include <type_traits>
 
 #include "engine/platform/Log.h"
@@ -162,10 +162,9 @@ CanvasPainter::Picture* CanvasPainter::picture(const std::string& path) {
       arrived_ = true;
     }
     if (pic.state == 2 || pic.state < 0) {
-      char* error = wsPictureError(pic.id);
-      log_.warning("cannot show the picture " + path + ": not decoded, " +
-                   std::string(error != nullptr ? error : ""));
-      std::free(error);  // NOLINT(cppcoreguidelines-no-malloc): made by the page's malloc
+      std::array<char, 256> error{};
+      wsPictureError(pic.id, error.data(), static_cast<int>(error.size()));
+      log_.warning("cannot show the picture " + path + ": not decoded, " + error.data());
       wsPictureForget(pic.id);
       pictures_.erase(it);
       missing_.insert(path);

@@ -189,9 +189,10 @@ mergeInto(LibraryManager.library, {
     return pic.state;
   },
   wsPictureError__deps: ['$WordsliceCanvas'],
-  wsPictureError: function(id) {
+  // Why the browser could not decode it, into `size` bytes at `out`.
+  wsPictureError: function(id, out, size) {
     var pic = WordsliceCanvas.pictures.get(id);
-    return allocateUTF8(pic ? pic.error : '');
+    stringToUTF8(pic ? pic.error : '', out, size);
   },
   wsPictureForget__deps: ['$WordsliceCanvas'],
   wsPictureForget: function(id) {
