@@ -34,11 +34,7 @@ CanvasPainter::~CanvasPainter() {
   }
 }
 
-bool CanvasPainter::takeRepaint() {
-  const bool arrived = wsTakeRepaint() || arrived_;
-  arrived_ = false;
-  return arrived;
-}
+bool CanvasPainter::takeRepaint() { return wsTakeRepaint(); }
 
 void CanvasPainter::paint(const DrawList& list, const Letterbox& box) {
   box_ = box;
@@ -157,10 +153,7 @@ CanvasPainter::Picture* CanvasPainter::picture(const std::string& path) {
   pic.lastUsed = frame_;
   if (pic.state == 0) {
     pic.state = wsPictureState(pic.id, &pic.width, &pic.height);
-    if (pic.state != 0) {
-      --decoding_;
-      arrived_ = true;
-    }
+    if (pic.state != 0) --decoding_;
     if (pic.state == 2 || pic.state < 0) {
       std::array<char, 256> error{};
       wsPictureError(pic.id, error.data(), static_cast<int>(error.size()));

@@ -100,7 +100,6 @@ class CanvasPainter {
   std::map<TextKey, TextEntry> texts_;
   std::map<std::pair<int, bool>, Metrics> metrics_;
   std::size_t decoding_ = 0;
-  bool arrived_ = false;
   int nextId_ = 0;
   std::uint64_t frame_ = 0;
 };

@@ -165,8 +165,8 @@ EMSCRIPTEN_KEEPALIVE void wsWheel(float x, float y, float dx, float dy) {
   using namespace engine::web;
   Page& p = page();
   if (!p.gestures) return;
-  // Wheel down shows what is below: the content goes up.
-  p.gestures->wheel(toCanvas(x, y), {-dx / p.box.scale, -dy / p.box.scale});
+  // As the desktop's wheel: up (a negative delta) shows what is above.
+  p.gestures->wheel(toCanvas(x, y), {dx / p.box.scale, dy / p.box.scale});
   p.input = true;
 }
 
@@ -189,7 +189,8 @@ EMSCRIPTEN_KEEPALIVE void wsStorageLoaded(int ok) { engine::web::page().storage 
 
 EMSCRIPTEN_KEEPALIVE void wsStorageSynced(int ok) {
   engine::web::Page& p = engine::web::page();
-  if (ok == 0 && p.world != nullptr)
+  // Told once: a browser without storage (a private window) fails every time.
+  if (ok == 0 && p.world != nullptr && p.sync && p.sync->failed() == 0)
     p.world->services().log().error("the saved game could not be stored in the browser");
   if (p.sync) p.sync->finished(ok != 0);
 }
