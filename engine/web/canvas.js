@@ -163,7 +163,8 @@ mergeInto(LibraryManager.library, {
   // Pictures: the browser decodes the file's bytes off the main thread.
   wsPictureLoad__deps: ['$WordsliceCanvas'],
   wsPictureLoad: function(id, bytes, length) {
-    var pic = {state: 0, bitmap: null, width: 0, height: 0, tinted: new Map(), error: ''};
+    var pic = {state: 0, bitmap: null, width: 0, height: 0, tinted: new Map(), error: '',
+               asked: '', ready: null};
     WordsliceCanvas.pictures.set(id, pic);
     var blob = new Blob([HEAPU8.slice(bytes, bytes + length)]);
     createImageBitmap(blob).then(function(bitmap) {
@@ -200,6 +201,10 @@ mergeInto(LibraryManager.library, {
     if (pic && pic.bitmap) pic.bitmap.close();
     WordsliceCanvas.pictures.delete(id);
   },
+  // A picture drawn at one size (and rounding and tint) for two frames in a
+  // row is scaled and rounded once into a canvas of that size, and from then
+  // on copied one to one: a clip to a rounded path and a scaled copy cost far
+  // more, and a size that changes every frame (a zoom) is not worth keeping.
   wsPictureDraw__deps: ['$WordsliceCanvas'],
   wsPictureDraw: function(id, x0, y0, x1, y1, r, rgba) {
     var pic = WordsliceCanvas.pictures.get(id);
@@ -208,17 +213,40 @@ mergeInto(LibraryManager.library, {
     var alpha = (rgba & 255) / 255;
     if (alpha <= 0) return;
     var rgb = rgba >>> 8;
-    var image = rgb === 0xffffff ? pic.bitmap : WordsliceCanvas.tinted(pic, rgb);
+    var w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return;
+    var key = w + ',' + h + ',' + r + ',' + rgb;
     var ctx = WordsliceCanvas.context();
     ctx.globalAlpha = alpha;
-    if (r > 0) {
+    if (pic.ready && pic.ready.key === key) {
+      ctx.drawImage(pic.ready.canvas, x0, y0);
+      ctx.globalAlpha = 1;
+      return;
+    }
+    var image = rgb === 0xffffff ? pic.bitmap : WordsliceCanvas.tinted(pic, rgb);
+    var steady = pic.asked === key && Number.isInteger(w) && Number.isInteger(h);
+    pic.asked = key;
+    if (steady) {
+      var c = document.createElement('canvas');
+      c.width = w;
+      c.height = h;
+      var cc = c.getContext('2d');
+      cc.imageSmoothingQuality = 'high';
+      if (r > 0) {
+        WordsliceCanvas.path(cc, 0, 0, w, h, r);
+        cc.clip();
+      }
+      cc.drawImage(image, 0, 0, w, h);
+      pic.ready = {key: key, canvas: c};
+      ctx.drawImage(c, x0, y0);
+    } else if (r > 0) {
       ctx.save();
       WordsliceCanvas.path(ctx, x0, y0, x1, y1, r);
       ctx.clip();
-      ctx.drawImage(image, x0, y0, x1 - x0, y1 - y0);
+      ctx.drawImage(image, x0, y0, w, h);
       ctx.restore();
     } else {
-      ctx.drawImage(image, x0, y0, x1 - x0, y1 - y0);
+      ctx.drawImage(image, x0, y0, w, h);
     }
     ctx.globalAlpha = 1;
   },
