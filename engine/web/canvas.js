@@ -28,7 +28,8 @@ mergeInto(LibraryManager.library, {
       return c;
     },
     font: function(px, bold) {
-      return (bold ? 'bold ' : '') + px + 'px ' + WordsliceCanvas.family;
+      // The system's sans serif only if the game's own could not be loaded.
+      return (bold ? 'bold ' : '') + px + 'px ' + WordsliceCanvas.family + ', sans-serif';
     },
     path: function(ctx, x0, y0, x1, y1, r) {
       ctx.beginPath();
