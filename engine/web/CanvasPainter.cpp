@@ -143,7 +143,6 @@ void CanvasPainter::request(const std::string& path) {
   pic.lastUsed = frame_;
   wsPictureLoad(pic.id, reinterpret_cast<const std::uint8_t*>(bytes.bytes.data()),
                 static_cast<int>(bytes.bytes.size()));
-  ++decoding_;
 }
 
 CanvasPainter::Picture* CanvasPainter::picture(const std::string& path) {
@@ -153,7 +152,6 @@ CanvasPainter::Picture* CanvasPainter::picture(const std::string& path) {
   pic.lastUsed = frame_;
   if (pic.state == 0) {
     pic.state = wsPictureState(pic.id, &pic.width, &pic.height);
-    if (pic.state != 0) --decoding_;
     if (pic.state == 2 || pic.state < 0) {
       std::array<char, 256> error{};
       wsPictureError(pic.id, error.data(), static_cast<int>(error.size()));
@@ -281,7 +279,6 @@ void CanvasPainter::forgetUnused() {
       ++it;
       continue;
     }
-    if (it->second.state == 0) --decoding_;
     wsPictureForget(it->second.id);
     it = pictures_.erase(it);
   }
