@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/draw/DrawList.h"
@@ -34,7 +36,11 @@ class CanvasPainter {
   CanvasPainter(const CanvasPainter&) = delete;
   CanvasPainter& operator=(const CanvasPainter&) = delete;
 
-  void paint(const DrawList& list, const Letterbox& box);
+  // Paints the list. The canvas keeps its pixels between frames, so unless
+  // `whole` is asked for (a resize, a picture that has just been decoded) or
+  // the letterbox changed, only where the list differs from the one painted
+  // last is cleared and painted again.
+  void paint(const DrawList& list, const Letterbox& box, bool whole);
 
   // A picture the last frames asked for has been decoded (or refused) since:
   // the frame must be drawn again.
@@ -72,6 +78,8 @@ class CanvasPainter {
     int height = 0;
   };
 
+  // Draws what the list draws inside an output area, or everywhere.
+  void paintIn(const DrawList& list, const Box* area);
   void fill(const FillRect& cmd);
   void sprite(const SpriteQuad& cmd);
   void text(const TextRun& cmd);
@@ -96,6 +104,8 @@ class CanvasPainter {
   std::set<std::string> missing_;  // refused, told once
   std::map<TextKey, TextEntry> texts_;
   std::map<std::pair<int, bool>, Metrics> metrics_;
+  std::vector<DrawCommand> painted_;  // what the canvas shows
+  std::optional<Letterbox> paintedBox_;
   int nextId_ = 0;
   std::uint64_t frame_ = 0;
 };

@@ -12,6 +12,8 @@ double wsCanvasPixelsPerCss();
 void wsCanvasFlush();
 bool wsTakeRepaint();
 void wsBeginFrame(std::uint32_t bars);
+// Clips what follows to an area and clears it; wsPopClip ends it.
+void wsBeginArea(float x0, float y0, float x1, float y1, std::uint32_t bars);
 void wsPushClip(float x0, float y0, float x1, float y1);
 void wsPopClip();
 void wsFill(float x0, float y0, float x1, float y1, float radius, std::uint32_t rgba);

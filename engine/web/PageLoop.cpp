@@ -52,7 +52,7 @@ Page& page() {
 }
 
 void paint(Page& p) {
-  p.painter->paint(p.world->drawList(), p.box);
+  p.painter->paint(p.world->drawList(), p.box, p.repaint);
   p.repaint = false;
   if (!p.shown) {
     p.shown = true;
@@ -220,7 +220,7 @@ EMSCRIPTEN_KEEPALIVE const char* wsMeasureFrames(int n) {
   for (int i = 0; p.world != nullptr && i < n; ++i) {
     const double t0 = emscripten_get_now();
     p.world->buildDrawList();
-    p.painter->paint(p.world->drawList(), p.box);
+    p.painter->paint(p.world->drawList(), p.box, true);
     wsCanvasFlush();
     const double t1 = emscripten_get_now();
     char ms[32];

@@ -113,6 +113,19 @@ mergeInto(LibraryManager.library, {
     ctx.fillStyle = WordsliceCanvas.colour(bars);
     ctx.fillRect(0, 0, Module.canvas.width, Module.canvas.height);
   },
+  wsBeginArea__deps: ['$WordsliceCanvas'],
+  wsBeginArea: function(x0, y0, x1, y1, bars) {
+    var ctx = WordsliceCanvas.context();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.imageSmoothingQuality = 'low';
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x0, y0, x1 - x0, y1 - y0);
+    ctx.clip();
+    ctx.fillStyle = WordsliceCanvas.colour(bars);
+    ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+  },
   wsPushClip__deps: ['$WordsliceCanvas'],
   wsPushClip: function(x0, y0, x1, y1) {
     var ctx = WordsliceCanvas.context();
