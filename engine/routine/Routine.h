@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
 
 #include "engine/platform/Clock.h"
+#include "engine/routine/Coroutine.h"
 
 namespace engine {
 
@@ -49,7 +49,11 @@ class Routine {
   // What it waits for since it last stopped; only while it is not done.
   const Wait& waitingFor() const { return handle_.promise().wait; }
   // Runs it on to its next co_await or its end.
-  void resume() const { handle_.resume(); }
+  // (Through a copy: the Coroutines TS's handle resumes only when not const.)
+  void resume() const {
+    Handle h = handle_;
+    h.resume();
+  }
 
  private:
   explicit Routine(Handle h) : handle_(h) {}

@@ -14,7 +14,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Fonts.h"
-#include "engine/sdl/Letterbox.h"
+#include "engine/draw/Letterbox.h"
 #include "engine/sdl/SdlSession.h"
 #include "engine/sdl/TextCache.h"
 

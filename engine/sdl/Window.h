@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 #include "engine/core/Math.h"
-#include "engine/sdl/Letterbox.h"
+#include "engine/draw/Letterbox.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/SdlSession.h"
 

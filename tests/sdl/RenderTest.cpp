@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Letterbox.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/sdl/Letterbox.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/TtfTextMeasure.h"
@@ -100,8 +100,7 @@ class RenderTest : public SdlTest {
       byRenderer = std::make_unique<engine::sdl::Painter>(
           renderer.get(), app.services().resources(), app.services().log());
     }
-    byRenderer->paint(app.world().drawList(),
-                      engine::sdl::Letterbox::fit(rendered->w, rendered->h));
+    byRenderer->paint(app.world().drawList(), engine::Letterbox::fit(rendered->w, rendered->h));
     SDL_RenderFlush(renderer.get());
     return rendered.get();
   }
@@ -140,7 +139,7 @@ TEST(LetterboxTest, TheCanvasFitsWholeAndCentredWithBarsOnTheSidesLeftOver) {
   for (const Case& c :
        {Case{1080, 1920, 1, 0, 0}, Case{540, 960, 0.5f, 0, 0}, Case{1000, 960, 0.5f, 230, 0},
         Case{540, 1200, 0.5f, 0, 120}, Case{2160, 3840, 2, 0, 0}}) {
-    const auto box = engine::sdl::Letterbox::fit(c.w, c.h);
+    const auto box = engine::Letterbox::fit(c.w, c.h);
     EXPECT_FLOAT_EQ(box.scale, c.scale) << c.w << "x" << c.h;
     EXPECT_FLOAT_EQ(box.offsetX, c.x) << c.w << "x" << c.h;
     EXPECT_FLOAT_EQ(box.offsetY, c.y) << c.w << "x" << c.h;
@@ -518,7 +517,7 @@ TEST_F(RenderTest, AResizedSoftwareWindowIsDrawnWhole) {
     const auto pixels = resized.readPixels();
     ASSERT_TRUE(pixels);
     ASSERT_EQ(pixels->w, w);
-    const engine::sdl::Letterbox box = resized.letterbox();
+    const engine::Letterbox box = resized.letterbox();
     const engine::Vec2 centre = box.toOutput(engine::Vec2{540, 960});
     const engine::Vec2 corner = box.toOutput(engine::Vec2{344, 764});
     const engine::Vec2 below = box.toOutput(engine::Vec2{540, 1300});

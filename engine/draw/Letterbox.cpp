@@ -1,9 +1,9 @@
-#include "engine/sdl/Letterbox.h"
+#include "engine/draw/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::sdl {
+namespace engine {
 
 Letterbox Letterbox::fit(int outputWidth, int outputHeight) {
   Letterbox box;
@@ -25,4 +25,4 @@ Rect Letterbox::canvasArea() const {
   return {offsetX, offsetY, right - offsetX, bottom - offsetY};
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 
-namespace engine::sdl {
+namespace engine {
 
 // Where the 1080 x 1920 canvas sits on an output of some pixel size: scaled
 // to fit whole and centred, with bars on the sides that are left over.
@@ -29,4 +29,4 @@ struct Letterbox {
   Rect canvasArea() const;
 };
 
-}  // namespace engine::sdl
+}  // namespace engine

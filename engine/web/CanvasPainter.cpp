@@ -1,0 +1,298 @@
+#include "engine/web/CanvasPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <type_traits>
+
+#include "engine/platform/Log.h"
+#include "engine/resources/PackLimits.h"
+#include "engine/resources/PictureHeader.h"
+#include "engine/resources/Resources.h"
+#include "engine/web/JsBridge.h"
+
+namespace engine::web {
+namespace {
+
+constexpr std::uint64_t kKeepPictureFrames = 600;
+constexpr std::uint64_t kKeepTextFrames = 120;  // unused this long, a text is dropped
+constexpr std::size_t kMostTexts = 1024;
+
+std::uint32_t channel(float v) {
+  return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+std::uint32_t packed(Color c) {
+  return (channel(c.r) << 24) | (channel(c.g) << 16) | (channel(c.b) << 8) | channel(c.a);
+}
+
+}  // namespace
+
+CanvasPainter::~CanvasPainter() {
+  for (const auto& [path, pic] : pictures_) wsPictureForget(pic.id);
+  for (const auto& [key, entry] : texts_) {
+    if (entry.id != 0) wsTextForget(entry.id);
+  }
+}
+
+bool CanvasPainter::takeRepaint() {
+  const bool arrived = wsTakeRepaint() || arrived_;
+  arrived_ = false;
+  return arrived;
+}
+
+void CanvasPainter::paint(const DrawList& list, const Letterbox& box) {
+  box_ = box;
+  wsBeginFrame(packed(kBars));
+  // Nothing is drawn on the bars: the canvas is the outermost clip.
+  const Rect area = box.canvasArea();
+  wsPushClip(area.x, area.y, area.x + area.w, area.y + area.h);
+  decodeAhead(list);
+  int open = 0;
+  for (const DrawCommand& command : list.commands()) {
+    std::visit(
+        [this, &open](const auto& cmd) {
+          using T = std::decay_t<decltype(cmd)>;
+          if constexpr (std::is_same_v<T, FillRect>) fill(cmd);
+          if constexpr (std::is_same_v<T, SpriteQuad>) sprite(cmd);
+          if constexpr (std::is_same_v<T, TextRun>) text(cmd);
+          if constexpr (std::is_same_v<T, PushClip>) {
+            pushClip(cmd.rect);
+            ++open;
+          }
+          if constexpr (std::is_same_v<T, PopClip>) {
+            if (open > 0) {
+              wsPopClip();
+              --open;
+            }
+          }
+        },
+        command);
+  }
+  for (; open > 0; --open) wsPopClip();
+  wsPopClip();
+  forgetUnused();
+}
+
+// ---------------------------------------------------------------- shapes
+
+void CanvasPainter::pushClip(const Rect& canvasClip) {
+  const Box b = snapped(canvasClip);
+  wsPushClip(b.x0, b.y0, b.x1, b.y1);
+}
+
+CanvasPainter::Box CanvasPainter::snapped(const Rect& canvasRect) const {
+  const Rect r = box_.toOutput(canvasRect);
+  return {std::round(r.x), std::round(r.y), std::round(r.x + r.w), std::round(r.y + r.h)};
+}
+
+float CanvasPainter::radiusFor(const Box& b, float canvasRadius) const {
+  const float limit = std::floor(std::min(b.x1 - b.x0, b.y1 - b.y0) / 2);
+  return std::clamp(std::round(canvasRadius * box_.scale), 0.0f, std::max(limit, 0.0f));
+}
+
+float CanvasPainter::borderPixels(const Box& b, float canvasWidth) const {
+  if (canvasWidth <= 0) return 0;
+  const float half = std::min(b.x1 - b.x0, b.y1 - b.y0) / 2;
+  return std::clamp(std::round(canvasWidth * box_.scale), 1.0f, std::max(half, 1.0f));
+}
+
+void CanvasPainter::shape(const Box& b, float radius, Color color) const {
+  if (color.a <= 0 || b.x1 <= b.x0 || b.y1 <= b.y0) return;
+  wsFill(b.x0, b.y0, b.x1, b.y1, radius, packed(color));
+}
+
+void CanvasPainter::border(const Box& b, float radius, float canvasWidth, Color color) const {
+  if (canvasWidth <= 0 || color.a <= 0 || b.x1 <= b.x0 || b.y1 <= b.y0) return;
+  wsBorder(b.x0, b.y0, b.x1, b.y1, radius, borderPixels(b, canvasWidth), packed(color));
+}
+
+void CanvasPainter::fill(const FillRect& cmd) {
+  const Box b = snapped(cmd.rect);
+  const float r = radiusFor(b, cmd.cornerRadius);
+  const float w = borderPixels(b, cmd.borderWidth);
+  if (w > 0 && cmd.color.a >= 1 && cmd.borderColor.a >= 1 &&
+      w < std::min(b.x1 - b.x0, b.y1 - b.y0) / 2) {
+    // Both opaque: the border's colour fills the whole shape, the fill the
+    // shape inside it, with no seam of soft edges between them.
+    shape(b, r, cmd.borderColor);
+    shape({b.x0 + w, b.y0 + w, b.x1 - w, b.y1 - w}, std::max(r - w, 0.0f), cmd.color);
+    return;
+  }
+  shape(b, r, cmd.color);
+  border(b, r, cmd.borderWidth, cmd.borderColor);
+}
+
+// ---------------------------------------------------------------- pictures
+
+void CanvasPainter::decodeAhead(const DrawList& list) {
+  for (const DrawCommand& command : list.commands()) {
+    if (const auto* quad = std::get_if<SpriteQuad>(&command); quad != nullptr && quad->sprite)
+      request(quad->sprite->path);
+  }
+}
+
+// A picture is measured and its header read before the browser sees it; one
+// that is too large, fake or cut short shows as its placeholder.
+void CanvasPainter::request(const std::string& path) {
+  if (pictures_.count(path) != 0 || missing_.count(path) != 0) return;
+  const AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
+  const std::string problem = bytes.ok() ? pictureProblem(bytes.bytes) : bytes.problem;
+  if (!problem.empty()) {
+    missing_.insert(path);
+    log_.warning("cannot show the picture " + path + ": " + problem);
+    return;
+  }
+  Picture& pic = pictures_[path];
+  pic.id = ++nextId_;
+  pic.lastUsed = frame_;
+  wsPictureLoad(pic.id, reinterpret_cast<const std::uint8_t*>(bytes.bytes.data()),
+                static_cast<int>(bytes.bytes.size()));
+  ++decoding_;
+}
+
+CanvasPainter::Picture* CanvasPainter::picture(const std::string& path) {
+  auto it = pictures_.find(path);
+  if (it == pictures_.end()) return nullptr;
+  Picture& pic = it->second;
+  pic.lastUsed = frame_;
+  if (pic.state == 0) {
+    pic.state = wsPictureState(pic.id, &pic.width, &pic.height);
+    if (pic.state != 0) {
+      --decoding_;
+      arrived_ = true;
+    }
+    if (pic.state == 2 || pic.state < 0) {
+      char* error = wsPictureError(pic.id);
+      log_.warning("cannot show the picture " + path + ": not decoded, " +
+                   std::string(error != nullptr ? error : ""));
+      std::free(error);  // NOLINT(cppcoreguidelines-no-malloc): made by the page's malloc
+      wsPictureForget(pic.id);
+      pictures_.erase(it);
+      missing_.insert(path);
+      return nullptr;
+    }
+  }
+  return &pic;
+}
+
+void CanvasPainter::sprite(const SpriteQuad& cmd) {
+  Box b = snapped(cmd.rect);
+  const bool known = cmd.sprite && missing_.count(cmd.sprite->path) == 0;
+  Picture* pic = known ? picture(cmd.sprite->path) : nullptr;
+  if (pic != nullptr && pic->state == 0) return;  // decoding: drawn once it is there
+  if (pic == nullptr) {  // a missing picture shows as its tint, so the layout stays readable
+    const float r = radiusFor(b, cmd.cornerRadius);
+    shape(b, r, cmd.color);
+    border(b, r, cmd.borderWidth, cmd.borderColor);
+    return;
+  }
+  if (cmd.preserveAspect && pic->width > 0 && pic->height > 0) {
+    const float w = b.x1 - b.x0;
+    const float h = b.y1 - b.y0;
+    const float fit =
+        std::min(w / static_cast<float>(pic->width), h / static_cast<float>(pic->height));
+    const float fw = std::round(static_cast<float>(pic->width) * fit);
+    const float fh = std::round(static_cast<float>(pic->height) * fit);
+    const float x0 = std::round(b.x0 + (w - fw) / 2);
+    const float y0 = std::round(b.y0 + (h - fh) / 2);
+    b = {x0, y0, x0 + fw, y0 + fh};
+  }
+  const float r = radiusFor(b, cmd.cornerRadius);
+  if (cmd.color.a > 0) wsPictureDraw(pic->id, b.x0, b.y0, b.x1, b.y1, r, packed(cmd.color));
+  border(b, r, cmd.borderWidth, cmd.borderColor);
+}
+
+// ---------------------------------------------------------------- text
+
+const CanvasPainter::Metrics& CanvasPainter::metrics(int pixelSize, bool bold) {
+  const auto key = std::make_pair(pixelSize, bold);
+  if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
+  double ascent = 0;
+  double descent = 0;
+  wsFontMetrics(pixelSize, bold, &ascent, &descent);
+  Metrics m{static_cast<float>(std::ceil(ascent)),
+            static_cast<int>(std::ceil(ascent) + std::ceil(descent))};
+  return metrics_.emplace(key, m).first->second;
+}
+
+const CanvasPainter::TextEntry* CanvasPainter::textEntry(const TextKey& key) {
+  if (key.text.empty() || key.pixelSize <= 0) return nullptr;
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.id != 0 ? &it->second : nullptr;
+  }
+  if (texts_.size() >= kMostTexts) {
+    for (const auto& [k, entry] : texts_) {
+      if (entry.id != 0) wsTextForget(entry.id);
+    }
+    texts_.clear();
+  }
+  const Metrics& m = metrics(key.pixelSize, key.bold);
+  TextEntry entry;
+  entry.lastUsed = frame_;
+  entry.height = m.height;
+  const int id = ++nextId_;
+  if (wsTextMake(id, key.text.c_str(), key.pixelSize, key.bold, key.rgb, m.ascent, m.height,
+                 &entry.width)) {
+    entry.id = id;
+  }
+  const TextEntry& stored = texts_.emplace(key, entry).first->second;
+  return stored.id != 0 ? &stored : nullptr;
+}
+
+// Each line where the engine laid it out: rendered at the fitted size in
+// output pixels and placed in its line's rectangle by the label's alignment;
+// a line that comes out wider than its rectangle is narrowed to it.
+void CanvasPainter::text(const TextRun& cmd) {
+  const float sx = cmd.scale.x;
+  const float sy = cmd.scale.y;
+  if (std::fabs(sx) < 1e-3f || std::fabs(sy) < 1e-3f || cmd.color.a <= 0) return;
+  const int pixelSize =
+      static_cast<int>(std::lround(static_cast<float>(cmd.layout.fontSize) * box_.scale));
+  const std::uint32_t rgb = packed(cmd.color) >> 8;
+  for (std::size_t i = 0; i < cmd.layout.lines.size(); ++i) {
+    const std::string& line = cmd.layout.lines[i].text;
+    if (line.empty()) continue;
+    const TextEntry* entry = textEntry({line, pixelSize, cmd.bold, rgb});
+    if (entry == nullptr) continue;
+    const Rect place = box_.toOutput(lineRect(cmd, i));
+    const float w =
+        std::min(static_cast<float>(entry->width) * std::fabs(sx), std::max(place.w, 1.0f));
+    const float h = static_cast<float>(entry->height) * std::fabs(sy);
+    float x = cmd.hAlign == HAlign::Left    ? place.x
+              : cmd.hAlign == HAlign::Right ? place.x + place.w - w
+                                            : place.x + (place.w - w) / 2;
+    float y = place.y + (place.h - h) / 2;
+    if (sx == 1 && sy == 1) {  // unscaled text lands on whole pixels, crisp
+      x = std::round(x);
+      y = std::round(y);
+    }
+    wsTextDraw(entry->id, x, y, w, h, std::clamp(cmd.color.a, 0.0f, 1.0f));
+  }
+}
+
+void CanvasPainter::forgetUnused() {
+  ++frame_;
+  if (frame_ % 30 == 0) {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+      if (frame_ - it->second.lastUsed <= kKeepTextFrames) {
+        ++it;
+        continue;
+      }
+      if (it->second.id != 0) wsTextForget(it->second.id);
+      it = texts_.erase(it);
+    }
+  }
+  if (frame_ % 60 != 0) return;
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (frame_ - it->second.lastUsed <= kKeepPictureFrames) {
+      ++it;
+      continue;
+    }
+    if (it->second.state == 0) --decoding_;
+    wsPictureForget(it->second.id);
+    it = pictures_.erase(it);
+  }
+}
+
+}  // namespace engine::web

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "engine/core/Math.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Letterbox.h"
+
+namespace engine {
+class Log;
+class Resources;
+}  // namespace engine
+
+namespace engine::web {
+
+// Turns a draw list into a frame on the page's canvas through its 2D
+// context: rounded rectangles and borders, pictures, text, and the scroll
+// views' clips, with the 1080 x 1920 canvas letterboxed onto the backing
+// store. Pictures are decoded by the browser, side by side and off the main
+// thread: a picture shows from the first frame after its decoding ends (the
+// painter asks for that frame, see takeRepaint). Lines of text are rendered
+// once in their colour and kept while they are drawn, as the SDL backend does.
+class CanvasPainter {
+ public:
+  static constexpr Color kBars{0.06f, 0.06f, 0.08f, 1};
+
+  CanvasPainter(const Resources& resources, Log& log) : resources_(resources), log_(log) {}
+  ~CanvasPainter();
+  CanvasPainter(const CanvasPainter&) = delete;
+  CanvasPainter& operator=(const CanvasPainter&) = delete;
+
+  void paint(const DrawList& list, const Letterbox& box);
+
+  // A picture the last frames asked for has been decoded (or refused) since:
+  // the frame must be drawn again.
+  bool takeRepaint();
+  // Pictures asked for and still being decoded.
+  std::size_t decoding() const { return decoding_; }
+  std::size_t texts() const { return texts_.size(); }
+
+ private:
+  struct Box {  // a rectangle in output pixels, edges on whole pixels
+    float x0, y0, x1, y1;
+  };
+  struct Picture {
+    int id = 0;
+    int state = 0;  // 0 decoding, 1 ready, 2 refused
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  struct TextKey {
+    std::string text;
+    int pixelSize = 0;
+    bool bold = false;
+    std::uint32_t rgb = 0;
+    friend bool operator<(const TextKey& a, const TextKey& b) {
+      return std::tie(a.text, a.pixelSize, a.bold, a.rgb) <
+             std::tie(b.text, b.pixelSize, b.bold, b.rgb);
+    }
+  };
+  struct TextEntry {
+    int id = 0;  // 0: nothing to draw
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  struct Metrics {
+    float ascent = 0;
+    int height = 0;
+  };
+
+  void fill(const FillRect& cmd);
+  void sprite(const SpriteQuad& cmd);
+  void text(const TextRun& cmd);
+  void pushClip(const Rect& canvasClip);
+  Box snapped(const Rect& canvasRect) const;
+  float radiusFor(const Box& b, float canvasRadius) const;
+  float borderPixels(const Box& b, float canvasWidth) const;
+  void shape(const Box& b, float radius, Color color) const;
+  void border(const Box& b, float radius, float canvasWidth, Color color) const;
+  // Starts decoding what the list draws and is not known yet, all at once.
+  void decodeAhead(const DrawList& list);
+  void request(const std::string& path);
+  Picture* picture(const std::string& path);
+  const TextEntry* textEntry(const TextKey& key);
+  const Metrics& metrics(int pixelSize, bool bold);
+  void forgetUnused();
+
+  const Resources& resources_;
+  Log& log_;
+  Letterbox box_;
+  std::map<std::string, Picture> pictures_;
+  std::set<std::string> missing_;  // refused, told once
+  std::map<TextKey, TextEntry> texts_;
+  std::map<std::pair<int, bool>, Metrics> metrics_;
+  std::size_t decoding_ = 0;
+  bool arrived_ = false;
+  int nextId_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine::web

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+// The functions of the backend's JavaScript libraries (canvas.js, page.js),
+// as the C++ side calls them. Coordinates are the canvas's backing-store
+// pixels; colours are packed 0xRRGGBBAA.
+extern "C" {
+// canvas.js
+bool wsCanvasFit(int* width, int* height);
+double wsCanvasPixelsPerCss();
+bool wsTakeRepaint();
+void wsBeginFrame(std::uint32_t bars);
+void wsPushClip(float x0, float y0, float x1, float y1);
+void wsPopClip();
+void wsFill(float x0, float y0, float x1, float y1, float radius, std::uint32_t rgba);
+void wsBorder(float x0, float y0, float x1, float y1, float radius, float width,
+              std::uint32_t rgba);
+void wsPictureLoad(int id, const std::uint8_t* bytes, int length);
+int wsPictureState(int id, int* width, int* height);
+char* wsPictureError(int id);  // malloc'd
+void wsPictureForget(int id);
+void wsPictureDraw(int id, float x0, float y0, float x1, float y1, float radius,
+                   std::uint32_t rgba);
+void wsFontsLoad(const char* regular, const char* bold);
+int wsFontsState();
+double wsTextWidth(const char* text, int pixelSize, bool bold);
+void wsFontMetrics(int pixelSize, bool bold, double* ascent, double* descent);
+bool wsTextMake(int id, const char* text, int pixelSize, bool bold, std::uint32_t rgb, float ascent,
+                int height, int* width);
+void wsTextDraw(int id, float x, float y, float w, float h, float alpha);
+void wsTextForget(int id);
+// page.js
+void wsListen();
+void wsLeavePage();
+void wsAudioPlay(double source, const char* clip, const std::uint8_t* bytes, int length,
+                 float volume);
+bool wsAudioKnows(const char* clip);
+bool wsAudioReady();
+void wsAudioStop(double source);
+bool wsAudioPlaying(double source);
+void wsOpenLink(const char* url);
+void wsStorageMount(const char* path);
+void wsStorageSync();
+void wsConsole(int level, const char* text);
+void wsPublishHooks();
+void wsFirstFrameDrawn();
+}

@@ -1,0 +1,230 @@
+#include "engine/web/PageLoop.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <emscripten.h>
+
+#include "engine/draw/Letterbox.h"
+#include "engine/platform/PointerGestures.h"
+#include "engine/platform/Services.h"
+#include "engine/scene/World.h"
+#include "engine/web/CanvasPainter.h"
+#include "engine/web/FolderWatch.h"
+#include "engine/web/FramePlan.h"
+#include "engine/web/JsBridge.h"
+#include "engine/web/NodeReport.h"
+#include "engine/web/SaveSync.h"
+
+namespace engine::web {
+namespace {
+
+Clock::Micros wallMicros() { return static_cast<Clock::Micros>(emscripten_get_now() * 1000.0); }
+
+// The one game of the page, and what its loop keeps between frames.
+struct Page {
+  PageSetup setup;
+  std::function<World*()> start;
+  std::function<void()> beforeFrame;
+  int storage = -1;  // -1 reading, 0 not readable, 1 read
+  World* world = nullptr;
+  std::unique_ptr<CanvasPainter> painter;
+  std::unique_ptr<PointerGestures> gestures;
+  std::unique_ptr<FolderWatch> watch;
+  std::unique_ptr<SaveSync> sync;
+  Letterbox box;
+  Clock::Micros last = 0;
+  FramePlan plan;
+  std::optional<Clock::Micros> restUntil;  // on the wall clock
+  bool input = false;                      // since the last frame
+  bool repaint = true;
+  bool shown = false;
+  int quiet = 0;
+  std::string reply;  // the last hook's answer, alive until the next call
+};
+
+Page& page() {
+  static Page p;
+  return p;
+}
+
+void paint(Page& p) {
+  p.painter->paint(p.world->drawList(), p.box);
+  p.repaint = false;
+  if (!p.shown) {
+    p.shown = true;
+    wsFirstFrameDrawn();
+  }
+}
+
+void storeIfChanged(Page& p) {
+  if (p.watch && p.watch->changed()) p.sync->changed();
+}
+
+bool begin(Page& p) {
+  if (p.storage < 0 || wsFontsState() == 0) return false;
+  p.world = p.start();
+  if (p.world == nullptr) return false;
+  Services& services = p.world->services();
+  p.painter = std::make_unique<CanvasPainter>(services.resources(), services.log());
+  p.gestures = std::make_unique<PointerGestures>(*p.world);
+  p.watch = std::make_unique<FolderWatch>(p.setup.dataDirectory);
+  p.sync = std::make_unique<SaveSync>([] { wsStorageSync(); });
+  p.world->setDrawListWanted(true);
+  wsListen();
+  wsPublishHooks();
+  p.last = wallMicros();
+  return true;
+}
+
+void tick() {
+  Page& p = page();
+  if (p.world == nullptr && !begin(p)) return;
+  World& world = *p.world;
+  Services& services = world.services();
+  int w = 0;
+  int h = 0;
+  if (wsCanvasFit(&w, &h)) p.repaint = true;
+  p.box = Letterbox::fit(w, h);
+  if (p.painter->takeRepaint()) p.repaint = true;
+
+  const Clock::Micros now = wallMicros();
+  const bool everyFrame = static_cast<bool>(p.beforeFrame);
+  const bool resting = p.plan.rest && !everyFrame;
+  if (resting && !p.input && (!p.restUntil || now < *p.restUntil)) {
+    if (p.repaint) paint(p);  // the world sleeps; the canvas needs it again
+    return;
+  }
+  const FrameTime time = frameTime(now - p.last, resting);
+  p.last = now;
+  p.input = false;
+  if (time.idle > 0) world.passIdleTime(time.idle);
+  if (p.beforeFrame) p.beforeFrame();
+  world.frame(time.frame);
+  if (p.repaint || world.drawListChanged() || !p.shown) paint(p);
+  p.quiet = world.frameChanged() ? 0 : p.quiet + 1;
+  storeIfChanged(p);
+  if (services.quitRequested()) {
+    services.log().info("the game has quit");
+    emscripten_cancel_main_loop();
+    wsLeavePage();
+    return;
+  }
+  const Clock::Micros gameNow = services.clock().now();
+  p.plan = planAfterFrame(world.nextWake(), gameNow, p.quiet);
+  p.restUntil.reset();
+  if (p.plan.until) p.restUntil = now + (*p.plan.until - gameNow);
+}
+
+Vec2 toCanvas(float x, float y) { return page().box.toCanvas({x, y}); }
+
+}  // namespace
+
+void runPage(const PageSetup& setup, std::function<World*()> start,
+             std::function<void()> beforeFrame) {
+  Page& p = page();
+  p.setup = setup;
+  p.start = std::move(start);
+  p.beforeFrame = std::move(beforeFrame);
+  wsStorageMount(setup.dataDirectory.c_str());
+  wsFontsLoad(setup.regularFont.c_str(), setup.boldFont.c_str());
+  emscripten_set_main_loop(tick, 0, false);
+}
+
+}  // namespace engine::web
+
+// What page.js calls. Pointer positions are backing-store pixels.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void wsPointer(int kind, float x, float y) {
+  using namespace engine::web;
+  Page& p = page();
+  if (!p.gestures) return;
+  const engine::Vec2 at = toCanvas(x, y);
+  switch (kind) {
+    case 0:
+      p.gestures->press(at);
+      break;
+    case 1:
+      p.gestures->move(at);
+      break;
+    case 2:
+      p.gestures->release(at);
+      break;
+    default:
+      p.gestures->cancel();
+      break;
+  }
+  p.input = true;
+}
+
+EMSCRIPTEN_KEEPALIVE void wsWheel(float x, float y, float dx, float dy) {
+  using namespace engine::web;
+  Page& p = page();
+  if (!p.gestures) return;
+  // Wheel down shows what is below: the content goes up.
+  p.gestures->wheel(toCanvas(x, y), {-dx / p.box.scale, -dy / p.box.scale});
+  p.input = true;
+}
+
+// The back key; false if there is no game to take it.
+EMSCRIPTEN_KEEPALIVE bool wsBack() {
+  using namespace engine::web;
+  Page& p = page();
+  if (p.world == nullptr || p.world->services().quitRequested()) return false;
+  p.world->services().input().queueBackKey();
+  p.input = true;
+  return true;
+}
+
+EMSCRIPTEN_KEEPALIVE void wsResized() { engine::web::page().repaint = true; }
+
+// The page is hidden or left: whatever the saves' folder holds goes to IndexedDB.
+EMSCRIPTEN_KEEPALIVE void wsHidden() { engine::web::storeIfChanged(engine::web::page()); }
+
+EMSCRIPTEN_KEEPALIVE void wsStorageLoaded(int ok) { engine::web::page().storage = ok; }
+
+EMSCRIPTEN_KEEPALIVE void wsStorageSynced(int ok) {
+  engine::web::Page& p = engine::web::page();
+  if (ok == 0 && p.world != nullptr)
+    p.world->services().log().error("the saved game could not be stored in the browser");
+  if (p.sync) p.sync->finished(ok != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* wsNodesJson() {
+  using namespace engine::web;
+  Page& p = page();
+  p.reply = p.world != nullptr
+                ? nodesJson(*p.world, p.box, static_cast<float>(wsCanvasPixelsPerCss()))
+                : "[]";
+  return p.reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* wsSceneJson() {
+  using namespace engine::web;
+  Page& p = page();
+  p.reply = p.world != nullptr ? sceneJson(*p.world) : "null";
+  return p.reply.c_str();
+}
+
+// Builds and paints the current screen `n` times; the times in milliseconds.
+EMSCRIPTEN_KEEPALIVE const char* wsMeasureFrames(int n) {
+  using namespace engine::web;
+  Page& p = page();
+  std::string out = "[";
+  for (int i = 0; p.world != nullptr && i < n; ++i) {
+    const double t0 = emscripten_get_now();
+    p.world->buildDrawList();
+    p.painter->paint(p.world->drawList(), p.box);
+    const double t1 = emscripten_get_now();
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%s%.4f", i == 0 ? "" : ",", t1 - t0);
+    out += ms;
+  }
+  p.reply = out + "]";
+  return p.reply.c_str();
+}
+}

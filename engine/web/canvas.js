@@ -1,0 +1,299 @@
+// The web backend's drawing on the page's canvas (a 2D context): shapes,
+// pictures decoded by the browser, and lines of text rendered once in the
+// game's web font and kept, each under an id the C++ side hands out.
+// Coordinates are the canvas's backing-store pixels.
+mergeInto(LibraryManager.library, {
+  $WordsliceCanvas: {
+    ctx: null,
+    colours: null,   // packed 0xRRGGBBAA -> CSS colour
+    pictures: null,  // id -> {state, bitmap, width, height, tinted: Map}
+    texts: null,     // id -> canvas holding the rendered line
+    measure: null,       // a small context that only measures
+    fontState: 0,        // 0 loading, 1 ready, 2 failed
+    family: 'WordsliceSans',
+    repaint: false,      // a picture arrived since the last frame
+    context: function() {
+      if (!WordsliceCanvas.ctx) WordsliceCanvas.ctx = Module.canvas.getContext('2d', {alpha: false});
+      return WordsliceCanvas.ctx;
+    },
+    colour: function(rgba) {
+      rgba >>>= 0;
+      var c = WordsliceCanvas.colours.get(rgba);
+      if (c === undefined) {
+        c = 'rgba(' + (rgba >>> 24) + ',' + ((rgba >>> 16) & 255) + ',' + ((rgba >>> 8) & 255) +
+            ',' + ((rgba & 255) / 255) + ')';
+        if (WordsliceCanvas.colours.size > 4096) WordsliceCanvas.colours.clear();
+        WordsliceCanvas.colours.set(rgba, c);
+      }
+      return c;
+    },
+    font: function(px, bold) {
+      return (bold ? 'bold ' : '') + px + 'px ' + WordsliceCanvas.family;
+    },
+    path: function(ctx, x0, y0, x1, y1, r) {
+      ctx.beginPath();
+      if (r <= 0) {
+        ctx.rect(x0, y0, x1 - x0, y1 - y0);
+      } else {
+        ctx.moveTo(x0 + r, y0);
+        ctx.arcTo(x1, y0, x1, y1, r);
+        ctx.arcTo(x1, y1, x0, y1, r);
+        ctx.arcTo(x0, y1, x0, y0, r);
+        ctx.arcTo(x0, y0, x1, y0, r);
+        ctx.closePath();
+      }
+    },
+    // A picture multiplied by a colour, as the SDL backend's colour mod does;
+    // kept per colour.
+    tinted: function(pic, rgb) {
+      var t = pic.tinted.get(rgb);
+      if (t) return t;
+      t = document.createElement('canvas');
+      t.width = pic.width;
+      t.height = pic.height;
+      var c = t.getContext('2d');
+      c.drawImage(pic.bitmap, 0, 0);
+      c.globalCompositeOperation = 'multiply';
+      c.fillStyle = 'rgb(' + (rgb >>> 16) + ',' + ((rgb >>> 8) & 255) + ',' + (rgb & 255) + ')';
+      c.fillRect(0, 0, t.width, t.height);
+      c.globalCompositeOperation = 'destination-in';
+      c.drawImage(pic.bitmap, 0, 0);
+      if (pic.tinted.size > 8) pic.tinted.clear();
+      pic.tinted.set(rgb, t);
+      return t;
+    },
+  },
+
+  $WordsliceCanvas__postset: 'WordsliceCanvas.colours = new Map();' +
+    ' WordsliceCanvas.pictures = new Map(); WordsliceCanvas.texts = new Map();',
+
+  // The canvas's backing store at its CSS size times the device's pixel
+  // ratio; true if that changed what the canvas holds.
+  wsCanvasFit__deps: ['$WordsliceCanvas'],
+  wsCanvasFit: function(widthPtr, heightPtr) {
+    var canvas = Module.canvas;
+    var ratio = window.devicePixelRatio || 1;
+    var rect = canvas.getBoundingClientRect();
+    var w = Math.max(1, Math.round(rect.width * ratio));
+    var h = Math.max(1, Math.round(rect.height * ratio));
+    var changed = false;
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+      changed = true;
+    }
+    HEAP32[widthPtr >> 2] = w;
+    HEAP32[heightPtr >> 2] = h;
+    return changed;
+  },
+  // How many backing-store pixels one CSS pixel of the canvas element is.
+  wsCanvasPixelsPerCss__deps: ['$WordsliceCanvas'],
+  wsCanvasPixelsPerCss: function() {
+    var rect = Module.canvas.getBoundingClientRect();
+    return rect.width > 0 ? Module.canvas.width / rect.width : 1;
+  },
+  wsTakeRepaint__deps: ['$WordsliceCanvas'],
+  wsTakeRepaint: function() {
+    var r = WordsliceCanvas.repaint;
+    WordsliceCanvas.repaint = false;
+    return r;
+  },
+
+  wsBeginFrame__deps: ['$WordsliceCanvas'],
+  wsBeginFrame: function(bars) {
+    var ctx = WordsliceCanvas.context();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.imageSmoothingQuality = 'high';
+    ctx.fillStyle = WordsliceCanvas.colour(bars);
+    ctx.fillRect(0, 0, Module.canvas.width, Module.canvas.height);
+  },
+  wsPushClip__deps: ['$WordsliceCanvas'],
+  wsPushClip: function(x0, y0, x1, y1) {
+    var ctx = WordsliceCanvas.context();
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x0, y0, Math.max(0, x1 - x0), Math.max(0, y1 - y0));
+    ctx.clip();
+  },
+  wsPopClip__deps: ['$WordsliceCanvas'],
+  wsPopClip: function() { WordsliceCanvas.context().restore(); },
+
+  wsFill__deps: ['$WordsliceCanvas'],
+  wsFill: function(x0, y0, x1, y1, r, rgba) {
+    var ctx = WordsliceCanvas.context();
+    ctx.fillStyle = WordsliceCanvas.colour(rgba);
+    if (r <= 0) {
+      ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+      return;
+    }
+    WordsliceCanvas.path(ctx, x0, y0, x1, y1, r);
+    ctx.fill();
+  },
+  // An outline `w` pixels wide just inside the box, following its corners.
+  wsBorder__deps: ['$WordsliceCanvas'],
+  wsBorder: function(x0, y0, x1, y1, r, w, rgba) {
+    var ctx = WordsliceCanvas.context();
+    ctx.fillStyle = WordsliceCanvas.colour(rgba);
+    WordsliceCanvas.path(ctx, x0, y0, x1, y1, r);
+    var ri = Math.max(r - w, 0);
+    // The inner path the other way round: the ring is what lies between.
+    if (ri <= 0) {
+      ctx.moveTo(x0 + w, y0 + w);
+      ctx.lineTo(x0 + w, y1 - w);
+      ctx.lineTo(x1 - w, y1 - w);
+      ctx.lineTo(x1 - w, y0 + w);
+      ctx.closePath();
+    } else {
+      var a = x0 + w, b = y0 + w, c = x1 - w, d = y1 - w;
+      ctx.moveTo(a + ri, b);
+      ctx.arcTo(a, b, a, d, ri);
+      ctx.arcTo(a, d, c, d, ri);
+      ctx.arcTo(c, d, c, b, ri);
+      ctx.arcTo(c, b, a, b, ri);
+      ctx.closePath();
+    }
+    ctx.fill('evenodd');
+  },
+
+  // Pictures: the browser decodes the file's bytes off the main thread.
+  wsPictureLoad__deps: ['$WordsliceCanvas'],
+  wsPictureLoad: function(id, bytes, length) {
+    var pic = {state: 0, bitmap: null, width: 0, height: 0, tinted: new Map(), error: ''};
+    WordsliceCanvas.pictures.set(id, pic);
+    var blob = new Blob([HEAPU8.slice(bytes, bytes + length)]);
+    createImageBitmap(blob).then(function(bitmap) {
+      if (WordsliceCanvas.pictures.get(id) !== pic) { bitmap.close(); return; }
+      pic.bitmap = bitmap;
+      pic.width = bitmap.width;
+      pic.height = bitmap.height;
+      pic.state = 1;
+      WordsliceCanvas.repaint = true;
+    }, function(e) {
+      pic.state = 2;
+      pic.error = String(e && e.message || e);
+      WordsliceCanvas.repaint = true;
+    });
+  },
+  // 0 decoding, 1 ready, 2 not decodable, -1 unknown.
+  wsPictureState__deps: ['$WordsliceCanvas'],
+  wsPictureState: function(id, widthPtr, heightPtr) {
+    var pic = WordsliceCanvas.pictures.get(id);
+    if (!pic) return -1;
+    HEAP32[widthPtr >> 2] = pic.width;
+    HEAP32[heightPtr >> 2] = pic.height;
+    return pic.state;
+  },
+  wsPictureError__deps: ['$WordsliceCanvas'],
+  wsPictureError: function(id) {
+    var pic = WordsliceCanvas.pictures.get(id);
+    return allocateUTF8(pic ? pic.error : '');
+  },
+  wsPictureForget__deps: ['$WordsliceCanvas'],
+  wsPictureForget: function(id) {
+    var pic = WordsliceCanvas.pictures.get(id);
+    if (pic && pic.bitmap) pic.bitmap.close();
+    WordsliceCanvas.pictures.delete(id);
+  },
+  wsPictureDraw__deps: ['$WordsliceCanvas'],
+  wsPictureDraw: function(id, x0, y0, x1, y1, r, rgba) {
+    var pic = WordsliceCanvas.pictures.get(id);
+    if (!pic || pic.state !== 1) return;
+    rgba >>>= 0;
+    var alpha = (rgba & 255) / 255;
+    if (alpha <= 0) return;
+    var rgb = rgba >>> 8;
+    var image = rgb === 0xffffff ? pic.bitmap : WordsliceCanvas.tinted(pic, rgb);
+    var ctx = WordsliceCanvas.context();
+    ctx.globalAlpha = alpha;
+    if (r > 0) {
+      ctx.save();
+      WordsliceCanvas.path(ctx, x0, y0, x1, y1, r);
+      ctx.clip();
+      ctx.drawImage(image, x0, y0, x1 - x0, y1 - y0);
+      ctx.restore();
+    } else {
+      ctx.drawImage(image, x0, y0, x1 - x0, y1 - y0);
+    }
+    ctx.globalAlpha = 1;
+  },
+
+  // The game's typeface, from the packaged font files, as a web font.
+  wsFontsLoad__deps: ['$WordsliceCanvas'],
+  wsFontsLoad: function(regular, bold) {
+    var faces = [];
+    var add = function(path, weight) {
+      try {
+        var bytes = FS.readFile(UTF8ToString(path));
+        faces.push(new FontFace(WordsliceCanvas.family, bytes, {weight: weight}));
+      } catch (e) {
+        err('cannot read the font ' + UTF8ToString(path) + ': ' + e);
+      }
+    };
+    add(regular, 'normal');
+    add(bold, 'bold');
+    if (faces.length === 0) { WordsliceCanvas.fontState = 2; return; }
+    Promise.all(faces.map(function(f) { return f.load(); })).then(function(loaded) {
+      loaded.forEach(function(f) { document.fonts.add(f); });
+      WordsliceCanvas.fontState = 1;
+    }, function(e) {
+      err('cannot use the game\'s font: ' + e);
+      WordsliceCanvas.fontState = 2;
+    });
+  },
+  wsFontsState__deps: ['$WordsliceCanvas'],
+  wsFontsState: function() { return WordsliceCanvas.fontState; },
+
+  wsTextWidth__deps: ['$WordsliceCanvas'],
+  wsTextWidth: function(text, px, bold) {
+    if (!WordsliceCanvas.measure)
+      WordsliceCanvas.measure = document.createElement('canvas').getContext('2d');
+    var m = WordsliceCanvas.measure;
+    m.font = WordsliceCanvas.font(px, bold);
+    return m.measureText(UTF8ToString(text)).width;
+  },
+  // The face's ascent and descent at a size, in pixels.
+  wsFontMetrics__deps: ['$WordsliceCanvas'],
+  wsFontMetrics: function(px, bold, ascentPtr, descentPtr) {
+    if (!WordsliceCanvas.measure)
+      WordsliceCanvas.measure = document.createElement('canvas').getContext('2d');
+    var m = WordsliceCanvas.measure;
+    m.font = WordsliceCanvas.font(px, bold);
+    var t = m.measureText('Hg');
+    HEAPF64[ascentPtr >> 3] = t.fontBoundingBoxAscent;
+    HEAPF64[descentPtr >> 3] = t.fontBoundingBoxDescent;
+  },
+  // Renders one line in its colour on transparent; its size goes to the pointers.
+  wsTextMake__deps: ['$WordsliceCanvas'],
+  wsTextMake: function(id, text, px, bold, rgb, ascent, height, widthPtr) {
+    var s = UTF8ToString(text);
+    var font = WordsliceCanvas.font(px, bold);
+    if (!WordsliceCanvas.measure)
+      WordsliceCanvas.measure = document.createElement('canvas').getContext('2d');
+    WordsliceCanvas.measure.font = font;
+    var w = Math.ceil(WordsliceCanvas.measure.measureText(s).width);
+    if (w <= 0 || height <= 0) return false;
+    var c = document.createElement('canvas');
+    c.width = w;
+    c.height = height;
+    var ctx = c.getContext('2d');
+    ctx.font = font;
+    ctx.textBaseline = 'alphabetic';
+    ctx.fillStyle = 'rgb(' + (rgb >>> 16) + ',' + ((rgb >>> 8) & 255) + ',' + (rgb & 255) + ')';
+    ctx.fillText(s, 0, ascent);
+    WordsliceCanvas.texts.set(id, c);
+    HEAP32[widthPtr >> 2] = w;
+    return true;
+  },
+  wsTextDraw__deps: ['$WordsliceCanvas'],
+  wsTextDraw: function(id, x, y, w, h, alpha) {
+    var c = WordsliceCanvas.texts.get(id);
+    if (!c) return;
+    var ctx = WordsliceCanvas.context();
+    ctx.globalAlpha = alpha;
+    ctx.drawImage(c, x, y, w, h);
+    ctx.globalAlpha = 1;
+  },
+  wsTextForget__deps: ['$WordsliceCanvas'],
+  wsTextForget: function(id) { WordsliceCanvas.texts.delete(id); },
+});

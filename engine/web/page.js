@@ -1,0 +1,189 @@
+// The web backend's page side: pointer events, the back key (Escape and the
+// browser's back button), Web Audio, the saves' folder in IndexedDB, the
+// console log and the hooks that tests read.
+mergeInto(LibraryManager.library, {
+  $WordslicePage: {
+    audio: null,       // the AudioContext, made on the first tap
+    clips: null,    // clip path -> {buffer, waiting: [starts]}
+    voices: null,   // source id -> {node, playing}
+    pointer: null,  // the pointer id that is down
+    // Browsers play sound only after a gesture: the first tap makes it.
+    unlockAudio: function() {
+      var Ctx = window.AudioContext || window.webkitAudioContext;
+      if (!Ctx) return;
+      if (!WordslicePage.audio) {
+        try { WordslicePage.audio = new Ctx(); } catch (e) { return; }
+      }
+      if (WordslicePage.audio.state === 'suspended') WordslicePage.audio.resume();
+    },
+  },
+  $WordslicePage__postset: 'WordslicePage.clips = new Map(); WordslicePage.voices = new Map();',
+
+  // Pointer events on the canvas become calls of the engine's handlers, in
+  // backing-store pixels: kind 0 press, 1 move, 2 release, 3 cancel.
+  wsListen__deps: ['$WordslicePage'],
+  wsListen: function() {
+    var canvas = Module.canvas;
+    var where = function(e) {
+      var rect = canvas.getBoundingClientRect();
+      var sx = rect.width > 0 ? canvas.width / rect.width : 1;
+      var sy = rect.height > 0 ? canvas.height / rect.height : 1;
+      return [(e.clientX - rect.left) * sx, (e.clientY - rect.top) * sy];
+    };
+    var send = function(kind, e) {
+      var p = where(e);
+      Module._wsPointer(kind, p[0], p[1]);
+    };
+    canvas.style.touchAction = 'none';
+    canvas.addEventListener('pointerdown', function(e) {
+      WordslicePage.unlockAudio();
+      if (WordslicePage.pointer !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      WordslicePage.pointer = e.pointerId;
+      try { canvas.setPointerCapture(e.pointerId); } catch (ignored) {}
+      e.preventDefault();
+      send(0, e);
+    });
+    canvas.addEventListener('pointermove', function(e) {
+      if (e.pointerId === WordslicePage.pointer) send(1, e);
+    });
+    canvas.addEventListener('pointerup', function(e) {
+      if (e.pointerId !== WordslicePage.pointer) return;
+      WordslicePage.pointer = null;
+      send(2, e);
+    });
+    canvas.addEventListener('pointercancel', function(e) {
+      if (e.pointerId !== WordslicePage.pointer) return;
+      WordslicePage.pointer = null;
+      send(3, e);
+    });
+    canvas.addEventListener('wheel', function(e) {
+      var p = where(e);
+      var step = e.deltaMode === 1 ? 40 : e.deltaMode === 2 ? 800 : 1;
+      var ratio = window.devicePixelRatio || 1;
+      Module._wsWheel(p[0], p[1], e.deltaX * step * ratio, e.deltaY * step * ratio);
+      e.preventDefault();
+    }, {passive: false});
+    canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    window.addEventListener('keydown', function(e) {
+      if (e.key === 'Escape' && !e.repeat) Module._wsBack();
+    });
+    // The browser's back button: the page keeps one history entry of its own
+    // above where it was opened; going back from it is the game's back key,
+    // and the entry is put back.
+    if (!history.state || !history.state.wordslice) {
+      history.replaceState({wordslice: 'page'}, '');
+      history.pushState({wordslice: 'game'}, '');
+    }
+    window.addEventListener('popstate', function(e) {
+      if (e.state && e.state.wordslice === 'game') return;
+      if (Module._wsBack()) history.pushState({wordslice: 'game'}, '');
+    });
+    window.addEventListener('resize', function() { Module._wsResized(); });
+    document.addEventListener('visibilitychange', function() {
+      if (document.visibilityState === 'hidden') Module._wsHidden();
+    });
+    window.addEventListener('pagehide', function() { Module._wsHidden(); });
+  },
+  wsLeavePage: function() { history.go(-2); },
+
+  // Sounds: each source plays one clip at a time. Clips are decoded once;
+  // one asked for before it is decoded starts when it is, if still wanted.
+  wsAudioPlay__deps: ['$WordslicePage'],
+  wsAudioPlay: function(source, clip, bytes, length, volume) {
+    var ctx = WordslicePage.audio;
+    if (!ctx) return;  // no tap yet: the browser would not play it
+    var name = UTF8ToString(clip);
+    var stop = function() {
+      var v = WordslicePage.voices.get(source);
+      if (v && v.node) { try { v.node.stop(); } catch (ignored) {} }
+    };
+    stop();
+    var voice = {node: null, playing: true};
+    WordslicePage.voices.set(source, voice);
+    var start = function(buffer) {
+      if (WordslicePage.voices.get(source) !== voice || !voice.playing) return;
+      var node = ctx.createBufferSource();
+      node.buffer = buffer;
+      var gain = ctx.createGain();
+      gain.gain.value = volume;
+      node.connect(gain).connect(ctx.destination);
+      node.onended = function() { voice.playing = false; };
+      voice.node = node;
+      node.start();
+    };
+    var entry = WordslicePage.clips.get(name);
+    if (entry && entry.buffer) { start(entry.buffer); return; }
+    if (entry) { entry.waiting.push(start); return; }
+    if (!bytes) { voice.playing = false; return; }
+    entry = {buffer: null, waiting: [start]};
+    WordslicePage.clips.set(name, entry);
+    ctx.decodeAudioData(HEAPU8.slice(bytes, bytes + length).buffer).then(function(buffer) {
+      entry.buffer = buffer;
+      entry.waiting.forEach(function(f) { f(buffer); });
+      entry.waiting = [];
+    }, function(e) {
+      console.warn('cannot play the sound ' + name + ': ' + e);
+      entry.waiting = [];
+      voice.playing = false;
+    });
+  },
+  wsAudioKnows__deps: ['$WordslicePage'],
+  wsAudioKnows: function(clip) { return WordslicePage.clips.has(UTF8ToString(clip)); },
+  wsAudioReady__deps: ['$WordslicePage'],
+  wsAudioReady: function() { return WordslicePage.audio !== null; },
+  wsAudioStop__deps: ['$WordslicePage'],
+  wsAudioStop: function(source) {
+    var v = WordslicePage.voices.get(source);
+    if (!v) return;
+    v.playing = false;
+    if (v.node) { try { v.node.stop(); } catch (ignored) {} }
+    WordslicePage.voices.delete(source);
+  },
+  wsAudioPlaying__deps: ['$WordslicePage'],
+  wsAudioPlaying: function(source) {
+    var v = WordslicePage.voices.get(source);
+    return !!(v && v.playing);
+  },
+
+  wsOpenLink: function(url) { window.open(UTF8ToString(url), '_blank', 'noopener'); },
+
+  // The saves' folder: IndexedDB through IDBFS, read in before the game starts.
+  wsStorageMount: function(path) {
+    var dir = UTF8ToString(path);
+    try { FS.mkdir(dir); } catch (ignored) {}
+    FS.mount(IDBFS, {}, dir);
+    FS.syncfs(true, function(e) {
+      if (e) console.error('cannot read the saved games from the browser\'s storage: ' + e);
+      Module._wsStorageLoaded(e ? 0 : 1);
+    });
+  },
+  // Writes the folder's files to IndexedDB; the engine never runs two at once.
+  wsStorageSync: function() {
+    FS.syncfs(false, function(e) {
+      if (e) console.error('cannot store the saved games in the browser\'s storage: ' + e);
+      else Module.wordsliceSaveSynced = (Module.wordsliceSaveSynced || 0) + 1;
+      Module._wsStorageSynced(e ? 0 : 1);
+    });
+  },
+
+  wsConsole: function(level, text) {
+    var s = UTF8ToString(text);
+    if (level === 2) console.error(s);
+    else if (level === 1) console.warn(s);
+    else console.log(s);
+  },
+
+  // The hooks: plain values for tests and benchmarks.
+  wsPublishHooks: function() {
+    Module.wordsliceSaveSynced = Module.wordsliceSaveSynced || 0;
+    Module.wordsliceNodes = function() { return JSON.parse(UTF8ToString(Module._wsNodesJson())); };
+    Module.wordsliceScene = function() { return JSON.parse(UTF8ToString(Module._wsSceneJson())); };
+    Module.wordsliceMeasureFrames = function(n) {
+      return JSON.parse(UTF8ToString(Module._wsMeasureFrames(n | 0)));
+    };
+  },
+  wsFirstFrameDrawn: function() {
+    if (typeof performance !== 'undefined' && performance.mark) performance.mark('wordslice-first-frame');
+    if (Module.wordsliceResolveReady) Module.wordsliceResolveReady();
+  },
+});
