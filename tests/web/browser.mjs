@@ -30,8 +30,9 @@ export function findChromium() {
 // scripts/serve-web on a free port; resolves to {url, stop}.
 export function serveSite() {
   return new Promise((resolve, reject) => {
-    const server = spawn(path.join(repo, 'scripts', 'serve-web'), ['--port', '0', siteDir],
-                         {stdio: ['ignore', 'pipe', 'inherit']});
+    const server = spawn(path.join(repo, 'scripts', 'serve-web'),
+                         ['--port', '0', '--until-stdin-closes', siteDir],
+                         {stdio: ['pipe', 'pipe', 'inherit']});
     let out = '';
     server.on('error', reject);
     server.on('exit', (code) => reject(new Error(`serve-web exited with ${code}`)));

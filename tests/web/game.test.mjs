@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 import {byText, gameReady, launchBrowser, newGamePage, nodes, openGame, scene, serveSite, tapNode,
         waitForNodes} from './browser.mjs';
-import {levelWords, progressOf, screenshot, spellAWord, toBoard} from './play.mjs';
+import {levelWords, progressOf, screenshot, spellAWord, tapUntil, toBoard} from './play.mjs';
 
 let server;
 let browser;
@@ -18,6 +18,7 @@ after(async () => {
   server?.stop();
 });
 
+const english = (list) => byText(list, 'English', 'Canvas/WindowLang/');
 const noProblems = (page) => assert.deepEqual(page.problems, [], 'the console shows no error');
 
 describe('a first start in English', () => {
@@ -30,20 +31,17 @@ describe('a first start in English', () => {
 
   test('shows the language window', async () => {
     await openGame(page, `${server.url}?seed=3`);
-    const english = await waitForNodes(
-      page, (l) => byText(l, 'English', 'Canvas/WindowLang/'), 'the language buttons');
+    await waitForNodes(page, english, 'the language buttons');
     assert.equal((await scene(page)).index, 1);
     for (const name of ['Français', 'Русский', 'Deutsch'])
       assert.ok(byText(await nodes(page), name, 'Canvas/WindowLang/'), name);
     const canvas = await page.$eval('#canvas', (c) => [c.width, c.height]);
     assert.deepEqual(canvas, [1080, 1920], 'the canvas at the full pixel ratio');
     await screenshot(page, 'web-language.png');
-    page.english = english;
   });
 
   test('English is chosen by a tap at its button', async () => {
-    await tapNode(page, page.english);
-    await waitForNodes(page, (l, s) => s.index > 1, 'the next scene');
+    await tapUntil(page, english, async () => (await scene(page)).index > 1, 'English chosen');
     await toMenu(page);
     await waitForNodes(page, (l) => byText(l, 'PLAY', 'Canvas/Play'), 'the English menu');
     await screenshot(page, 'web-menu.png');
@@ -70,15 +68,9 @@ describe('a first start in English', () => {
 });
 
 async function toMenu(page) {
-  const end = Date.now() + 30000;
-  while ((await scene(page)).index !== 3) {
-    assert.ok(Date.now() < end, 'the menu opens');
-    if ((await scene(page)).index === 2) {
-      const background = (await nodes(page)).find((n) => n.path === 'Canvas/Background');
-      if (background) await tapNode(page, background);
-    }
-    await new Promise((r) => setTimeout(r, 400));
-  }
+  const background = (l) => l.find((n) => n.path === 'Canvas/Background');
+  if ((await scene(page)).index === 3) return;
+  await tapUntil(page, background, async () => (await scene(page)).index === 3, 'the menu');
 }
 
 describe('the built-in player', () => {
@@ -100,9 +92,8 @@ describe('in Russian', () => {
     const page = await newGamePage(browser);
     try {
       await openGame(page, `${server.url}?seed=3`);
-      const russian = await waitForNodes(page, (l) => byText(l, 'Русский', 'Canvas/WindowLang/'),
-                                         'the language buttons');
-      await tapNode(page, russian);
+      const russian = (l) => byText(l, 'Русский', 'Canvas/WindowLang/');
+      await tapUntil(page, russian, async () => (await scene(page)).index > 1, 'Russian chosen');
       await toBoard(page, 'уровень 1');
       await spellAWord(page, levelWords('r:'));
       await screenshot(page, 'web-board-ru.png');
@@ -126,8 +117,7 @@ describe('offline', () => {
       await gameReady(page);
       assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null),
                 'the page is served by the service worker');
-      await waitForNodes(page, (l) => byText(l, 'English', 'Canvas/WindowLang/'),
-                         'the language window');
+      await waitForNodes(page, english, 'the language window');
       noProblems(page);
     } finally {
       await page.closeContext();

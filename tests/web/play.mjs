@@ -31,30 +31,57 @@ export const progressOf = (list) => {
 };
 
 // From wherever the game is (boot, title, menu, level list) to level 1's board,
-// with every window on it closed.
+// with every window on it closed; resolves to the board's nodes.
 export async function toBoard(page, levelCaption = 'level 1', timeout = 60000) {
-  const end = Date.now() + timeout;
-  let lastTap = 0;
-  for (;;) {
-    if (Date.now() > end) throw new Error(`level 1's board did not open (${JSON.stringify(await scene(page))})`);
+  const closer = (l) => l.find((n) => closers.includes(n.path));
+  const level = (l) => l.find((n) => n.text === levelCaption &&
+                                     n.path.startsWith('Canvas/LevelPanel/Levels/Content/'));
+  const play = (l) => l.find((n) => n.path === 'Canvas/Play');
+  const background = (l) => l.find((n) => n.path === 'Canvas/Background');
+  for (const end = Date.now() + timeout; Date.now() < end;) {
     const list = await nodes(page);
-    const now = Date.now();
-    const closer = list.find((n) => closers.includes(n.path));
-    const level = list.find((n) => n.text === levelCaption &&
-                                   n.path.startsWith('Canvas/LevelPanel/Levels/Content/'));
-    const play = list.find((n) => n.path === 'Canvas/Play');
     const {index} = await scene(page);
-    if (progressOf(list) && !closer && !level && index === 4) return list;
-    if (now - lastTap > 600) {  // a tap, then time for the scene to answer it
-      const target = closer || level || (index === 3 && play) ||
-                     (index === 2 && list.find((n) => n.path === 'Canvas/Background'));
-      if (target) {
-        await tapNode(page, target);
-        lastTap = now;
-      }
+    const find = (closer(list) && closer) || (level(list) && level) ||
+                 (index === 3 && play(list) && play) || (index === 2 && background);
+    if (find) {
+      await tapNode(page, await settled(page, find, 'a control on the way to the board'));
+      await new Promise((r) => setTimeout(r, 600));  // time for the scene to answer
+    } else if (index === 4 && progressOf(list)) {
+      await new Promise((r) => setTimeout(r, 1000));  // the board's opening clips end
+      if (!closer(await nodes(page))) return nodes(page);
+    } else {
+      await new Promise((r) => setTimeout(r, 100));
     }
+  }
+  throw new Error(`level 1's board did not open (${JSON.stringify(await scene(page))})`);
+}
+
+// Taps the node that `find(nodes)` gives, once it has come to rest (scenes
+// open with clips that move their buttons), until `done()` holds.
+export async function tapUntil(page, find, done, what, tries = 5) {
+  for (let i = 0; i < tries; ++i) {
+    await tapNode(page, await settled(page, find, what));
+    for (let k = 0; k < 15; ++k) {
+      if (await done()) return;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+  throw new Error(`no answer to taps: ${what}`);
+}
+
+// The node that `find(nodes)` gives, once it stands still for three looks.
+export async function settled(page, find, what) {
+  const place = (n) => n && `${n.x},${n.y},${n.w},${n.h}`;
+  let last;
+  let still = 0;
+  for (const end = Date.now() + 30000; Date.now() < end;) {
+    const node = find(await nodes(page));
+    still = node && place(node) === place(last) ? still + 1 : 0;
+    if (still >= 2) return node;
+    last = node;
     await new Promise((r) => setTimeout(r, 100));
   }
+  throw new Error(`timed out waiting for ${what} to come to rest`);
 }
 
 // Tiles whose texts spell `word`, in order, each used once.
@@ -78,8 +105,7 @@ export async function spellAWord(page, words, {touch = true} = {}) {
   const grid = list.find((n) => n.path === 'Canvas/Board/Tiles');
   const shown = (n) => n.x >= grid.x && n.x + n.w <= grid.x + grid.w && n.y >= grid.y &&
                        n.y + n.h <= grid.y + grid.h * 0.85;  // the last row fades out
-  const tiles = list.filter((n) => n.text && n.path.startsWith('Canvas/Board/Tiles/Content/') &&
-                                   shown(n));
+  const tiles = list.filter((n) => n.text && n.path.startsWith('Canvas/Board/Tiles/') && shown(n));
   const before = progressOf(list).found;
   for (const word of words) {
     const picked = spell(word, tiles);
