@@ -6,9 +6,9 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import {byText, gameReady, launchBrowser, newGamePage, openGame, serveSite, siteDir, tapNode,
+import {byText, gameReady, launchBrowser, newGamePage, openGame, scene, serveSite, siteDir,
         waitForNodes} from '../../tests/web/browser.mjs';
-import {toBoard} from '../../tests/web/play.mjs';
+import {tapUntil, toBoard} from '../../tests/web/play.mjs';
 
 const option = (name, fallback) => {
   const at = process.argv.indexOf(name);
@@ -51,13 +51,26 @@ try {
   }
 
   // The board of level 1 in English, then its frames.
-  const english = await waitForNodes(page, (l) => byText(l, 'English', 'Canvas/WindowLang/'),
-                                     'the language buttons');
-  await tapNode(page, english);
+  const english = (l) => byText(l, 'English', 'Canvas/WindowLang/');
+  await waitForNodes(page, english, 'the language buttons');
+  await tapUntil(page, english, async () => (await scene(page)).index > 1, 'English chosen');
   await toBoard(page);
   await new Promise((r) => setTimeout(r, 1500));  // the board's opening clips end
   await page.evaluate((n) => Module.wordsliceMeasureFrames(Math.min(n, 30)), frames);  // warm-up
   const times = await page.evaluate((n) => Module.wordsliceMeasureFrames(n), frames);
+  // The canvas keeps its drawing commands and rasterises them later, in bulk:
+  // one frame at a time, each read back by a pixel, gives each frame its share.
+  const flushed = await page.evaluate((n) => {
+    const context = Module.canvas.getContext('2d');
+    const out = [];
+    for (let i = 0; i < n; ++i) {
+      const start = performance.now();
+      Module.wordsliceMeasureFrames(1);
+      context.getImageData(0, 0, 1, 1);
+      out.push(performance.now() - start);
+    }
+    return out;
+  }, frames);
   const problems = page.problems;
   await page.closeContext();
 
@@ -68,7 +81,10 @@ try {
               `(min ${ms(Math.min(...warm))}, max ${ms(Math.max(...warm))})`);
   console.log(`Board frame, level 1 at 1080 x 1920 (${times.length} frames):`);
   console.log(`  median ${ms(median(times))}, 95th percentile ${ms(percentile(times, 0.95))}, ` +
-              `mean ${ms(times.reduce((a, b) => a + b, 0) / times.length)}`);
+              `mean ${ms(times.reduce((a, b) => a + b, 0) / times.length)}, ` +
+              `max ${ms(Math.max(...times))} (${times.filter((t) => t > 4).length} over 4 ms)`);
+  console.log(`  one at a time, rasterised:  median ${ms(median(flushed))}, ` +
+              `95th percentile ${ms(percentile(flushed, 0.95))}, max ${ms(Math.max(...flushed))}`);
   console.log('Site size:');
   let total = 0;
   let totalGzip = 0;
