@@ -28,10 +28,10 @@ export function findChromium() {
 }
 
 // scripts/serve-web on a free port; resolves to {url, stop}.
-export function serveSite() {
+export function serveSite(dir = siteDir) {
   return new Promise((resolve, reject) => {
     const server = spawn(path.join(repo, 'scripts', 'serve-web'),
-                         ['--port', '0', '--until-stdin-closes', siteDir],
+                         ['--port', '0', '--until-stdin-closes', dir],
                          {stdio: ['pipe', 'pipe', 'inherit']});
     let out = '';
     server.on('error', reject);

@@ -2,10 +2,14 @@
 // the save kept across a reload, the built-in player, Russian, offline play,
 // and no error in the console throughout.
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
-import {byText, gameReady, launchBrowser, newGamePage, nodes, openGame, scene, serveSite, tapNode,
-        waitForNodes} from './browser.mjs';
-import {levelWords, progressOf, screenshot, spellAWord, tapUntil, toBoard} from './play.mjs';
+import {byText, gameReady, launchBrowser, newGamePage, nodes, openGame, repo, scene, serveSite,
+        siteDir, waitForNodes} from './browser.mjs';
+import {levelWords, progressOf, screenshot, settled, spellAWord, tapUntil, toBoard} from './play.mjs';
 
 let server;
 let browser;
@@ -37,7 +41,8 @@ describe('a first start in English', () => {
       assert.ok(byText(await nodes(page), name, 'Canvas/WindowLang/'), name);
     const canvas = await page.$eval('#canvas', (c) => [c.width, c.height]);
     assert.deepEqual(canvas, [1080, 1920], 'the canvas at the full pixel ratio');
-    await screenshot(page, 'web-language.png');
+    await settled(page, (l) => byText(l, 'Italiano', 'Canvas/WindowLang/'), 'the last button');
+    await screenshot(page, 'web-language.png', 1500);
   });
 
   test('English is chosen by a tap at its button', async () => {
@@ -104,6 +109,57 @@ describe('in Russian', () => {
   });
 });
 
+describe('the page', () => {
+  test('shows the loading progress, then the game letterboxed in a wide window', async () => {
+    const page = await newGamePage(browser);
+    try {
+      await page.setViewport({width: 1280, height: 720, deviceScaleFactor: 1});
+      const cdp = await page.createCDPSession();
+      await cdp.send('Network.emulateNetworkConditions',
+                     {offline: false, latency: 20, downloadThroughput: 4e6, uploadThroughput: 4e6});
+      const loading = page.goto(`${server.url}?seed=3`, {waitUntil: 'load'});
+      const widths = new Set();
+      await page.waitForSelector('#fill');
+      while (!(await page.$eval('#loading', (e) => e.classList.contains('done')))) {
+        widths.add(await page.$eval('#fill', (e) => parseFloat(e.style.width) || 0));
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      await loading;
+      await gameReady(page);
+      assert.ok([...widths].some((w) => w > 0 && w < 100), `the bar moved: ${[...widths]}`);
+      assert.ok(await page.$eval('#loading', (e) => getComputedStyle(e).display === 'none'),
+                'the progress bar goes once the game runs');
+      const box = await page.$eval('#canvas', (c) => {
+        const r = c.getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height, c.width, c.height];
+      });
+      assert.deepEqual(box, [437.5, 0, 405, 720, 405, 720]);
+      await cdp.send('Network.emulateNetworkConditions',
+                     {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+      noProblems(page);
+    } finally {
+      await page.closeContext();
+    }
+  });
+});
+
+describe('the URL', () => {
+  test('gives the game its command line', async () => {
+    const page = await newGamePage(browser);
+    try {
+      await openGame(page, `${server.url}?seed=3&autoplay=0&no-ads=1&scene=3&frames=5&levels=x`);
+      assert.deepEqual(await page.evaluate(() => Module.arguments),
+                       ['--seed', '3', '--no-ads', '--scene', '3']);
+      await waitForNodes(page, (l, s) => s.index === 3 && byText(l, 'PLAY', 'Canvas/Play'),
+                         'the menu, in English with no language stored');
+      // A scene started with no save file logs that it found none, as on desktop.
+      assert.deepEqual(page.problems.filter((p) => !p.startsWith('console.error')), []);
+    } finally {
+      await page.closeContext();
+    }
+  });
+});
+
 describe('offline', () => {
   test('the game starts from the service worker\'s cache with no network', async () => {
     const page = await newGamePage(browser);
@@ -121,6 +177,45 @@ describe('offline', () => {
       noProblems(page);
     } finally {
       await page.closeContext();
+    }
+  });
+});
+
+describe('a new build', () => {
+  test('replaces the old build\'s cache', async () => {
+    // A copy of the site, served, then built again with one file changed.
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'wordslice-site-'));
+    fs.cpSync(siteDir, copy, {recursive: true});
+    const copyServer = await serveSite(copy);
+    const page = await newGamePage(browser);
+    const caches = () => page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      return caches.keys();
+    });
+    const stamp = () => /^const BUILD = '(\w+)';$/m.exec(fs.readFileSync(path.join(copy, 'sw.js'),
+                                                                           'utf8'))[1];
+    try {
+      await openGame(page, copyServer.url);
+      const first = stamp();
+      assert.deepEqual(await caches(), [`wordslice-${first}`]);
+
+      fs.appendFileSync(path.join(copy, 'wordslice.js'), '\n// built again\n');
+      execFileSync(path.join(repo, 'app', 'web', 'site', 'install.sh'), [copy]);
+      const second = stamp();
+      assert.notEqual(second, first, 'a changed file changes the cache name');
+      await page.reload({waitUntil: 'load'});  // finds the new worker, which takes over
+      await gameReady(page);
+      await page.waitForFunction((name) => caches.keys().then((k) => k.join() === name),
+                                 {timeout: 20000}, `wordslice-${second}`);
+      await page.reload({waitUntil: 'load'});
+      await gameReady(page);
+      const served = await page.evaluate(() => fetch('wordslice.js').then((r) => r.text()));
+      assert.ok(served.endsWith('// built again\n'), 'the new build is what the cache serves');
+      noProblems(page);
+    } finally {
+      await page.closeContext();
+      copyServer.stop();
+      fs.rmSync(copy, {recursive: true, force: true});
     }
   });
 });

@@ -7,9 +7,9 @@ import {byText, nodes, repo, scene, tapNode, waitForNodes} from './browser.mjs';
 export const screenshotDir =
   process.env.WORDSLICE_WEB_SCREENSHOTS || path.join(repo, 'build', 'web', 'screenshots');
 
-export async function screenshot(page, name) {
+export async function screenshot(page, name, wait = 700) {
   fs.mkdirSync(screenshotDir, {recursive: true});
-  await new Promise((r) => setTimeout(r, 700));  // the scene's opening clips end
+  await new Promise((r) => setTimeout(r, wait));  // the scene's opening clips end
   await page.screenshot({path: path.join(screenshotDir, name)});
 }
 
