@@ -12,9 +12,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Letterbox.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Fonts.h"
-#include "engine/draw/Letterbox.h"
 #include "engine/sdl/SdlSession.h"
 #include "engine/sdl/TextCache.h"
 

@@ -1,8 +1,8 @@
 #include "engine/web/CanvasPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdlib>
 #include <type_traits>
 
 #include "engine/platform/Log.h"
@@ -34,11 +34,7 @@ CanvasPainter::~CanvasPainter() {
   }
 }
 
-bool CanvasPainter::takeRepaint() {
-  const bool arrived = wsTakeRepaint() || arrived_;
-  arrived_ = false;
-  return arrived;
-}
+bool CanvasPainter::takeRepaint() { return wsTakeRepaint(); }
 
 void CanvasPainter::paint(const DrawList& list, const Letterbox& box) {
   box_ = box;
@@ -147,7 +143,6 @@ void CanvasPainter::request(const std::string& path) {
   pic.lastUsed = frame_;
   wsPictureLoad(pic.id, reinterpret_cast<const std::uint8_t*>(bytes.bytes.data()),
                 static_cast<int>(bytes.bytes.size()));
-  ++decoding_;
 }
 
 CanvasPainter::Picture* CanvasPainter::picture(const std::string& path) {
@@ -157,15 +152,10 @@ CanvasPainter::Picture* CanvasPainter::picture(const std::string& path) {
   pic.lastUsed = frame_;
   if (pic.state == 0) {
     pic.state = wsPictureState(pic.id, &pic.width, &pic.height);
-    if (pic.state != 0) {
-      --decoding_;
-      arrived_ = true;
-    }
     if (pic.state == 2 || pic.state < 0) {
-      char* error = wsPictureError(pic.id);
-      log_.warning("cannot show the picture " + path + ": not decoded, " +
-                   std::string(error != nullptr ? error : ""));
-      std::free(error);  // NOLINT(cppcoreguidelines-no-malloc): made by the page's malloc
+      std::array<char, 256> error{};
+      wsPictureError(pic.id, error.data(), static_cast<int>(error.size()));
+      log_.warning("cannot show the picture " + path + ": not decoded, " + error.data());
       wsPictureForget(pic.id);
       pictures_.erase(it);
       missing_.insert(path);
@@ -289,7 +279,6 @@ void CanvasPainter::forgetUnused() {
       ++it;
       continue;
     }
-    if (it->second.state == 0) --decoding_;
     wsPictureForget(it->second.id);
     it = pictures_.erase(it);
   }

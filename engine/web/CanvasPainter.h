@@ -39,9 +39,6 @@ class CanvasPainter {
   // A picture the last frames asked for has been decoded (or refused) since:
   // the frame must be drawn again.
   bool takeRepaint();
-  // Pictures asked for and still being decoded.
-  std::size_t decoding() const { return decoding_; }
-  std::size_t texts() const { return texts_.size(); }
 
  private:
   struct Box {  // a rectangle in output pixels, edges on whole pixels
@@ -99,8 +96,6 @@ class CanvasPainter {
   std::set<std::string> missing_;  // refused, told once
   std::map<TextKey, TextEntry> texts_;
   std::map<std::pair<int, bool>, Metrics> metrics_;
-  std::size_t decoding_ = 0;
-  bool arrived_ = false;
   int nextId_ = 0;
   std::uint64_t frame_ = 0;
 };

@@ -9,6 +9,7 @@ extern "C" {
 // canvas.js
 bool wsCanvasFit(int* width, int* height);
 double wsCanvasPixelsPerCss();
+void wsCanvasFlush();
 bool wsTakeRepaint();
 void wsBeginFrame(std::uint32_t bars);
 void wsPushClip(float x0, float y0, float x1, float y1);
@@ -18,7 +19,7 @@ void wsBorder(float x0, float y0, float x1, float y1, float radius, float width,
               std::uint32_t rgba);
 void wsPictureLoad(int id, const std::uint8_t* bytes, int length);
 int wsPictureState(int id, int* width, int* height);
-char* wsPictureError(int id);  // malloc'd
+void wsPictureError(int id, char* out, int size);
 void wsPictureForget(int id);
 void wsPictureDraw(int id, float x0, float y0, float x1, float y1, float radius,
                    std::uint32_t rgba);

@@ -165,8 +165,8 @@ EMSCRIPTEN_KEEPALIVE void wsWheel(float x, float y, float dx, float dy) {
   using namespace engine::web;
   Page& p = page();
   if (!p.gestures) return;
-  // Wheel down shows what is below: the content goes up.
-  p.gestures->wheel(toCanvas(x, y), {-dx / p.box.scale, -dy / p.box.scale});
+  // As the desktop's wheel: up (a negative delta) shows what is above.
+  p.gestures->wheel(toCanvas(x, y), {dx / p.box.scale, dy / p.box.scale});
   p.input = true;
 }
 
@@ -189,7 +189,8 @@ EMSCRIPTEN_KEEPALIVE void wsStorageLoaded(int ok) { engine::web::page().storage 
 
 EMSCRIPTEN_KEEPALIVE void wsStorageSynced(int ok) {
   engine::web::Page& p = engine::web::page();
-  if (ok == 0 && p.world != nullptr)
+  // Told once: a browser without storage (a private window) fails every time.
+  if (ok == 0 && p.world != nullptr && p.sync && p.sync->failed() == 0)
     p.world->services().log().error("the saved game could not be stored in the browser");
   if (p.sync) p.sync->finished(ok != 0);
 }
@@ -210,7 +211,8 @@ EMSCRIPTEN_KEEPALIVE const char* wsSceneJson() {
   return p.reply.c_str();
 }
 
-// Builds and paints the current screen `n` times; the times in milliseconds.
+// Builds and paints the current screen `n` times, each until its pixels are
+// in the canvas; the times in milliseconds.
 EMSCRIPTEN_KEEPALIVE const char* wsMeasureFrames(int n) {
   using namespace engine::web;
   Page& p = page();
@@ -219,6 +221,7 @@ EMSCRIPTEN_KEEPALIVE const char* wsMeasureFrames(int n) {
     const double t0 = emscripten_get_now();
     p.world->buildDrawList();
     p.painter->paint(p.world->drawList(), p.box);
+    wsCanvasFlush();
     const double t1 = emscripten_get_now();
     char ms[32];
     std::snprintf(ms, sizeof ms, "%s%.4f", i == 0 ? "" : ",", t1 - t0);

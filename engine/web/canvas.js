@@ -28,7 +28,8 @@ mergeInto(LibraryManager.library, {
       return c;
     },
     font: function(px, bold) {
-      return (bold ? 'bold ' : '') + px + 'px ' + WordsliceCanvas.family;
+      // The system's sans serif only if the game's own could not be loaded.
+      return (bold ? 'bold ' : '') + px + 'px ' + WordsliceCanvas.family + ', sans-serif';
     },
     path: function(ctx, x0, y0, x1, y1, r) {
       ctx.beginPath();
@@ -92,6 +93,10 @@ mergeInto(LibraryManager.library, {
     var rect = Module.canvas.getBoundingClientRect();
     return rect.width > 0 ? Module.canvas.width / rect.width : 1;
   },
+  // Waits until what was drawn is in the canvas's pixels (the browser draws
+  // a 2D canvas's commands lazily): reading a pixel back forces it.
+  wsCanvasFlush__deps: ['$WordsliceCanvas'],
+  wsCanvasFlush: function() { WordsliceCanvas.context().getImageData(0, 0, 1, 1); },
   wsTakeRepaint__deps: ['$WordsliceCanvas'],
   wsTakeRepaint: function() {
     var r = WordsliceCanvas.repaint;
@@ -104,7 +109,7 @@ mergeInto(LibraryManager.library, {
     var ctx = WordsliceCanvas.context();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.imageSmoothingQuality = 'high';
+    ctx.imageSmoothingQuality = 'low';  // bilinear, as the SDL renderer scales
     ctx.fillStyle = WordsliceCanvas.colour(bars);
     ctx.fillRect(0, 0, Module.canvas.width, Module.canvas.height);
   },
@@ -159,7 +164,8 @@ mergeInto(LibraryManager.library, {
   // Pictures: the browser decodes the file's bytes off the main thread.
   wsPictureLoad__deps: ['$WordsliceCanvas'],
   wsPictureLoad: function(id, bytes, length) {
-    var pic = {state: 0, bitmap: null, width: 0, height: 0, tinted: new Map(), error: ''};
+    var pic = {state: 0, bitmap: null, width: 0, height: 0, tinted: new Map(), error: '',
+               asked: '', ready: null};
     WordsliceCanvas.pictures.set(id, pic);
     var blob = new Blob([HEAPU8.slice(bytes, bytes + length)]);
     createImageBitmap(blob).then(function(bitmap) {
@@ -185,9 +191,10 @@ mergeInto(LibraryManager.library, {
     return pic.state;
   },
   wsPictureError__deps: ['$WordsliceCanvas'],
-  wsPictureError: function(id) {
+  // Why the browser could not decode it, into `size` bytes at `out`.
+  wsPictureError: function(id, out, size) {
     var pic = WordsliceCanvas.pictures.get(id);
-    return allocateUTF8(pic ? pic.error : '');
+    stringToUTF8(pic ? pic.error : '', out, size);
   },
   wsPictureForget__deps: ['$WordsliceCanvas'],
   wsPictureForget: function(id) {
@@ -195,6 +202,10 @@ mergeInto(LibraryManager.library, {
     if (pic && pic.bitmap) pic.bitmap.close();
     WordsliceCanvas.pictures.delete(id);
   },
+  // A picture drawn at one size (and rounding and tint) for two frames in a
+  // row is scaled and rounded once into a canvas of that size, and from then
+  // on copied one to one: a clip to a rounded path and a scaled copy cost far
+  // more, and a size that changes every frame (a zoom) is not worth keeping.
   wsPictureDraw__deps: ['$WordsliceCanvas'],
   wsPictureDraw: function(id, x0, y0, x1, y1, r, rgba) {
     var pic = WordsliceCanvas.pictures.get(id);
@@ -203,17 +214,40 @@ mergeInto(LibraryManager.library, {
     var alpha = (rgba & 255) / 255;
     if (alpha <= 0) return;
     var rgb = rgba >>> 8;
-    var image = rgb === 0xffffff ? pic.bitmap : WordsliceCanvas.tinted(pic, rgb);
+    var w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return;
+    var key = w + ',' + h + ',' + r + ',' + rgb;
     var ctx = WordsliceCanvas.context();
     ctx.globalAlpha = alpha;
-    if (r > 0) {
+    if (pic.ready && pic.ready.key === key) {
+      ctx.drawImage(pic.ready.canvas, x0, y0);
+      ctx.globalAlpha = 1;
+      return;
+    }
+    var image = rgb === 0xffffff ? pic.bitmap : WordsliceCanvas.tinted(pic, rgb);
+    var steady = pic.asked === key && Number.isInteger(w) && Number.isInteger(h);
+    pic.asked = key;
+    if (steady) {
+      var c = document.createElement('canvas');
+      c.width = w;
+      c.height = h;
+      var cc = c.getContext('2d');
+      cc.imageSmoothingQuality = 'high';
+      if (r > 0) {
+        WordsliceCanvas.path(cc, 0, 0, w, h, r);
+        cc.clip();
+      }
+      cc.drawImage(image, 0, 0, w, h);
+      pic.ready = {key: key, canvas: c};
+      ctx.drawImage(c, x0, y0);
+    } else if (r > 0) {
       ctx.save();
       WordsliceCanvas.path(ctx, x0, y0, x1, y1, r);
       ctx.clip();
-      ctx.drawImage(image, x0, y0, x1 - x0, y1 - y0);
+      ctx.drawImage(image, x0, y0, w, h);
       ctx.restore();
     } else {
-      ctx.drawImage(image, x0, y0, x1 - x0, y1 - y0);
+      ctx.drawImage(image, x0, y0, w, h);
     }
     ctx.globalAlpha = 1;
   },

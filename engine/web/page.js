@@ -7,6 +7,7 @@ mergeInto(LibraryManager.library, {
     clips: null,    // clip path -> {buffer, waiting: [starts]}
     voices: null,   // source id -> {node, playing}
     pointer: null,  // the pointer id that is down
+    keepEntry: null,  // puts the page's history entry back
     // Browsers play sound only after a gesture: the first tap makes it.
     unlockAudio: function() {
       var Ctx = window.AudioContext || window.webkitAudioContext;
@@ -37,6 +38,7 @@ mergeInto(LibraryManager.library, {
     canvas.style.touchAction = 'none';
     canvas.addEventListener('pointerdown', function(e) {
       WordslicePage.unlockAudio();
+      WordslicePage.keepEntry();
       if (WordslicePage.pointer !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
       WordslicePage.pointer = e.pointerId;
       try { canvas.setPointerCapture(e.pointerId); } catch (ignored) {}
@@ -65,18 +67,19 @@ mergeInto(LibraryManager.library, {
     }, {passive: false});
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     window.addEventListener('keydown', function(e) {
+      WordslicePage.keepEntry();
       if (e.key === 'Escape' && !e.repeat) Module._wsBack();
     });
     // The browser's back button: the page keeps one history entry of its own
-    // above where it was opened; going back from it is the game's back key,
-    // and the entry is put back.
-    if (!history.state || !history.state.wordslice) {
-      history.replaceState({wordslice: 'page'}, '');
-      history.pushState({wordslice: 'game'}, '');
-    }
+    // above where it was opened; going back from it is the game's back key.
+    // Browsers skip, going back, an entry that added one without the user's
+    // gesture, so the entry is added (again) at the player's next tap or key.
+    if (!history.state || !history.state.wordslice) history.replaceState({wordslice: 'page'}, '');
+    WordslicePage.keepEntry = function() {
+      if (!history.state || history.state.wordslice !== 'game') history.pushState({wordslice: 'game'}, '');
+    };
     window.addEventListener('popstate', function(e) {
-      if (e.state && e.state.wordslice === 'game') return;
-      if (Module._wsBack()) history.pushState({wordslice: 'game'}, '');
+      if (e.state && e.state.wordslice === 'page') Module._wsBack();
     });
     window.addEventListener('resize', function() { Module._wsResized(); });
     document.addEventListener('visibilitychange', function() {
@@ -84,7 +87,10 @@ mergeInto(LibraryManager.library, {
     });
     window.addEventListener('pagehide', function() { Module._wsHidden(); });
   },
-  wsLeavePage: function() { history.go(-2); },
+  // Out of the page's entries, to whatever was open before it.
+  wsLeavePage: function() {
+    history.go(history.state && history.state.wordslice === 'game' ? -2 : -1);
+  },
 
   // Sounds: each source plays one clip at a time. Clips are decoded once;
   // one asked for before it is decoded starts when it is, if still wanted.
