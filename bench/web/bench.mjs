@@ -2,7 +2,9 @@
 // first drawn frame (the 'wordslice-first-frame' mark from the navigation's
 // start), first loads in a fresh profile and reloads from the service worker's
 // cache; a board frame (Module.wordsliceMeasureFrames on level 1's board at
-// 1080 × 1920); and the site's size, as served and gzipped.
+// 1080 × 1920: the draw list, its painting and the canvas's rasterising, which
+// reading back a pixel after each frame forces); and the site's size, as
+// served and gzipped.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -58,19 +60,6 @@ try {
   await new Promise((r) => setTimeout(r, 1500));  // the board's opening clips end
   await page.evaluate((n) => Module.wordsliceMeasureFrames(Math.min(n, 30)), frames);  // warm-up
   const times = await page.evaluate((n) => Module.wordsliceMeasureFrames(n), frames);
-  // The canvas keeps its drawing commands and rasterises them later, in bulk:
-  // one frame at a time, each read back by a pixel, gives each frame its share.
-  const flushed = await page.evaluate((n) => {
-    const context = Module.canvas.getContext('2d');
-    const out = [];
-    for (let i = 0; i < n; ++i) {
-      const start = performance.now();
-      Module.wordsliceMeasureFrames(1);
-      context.getImageData(0, 0, 1, 1);
-      out.push(performance.now() - start);
-    }
-    return out;
-  }, frames);
   const problems = page.problems;
   await page.closeContext();
 
@@ -83,8 +72,6 @@ try {
   console.log(`  median ${ms(median(times))}, 95th percentile ${ms(percentile(times, 0.95))}, ` +
               `mean ${ms(times.reduce((a, b) => a + b, 0) / times.length)}, ` +
               `max ${ms(Math.max(...times))} (${times.filter((t) => t > 4).length} over 4 ms)`);
-  console.log(`  one at a time, rasterised:  median ${ms(median(flushed))}, ` +
-              `95th percentile ${ms(percentile(flushed, 0.95))}, max ${ms(Math.max(...flushed))}`);
   console.log('Site size:');
   let total = 0;
   let totalGzip = 0;
