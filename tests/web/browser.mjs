@@ -66,7 +66,7 @@ export async function launchBrowser() {
 // A page in a fresh browser context (its own storage: IndexedDB, caches, the
 // service worker), as a phone's portrait screen: 540 × 960 CSS pixels at a
 // pixel ratio of 2, so the canvas is 1080 × 1920. Every console error, page
-// error and failed request is kept in `page.problems`.
+// error, failed request and request off the site is kept in `page.problems`.
 export async function newGamePage(browser, {touch = true} = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -79,6 +79,11 @@ export async function newGamePage(browser, {touch = true} = {}) {
   page.on('pageerror', (e) => page.problems.push(`page error: ${e.message}`));
   page.on('requestfailed', (r) => {
     page.problems.push(`request failed: ${r.url()} (${r.failure()?.errorText})`);
+  });
+  page.on('request', (r) => {  // nothing but the site itself
+    const url = new URL(r.url());
+    if (!['data:', 'blob:'].includes(url.protocol) && url.hostname !== '127.0.0.1')
+      page.problems.push(`request off the site: ${r.url()}`);
   });
   page.on('response', (r) => {
     if (r.status() >= 400) page.problems.push(`HTTP ${r.status()}: ${r.url()}`);
