@@ -1,5 +1,5 @@
 // The web build in headless chromium: a first start, a word spelled by taps,
-// the save kept across a reload, the built-in player, Russian, the page's
+// the save kept across a reload, the back key, the built-in player, Russian, the page's
 // loading bar, letterbox and command line, offline play and a new build's
 // cache, with no error in the console throughout.
 import assert from 'node:assert/strict';
@@ -68,6 +68,16 @@ describe('a first start in English', () => {
     assert.notEqual((await scene(page)).index, 1, 'the language is kept');
     const list = await toBoard(page);
     assert.equal(progressOf(list).found, 1, `"${word}" is still found`);
+  });
+
+  test('the browser\'s back button and Escape are the back key', async () => {
+    const before = page.url();
+    await page.evaluate(() => history.back());
+    await waitForNodes(page, (l, s) => s.index === 3, 'the menu, one scene back');
+    assert.equal(page.url(), before, 'the page stays');
+    await toBoard(page);
+    await page.keyboard.press('Escape');
+    await waitForNodes(page, (l, s) => s.index === 3, 'the menu after Escape');
   });
 
   test('the console shows no error', () => noProblems(page));
