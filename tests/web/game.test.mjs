@@ -1,7 +1,7 @@
 // The web build in headless chromium: a first start, a word spelled by taps,
-// the save kept across a reload, the back key, the built-in player, Russian, the page's
-// loading bar, letterbox and command line, offline play and a new build's
-// cache, with no error in the console throughout.
+// the save kept across a reload, the back key, the built-in player, Russian,
+// the page's loading bar, letterbox and command line, offline play and a new
+// build's cache, with no error in the console throughout.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
