@@ -24,7 +24,8 @@ export function findChromium() {
       } catch {}
     }
   }
-  throw new Error('no chromium: install it with scripts/install-deps web, or set WORDSLICE_CHROMIUM');
+  throw new Error('no chromium: install it with scripts/install-deps web, ' +
+                  'or set WORDSLICE_CHROMIUM');
 }
 
 // scripts/serve-web on a free port; resolves to {url, stop}.
@@ -51,10 +52,11 @@ export async function launchBrowser() {
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
                 '--autoplay-policy=no-user-gesture-required', `--user-data-dir=${profile}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  // headless: false only keeps puppeteer from adding a headless flag of its own.
-  const browser = await puppeteer.launch({executablePath: findChromium(), headless: false,
-                                          args: ['--headless', ...args], pipe: true, dumpio: !!process.env.WORDSLICE_DUMPIO,
-                                          defaultViewport: null});
+  // headless: false only keeps puppeteer from adding a headless flag of its own;
+  // WORDSLICE_DUMPIO=1 shows chromium's own output.
+  const browser = await puppeteer.launch({
+    executablePath: findChromium(), headless: false, args: ['--headless', ...args], pipe: true,
+    dumpio: Boolean(process.env.WORDSLICE_DUMPIO), defaultViewport: null});
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();

@@ -10,7 +10,8 @@ import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {byText, gameReady, launchBrowser, newGamePage, nodes, openGame, repo, scene, serveSite,
         siteDir, waitForNodes} from './browser.mjs';
-import {levelWords, progressOf, screenshot, settled, spellAWord, tapUntil, toBoard} from './play.mjs';
+import {levelWords, progressOf, screenshot, settled, spellAWord, tapUntil,
+        toBoard} from './play.mjs';
 
 let server;
 let browser;

@@ -5,7 +5,7 @@
 
 const CACHE_PREFIX = 'wordslice-';
 const BUILD = 'unstamped';
-const FILES = ['./', 'index.html', 'manifest.webmanifest', 'wordslice.js', 'wordslice.wasm', 'wordslice.data'];
+const FILES = ['./', 'index.html', 'manifest.webmanifest', 'wordslice.js', 'wordslice.wasm'];
 const CACHE = CACHE_PREFIX + BUILD;
 
 self.addEventListener('install', (event) => {
