@@ -1,7 +1,7 @@
 // The web build in headless chromium: a first start, a word spelled by taps,
 // the save kept across a reload, the back key, the built-in player, Russian,
-// the page's loading bar, letterbox and command line, offline play and a new
-// build's cache, with no error in the console throughout.
+// the page's loading bar, letterbox, manifest and command line, offline play
+// and a new build's cache, with no error in the console throughout.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -148,6 +148,36 @@ describe('the page', () => {
       assert.deepEqual(box, [437.5, 0, 405, 720, 405, 720]);
       await cdp.send('Network.emulateNetworkConditions',
                      {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+      noProblems(page);
+    } finally {
+      await page.closeContext();
+    }
+  });
+});
+
+describe('on a phone', () => {
+  test('the game can be added to the home screen', async () => {
+    const page = await newGamePage(browser);
+    try {
+      await openGame(page, server.url);
+      await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      const cdp = await page.createCDPSession();
+      const manifest = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, [], 'chromium reads the manifest without an error');
+      // Every icon is there at the size it claims, and a phone gets a maskable one.
+      const icons = await page.evaluate(async () => {
+        const {icons} = await (await fetch('manifest.webmanifest')).json();
+        return Promise.all(icons.map(async (icon) => {
+          const picture = new Image();
+          picture.src = icon.src;
+          await picture.decode();
+          return {...icon, drawn: `${picture.naturalWidth}x${picture.naturalHeight}`};
+        }));
+      });
+      for (const icon of icons.filter((i) => i.sizes !== 'any'))
+        assert.equal(icon.drawn, icon.sizes, icon.src);
+      assert.ok(icons.some((i) => i.purpose.includes('maskable') && i.sizes === '512x512'));
+      assert.ok(icons.some((i) => i.sizes === '192x192'));
       noProblems(page);
     } finally {
       await page.closeContext();
