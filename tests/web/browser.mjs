@@ -141,8 +141,3 @@ export async function tapNode(page, node, {touch = false} = {}) {
 
 export const byText = (list, text, prefix = '') =>
   list.find((n) => n.text === text && n.path.startsWith(prefix));
-
-export function siteSizes() {
-  const size = (name) => fs.statSync(path.join(siteDir, name)).size;
-  return {wasm: size('wordslice.wasm'), js: size('wordslice.js'), data: size('wordslice.data')};
-}

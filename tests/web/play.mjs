@@ -2,7 +2,7 @@
 // progress line and spelling a word by tapping its tiles.
 import fs from 'node:fs';
 import path from 'node:path';
-import {byText, nodes, repo, scene, tapNode, waitForNodes} from './browser.mjs';
+import {nodes, repo, scene, tapNode, waitForNodes} from './browser.mjs';
 
 export const screenshotDir =
   process.env.WORDSLICE_WEB_SCREENSHOTS || path.join(repo, 'build', 'web', 'screenshots');
@@ -123,4 +123,3 @@ export async function spellAWord(page, words, {touch = true} = {}) {
     tiles.map((t) => t.text).join(' ')}`);
 }
 
-export {byText};
