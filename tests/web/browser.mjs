@@ -1,0 +1,143 @@
+// What the browser tests and benchmarks share: the site's server, headless
+// chromium, and the game's hooks on `Module` (see the web section of
+// docs/architecture.md).
+import {spawn} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const siteDir = process.env.WORDSLICE_WEB_SITE || path.join(repo, 'build', 'web', 'site');
+
+// Chromium from WORDSLICE_CHROMIUM, else the first chromium on PATH.
+export function findChromium() {
+  const given = process.env.WORDSLICE_CHROMIUM;
+  if (given) return given;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+      const file = path.join(dir, name);
+      try {
+        fs.accessSync(file, fs.constants.X_OK);
+        return file;
+      } catch {}
+    }
+  }
+  throw new Error('no chromium: install it with scripts/install-deps web, ' +
+                  'or set WORDSLICE_CHROMIUM');
+}
+
+// scripts/serve-web on a free port; resolves to {url, stop}.
+export function serveSite(dir = siteDir) {
+  return new Promise((resolve, reject) => {
+    const server = spawn(path.join(repo, 'scripts', 'serve-web'),
+                         ['--port', '0', '--until-stdin-closes', dir],
+                         {stdio: ['pipe', 'pipe', 'inherit']});
+    let out = '';
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`serve-web exited with ${code}`)));
+    server.stdout.on('data', (chunk) => {
+      out += chunk;
+      const found = /at (http:\/\/\S+)/.exec(out);
+      if (found) resolve({url: found[1], stop: () => server.kill()});
+    });
+  });
+}
+
+// Headless chromium with a profile of its own, removed on close.
+export async function launchBrowser() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wordslice-chromium-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                '--autoplay-policy=no-user-gesture-required', `--user-data-dir=${profile}`];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  // headless: false only keeps puppeteer from adding a headless flag of its own;
+  // WORDSLICE_DUMPIO=1 shows chromium's own output.
+  const browser = await puppeteer.launch({
+    executablePath: findChromium(), headless: false, args: ['--headless', ...args], pipe: true,
+    dumpio: Boolean(process.env.WORDSLICE_DUMPIO), defaultViewport: null});
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  };
+  return browser;
+}
+
+// A page in a fresh browser context (its own storage: IndexedDB, caches, the
+// service worker), as a phone's portrait screen: 540 × 960 CSS pixels at a
+// pixel ratio of 2, so the canvas is 1080 × 1920. Every console error, page
+// error, failed request and request off the site is kept in `page.problems`.
+export async function newGamePage(browser, {touch = true} = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 540, height: 960, deviceScaleFactor: 2, hasTouch: touch,
+                          isMobile: false});
+  page.problems = [];
+  page.on('console', (m) => {
+    if (m.type() === 'error') page.problems.push(`console.error: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => page.problems.push(`page error: ${e.message}`));
+  page.on('requestfailed', (r) => {
+    page.problems.push(`request failed: ${r.url()} (${r.failure()?.errorText})`);
+  });
+  page.on('request', (r) => {  // nothing but the site itself
+    const url = new URL(r.url());
+    if (!['data:', 'blob:'].includes(url.protocol) && url.hostname !== '127.0.0.1')
+      page.problems.push(`request off the site: ${r.url()}`);
+  });
+  page.on('response', (r) => {
+    if (r.status() >= 400) page.problems.push(`HTTP ${r.status()}: ${r.url()}`);
+  });
+  page.closeContext = () => context.close();
+  return page;
+}
+
+// Loads the page and waits for the game's first drawn frame.
+export async function openGame(page, url, {timeout = 60000} = {}) {
+  await page.goto(url, {waitUntil: 'load', timeout});
+  await gameReady(page, timeout);
+}
+
+export async function gameReady(page, timeout = 60000) {
+  await page.waitForFunction(() => !!(window.Module && Module.wordsliceReady), {timeout});
+  await page.evaluate(() => Module.wordsliceReady.then(() => true));
+}
+
+export const nodes = (page) => page.evaluate(() => Module.wordsliceNodes());
+export const scene = (page) => page.evaluate(() => Module.wordsliceScene());
+
+// Polls `find(nodes, scene)` until it gives something.
+export async function waitForNodes(page, find, what, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const found = find(await nodes(page), await scene(page));
+    if (found) return found;
+    if (Date.now() > end) {
+      const shown = (await nodes(page)).filter((n) => n.text).map((n) => `${n.path} "${n.text}"`);
+      throw new Error(`timed out waiting for ${what}; on screen: ${shown.join(', ')}`);
+    }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// A tap at the middle of a node, by touch or by mouse.
+export async function tapNode(page, node, {touch = false} = {}) {
+  const box = await page.$eval('#canvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return {x: r.left, y: r.top};
+  });
+  const x = box.x + node.x + node.w / 2;
+  const y = box.y + node.y + node.h / 2;
+  if (touch) {
+    await page.touchscreen.touchStart(x, y);
+    await new Promise((r) => setTimeout(r, 40));
+    await page.touchscreen.touchEnd();
+  } else {
+    await page.mouse.click(x, y, {delay: 40});
+  }
+}
+
+export const byText = (list, text, prefix = '') =>
+  list.find((n) => n.text === text && n.path.startsWith(prefix));

@@ -1,0 +1,263 @@
+// The web build in headless chromium: a first start, a word spelled by taps,
+// the save kept across a reload, the back key, the built-in player, Russian,
+// the page's loading bar, letterbox, manifest and command line, offline play
+// and a new build's cache, with no error in the console throughout.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {after, before, describe, test} from 'node:test';
+import {byText, gameReady, launchBrowser, newGamePage, nodes, openGame, repo, scene, serveSite,
+        siteDir, waitForNodes} from './browser.mjs';
+import {levelWords, progressOf, screenshot, settled, spellAWord, tapUntil,
+        toBoard} from './play.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+const english = (list) => byText(list, 'English', 'Canvas/WindowLang/');
+const noProblems = (page) => assert.deepEqual(page.problems, [], 'the console shows no error');
+
+describe('a first start in English', () => {
+  let page;
+  let word;
+  before(async () => {
+    page = await newGamePage(browser);
+  });
+  after(() => page.closeContext());
+
+  test('shows the language window', async () => {
+    await openGame(page, `${server.url}?seed=3`);
+    await waitForNodes(page, english, 'the language buttons');
+    assert.equal((await scene(page)).index, 1);
+    for (const name of ['Français', 'Русский', 'Deutsch'])
+      assert.ok(byText(await nodes(page), name, 'Canvas/WindowLang/'), name);
+    const canvas = await page.$eval('#canvas', (c) => [c.width, c.height]);
+    assert.deepEqual(canvas, [1080, 1920], 'the canvas at the full pixel ratio');
+    await settled(page, (l) => byText(l, 'Italiano', 'Canvas/WindowLang/'), 'the last button');
+    await screenshot(page, 'web-language.png', 1500);
+  });
+
+  test('English is chosen by a tap at its button', async () => {
+    await tapUntil(page, english, async () => (await scene(page)).index > 1, 'English chosen');
+    await toMenu(page);
+    await waitForNodes(page, (l) => byText(l, 'PLAY', 'Canvas/Play'), 'the English menu');
+    await screenshot(page, 'web-menu.png');
+  });
+
+  test('level 1 opens and a word is spelled by tapping its tiles', async () => {
+    const list = await toBoard(page);
+    assert.equal(byText(list, 'level 1', 'Canvas/Board/TopBar/')?.text, 'level 1');
+    assert.deepEqual(progressOf(list).found, 0);
+    word = await spellAWord(page, levelWords('e:'));
+    assert.equal(progressOf(await nodes(page)).found, 1);
+    await screenshot(page, 'web-board.png');
+  });
+
+  test('after a reload the word is still solved', async () => {
+    await page.reload({waitUntil: 'load'});
+    await gameReady(page);
+    assert.notEqual((await scene(page)).index, 1, 'the language is kept');
+    const list = await toBoard(page);
+    assert.equal(progressOf(list).found, 1, `"${word}" is still found`);
+  });
+
+  test('the browser\'s back button and Escape are the back key', async () => {
+    const before = page.url();
+    await page.evaluate(() => history.back());
+    await waitForNodes(page, (l, s) => s.index === 3, 'the menu, one scene back');
+    assert.equal(page.url(), before, 'the page stays');
+    await toBoard(page);
+    await page.keyboard.press('Escape');
+    await waitForNodes(page, (l, s) => s.index === 3, 'the menu after Escape');
+  });
+
+  test('the console shows no error', () => noProblems(page));
+});
+
+async function toMenu(page) {
+  const background = (l) => l.find((n) => n.path === 'Canvas/Background');
+  if ((await scene(page)).index === 3) return;
+  await tapUntil(page, background, async () => (await scene(page)).index === 3, 'the menu');
+}
+
+describe('the built-in player', () => {
+  test('finishes level 1 with no error in the console', async () => {
+    const page = await newGamePage(browser);
+    try {
+      await openGame(page, `${server.url}?autoplay=1&seed=7`);
+      await waitForNodes(page, (l) => byText(l, 'level 2', 'Canvas/Board/TopBar/'),
+                         'the board of level 2', 240000);
+      noProblems(page);
+    } finally {
+      await page.closeContext();
+    }
+  });
+});
+
+describe('in Russian', () => {
+  test('the board shows its Cyrillic tiles', async () => {
+    const page = await newGamePage(browser);
+    try {
+      await openGame(page, `${server.url}?seed=3`);
+      const russian = (l) => byText(l, 'Русский', 'Canvas/WindowLang/');
+      await tapUntil(page, russian, async () => (await scene(page)).index > 1, 'Russian chosen');
+      await toBoard(page, 'уровень 1');
+      await spellAWord(page, levelWords('r:'));
+      await screenshot(page, 'web-board-ru.png');
+      noProblems(page);
+    } finally {
+      await page.closeContext();
+    }
+  });
+});
+
+describe('the page', () => {
+  test('shows the loading progress, then the game letterboxed in a wide window', async () => {
+    const page = await newGamePage(browser);
+    try {
+      await page.setViewport({width: 1280, height: 720, deviceScaleFactor: 1});
+      const cdp = await page.createCDPSession();
+      await cdp.send('Network.emulateNetworkConditions',
+                     {offline: false, latency: 20, downloadThroughput: 4e6, uploadThroughput: 4e6});
+      const loading = page.goto(`${server.url}?seed=3`, {waitUntil: 'load'});
+      const widths = new Set();
+      await page.waitForSelector('#fill');
+      while (!(await page.$eval('#loading', (e) => e.classList.contains('done')))) {
+        widths.add(await page.$eval('#fill', (e) => parseFloat(e.style.width) || 0));
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      await loading;
+      await gameReady(page);
+      assert.ok([...widths].some((w) => w > 0 && w < 100), `the bar moved: ${[...widths]}`);
+      assert.ok(await page.$eval('#loading', (e) => getComputedStyle(e).display === 'none'),
+                'the progress bar goes once the game runs');
+      const box = await page.$eval('#canvas', (c) => {
+        const r = c.getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height, c.width, c.height];
+      });
+      assert.deepEqual(box, [437.5, 0, 405, 720, 405, 720]);
+      await cdp.send('Network.emulateNetworkConditions',
+                     {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+      noProblems(page);
+    } finally {
+      await page.closeContext();
+    }
+  });
+});
+
+describe('on a phone', () => {
+  test('the game can be added to the home screen', async () => {
+    const page = await newGamePage(browser);
+    try {
+      await openGame(page, server.url);
+      await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      const cdp = await page.createCDPSession();
+      const manifest = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, [], 'chromium reads the manifest without an error');
+      // Every icon is there at the size it claims, and a phone gets a maskable one.
+      const icons = await page.evaluate(async () => {
+        const {icons} = await (await fetch('manifest.webmanifest')).json();
+        return Promise.all(icons.map(async (icon) => {
+          const picture = new Image();
+          picture.src = icon.src;
+          await picture.decode();
+          return {...icon, drawn: `${picture.naturalWidth}x${picture.naturalHeight}`};
+        }));
+      });
+      for (const icon of icons.filter((i) => i.sizes !== 'any'))
+        assert.equal(icon.drawn, icon.sizes, icon.src);
+      assert.ok(icons.some((i) => i.purpose.includes('maskable') && i.sizes === '512x512'));
+      assert.ok(icons.some((i) => i.sizes === '192x192'));
+      noProblems(page);
+    } finally {
+      await page.closeContext();
+    }
+  });
+});
+
+describe('the URL', () => {
+  test('gives the game its command line', async () => {
+    const page = await newGamePage(browser);
+    try {
+      await openGame(page, `${server.url}?seed=3&autoplay=0&no-ads=1&scene=3&frames=5&levels=x`);
+      assert.deepEqual(await page.evaluate(() => Module.arguments),
+                       ['--seed', '3', '--no-ads', '--scene', '3']);
+      await waitForNodes(page, (l, s) => s.index === 3 && byText(l, 'PLAY', 'Canvas/Play'),
+                         'the menu, in English with no language stored');
+      // A scene started with no save file logs that it found none, as on desktop.
+      assert.deepEqual(page.problems.filter((p) => !p.startsWith('console.error')), []);
+    } finally {
+      await page.closeContext();
+    }
+  });
+});
+
+describe('offline', () => {
+  test('the game starts from the service worker\'s cache with no network', async () => {
+    const page = await newGamePage(browser);
+    try {
+      await openGame(page, `${server.url}?seed=3`);
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+      });
+      await page.setOfflineMode(true);
+      await page.reload({waitUntil: 'load'});
+      await gameReady(page);
+      assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null),
+                'the page is served by the service worker');
+      await waitForNodes(page, english, 'the language window');
+      noProblems(page);
+    } finally {
+      await page.closeContext();
+    }
+  });
+});
+
+describe('a new build', () => {
+  test('replaces the old build\'s cache', async () => {
+    // A copy of the site, served, then built again with one file changed.
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'wordslice-site-'));
+    fs.cpSync(siteDir, copy, {recursive: true});
+    const copyServer = await serveSite(copy);
+    const page = await newGamePage(browser);
+    const caches = () => page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      return caches.keys();
+    });
+    const stamp = () => /^const BUILD = '(\w+)';$/m.exec(fs.readFileSync(path.join(copy, 'sw.js'),
+                                                                           'utf8'))[1];
+    try {
+      await openGame(page, copyServer.url);
+      const first = stamp();
+      assert.deepEqual(await caches(), [`wordslice-${first}`]);
+
+      fs.appendFileSync(path.join(copy, 'wordslice.js'), '\n// built again\n');
+      execFileSync(path.join(repo, 'app', 'web', 'site', 'install.sh'), [copy]);
+      const second = stamp();
+      assert.notEqual(second, first, 'a changed file changes the cache name');
+      await page.reload({waitUntil: 'load'});  // finds the new worker, which takes over
+      await gameReady(page);
+      await page.waitForFunction((name) => caches.keys().then((k) => k.join() === name),
+                                 {timeout: 20000}, `wordslice-${second}`);
+      await page.reload({waitUntil: 'load'});
+      await gameReady(page);
+      const served = await page.evaluate(() => fetch('wordslice.js').then((r) => r.text()));
+      assert.ok(served.endsWith('// built again\n'), 'the new build is what the cache serves');
+      noProblems(page);
+    } finally {
+      await page.closeContext();
+      copyServer.stop();
+      fs.rmSync(copy, {recursive: true, force: true});
+    }
+  });
+});
