@@ -3,8 +3,9 @@
 // start), first loads in a fresh profile and reloads from the service worker's
 // cache; a board frame (Module.wordsliceMeasureFrames on level 1's board at
 // 1080 × 1920: the draw list, its painting and the canvas's rasterising, which
-// reading back a pixel after each frame forces); and the site's size, as
-// served and gzipped.
+// reading back a pixel after each frame forces); frames of play, the built-in
+// player on that board with each frame painted where it changed; and the
+// site's size, as served and gzipped.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -63,6 +64,19 @@ try {
   const problems = page.problems;
   await page.closeContext();
 
+  // Frames of play: the built-in player on level 1's board, each frame
+  // painted only where it changed, as the page's loop paints it.
+  const player = await newGamePage(browser);
+  await openGame(player, `${server.url}?seed=1&autoplay=1`);
+  await player.waitForFunction(() => {
+    const tiles = Module.wordsliceNodes().filter((n) => n.path.startsWith('Canvas/Board/Tiles/'));
+    return Module.wordsliceScene().index === 4 && tiles.length > 0;
+  }, {timeout: 60000});
+  await new Promise((r) => setTimeout(r, 1500));
+  const played = await player.evaluate((n) => Module.wordsliceMeasureFrames(n, true), frames);
+  problems.push(...player.problems);
+  await player.closeContext();
+
   console.log(`Page load to the first drawn frame (${loads} loads, local server):`);
   console.log(`  first load, fresh profile   median ${ms(median(cold))}  ` +
               `(min ${ms(Math.min(...cold))}, max ${ms(Math.max(...cold))})`);
@@ -72,6 +86,9 @@ try {
   console.log(`  median ${ms(median(times))}, 95th percentile ${ms(percentile(times, 0.95))}, ` +
               `mean ${ms(times.reduce((a, b) => a + b, 0) / times.length)}, ` +
               `max ${ms(Math.max(...times))} (${times.filter((t) => t > 4).length} over 4 ms)`);
+  console.log(`Frames of play on the board, painted where they changed (${played.length}):`);
+  console.log(`  median ${ms(median(played))}, 95th percentile ${ms(percentile(played, 0.95))}, ` +
+              `max ${ms(Math.max(...played))} (${played.filter((t) => t > 4).length} over 4 ms)`);
   console.log('Site size:');
   let total = 0;
   let totalGzip = 0;

@@ -68,8 +68,17 @@ std::vector<Rect> damagedAreas(const std::vector<DrawCommand>& before,
   const auto [rb, rn] = std::mismatch(before.rbegin(), std::make_reverse_iterator(b), now.rbegin(),
                                       std::make_reverse_iterator(n));
   std::vector<Rect> areas;
-  for (auto it = b; it != rb.base(); ++it) include(areas, reachOf(*it));
-  for (auto it = n; it != rn.base(); ++it) include(areas, reachOf(*it));
+  if (rb.base() - b == rn.base() - n) {
+    // Changed in place (a colour, a place, a text): only the commands that differ.
+    for (auto ib = b, in = n; ib != rb.base(); ++ib, ++in) {
+      if (*ib == *in) continue;
+      include(areas, reachOf(*ib));
+      include(areas, reachOf(*in));
+    }
+  } else {
+    for (auto it = b; it != rb.base(); ++it) include(areas, reachOf(*it));
+    for (auto it = n; it != rn.base(); ++it) include(areas, reachOf(*it));
+  }
   if (areas.size() > kMaxDamaged) {
     Rect all = areas.front();
     for (const Rect& r : areas) all = bounding(all, r);

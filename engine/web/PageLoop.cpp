@@ -211,16 +211,25 @@ EMSCRIPTEN_KEEPALIVE const char* wsSceneJson() {
   return p.reply.c_str();
 }
 
-// Builds and paints the current screen `n` times, each until its pixels are
-// in the canvas; the times in milliseconds.
-EMSCRIPTEN_KEEPALIVE const char* wsMeasureFrames(int n) {
+// Frames timed until their pixels are in the canvas, in milliseconds: the
+// current screen's draw list built and painted whole `n` times, or, when
+// `played`, `n` frames of the game at 60 Hz (the built-in player acting, if
+// the page runs it) painted where they changed, as the page's loop does.
+EMSCRIPTEN_KEEPALIVE const char* wsMeasureFrames(int n, bool played) {
   using namespace engine::web;
   Page& p = page();
   std::string out = "[";
   for (int i = 0; p.world != nullptr && i < n; ++i) {
     const double t0 = emscripten_get_now();
-    p.world->buildDrawList();
-    p.painter->paint(p.world->drawList(), p.box, true);
+    if (played) {
+      if (p.beforeFrame) p.beforeFrame();
+      p.world->frame(engine::Clock::fromSeconds(1.0 / 60));
+      if (p.world->drawListChanged()) paint(p);
+      storeIfChanged(p);
+    } else {
+      p.world->buildDrawList();
+      p.painter->paint(p.world->drawList(), p.box, true);
+    }
     wsCanvasFlush();
     const double t1 = emscripten_get_now();
     char ms[32];

@@ -184,8 +184,8 @@ mergeInto(LibraryManager.library, {
     Module.wordsliceSaveSynced = Module.wordsliceSaveSynced || 0;
     Module.wordsliceNodes = function() { return JSON.parse(UTF8ToString(Module._wsNodesJson())); };
     Module.wordsliceScene = function() { return JSON.parse(UTF8ToString(Module._wsSceneJson())); };
-    Module.wordsliceMeasureFrames = function(n) {
-      return JSON.parse(UTF8ToString(Module._wsMeasureFrames(n | 0)));
+    Module.wordsliceMeasureFrames = function(n, played) {
+      return JSON.parse(UTF8ToString(Module._wsMeasureFrames(n | 0, played ? 1 : 0)));
     };
   },
   wsFirstFrameDrawn: function() {

@@ -43,6 +43,15 @@ TEST(DamageTest, OnlyWhatChangedBetweenTheListsIsRepainted) {
   EXPECT_FALSE(covers(areas, {100, 100, 50, 50}));
   EXPECT_LT(total(areas), 400 * 400);
 
+  // Two changes far apart: what lies between them is not repainted.
+  auto ends = before;
+  ends[1] = fill(100, 100, 50, 50, 0.5f);
+  ends[3] = fill(900, 1800, 50, 50, 0.5f);
+  areas = engine::damagedAreas(before, ends);
+  EXPECT_TRUE(covers(areas, {100, 100, 50, 50}));
+  EXPECT_TRUE(covers(areas, {900, 1800, 50, 50}));
+  EXPECT_FALSE(covers(areas, {500, 500, 50, 50}));
+
   // A command put in the middle shifts the rest, which is not repainted.
   auto inserted = before;
   inserted.insert(inserted.begin() + 2, fill(300, 300, 20, 20));
