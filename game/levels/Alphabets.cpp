@@ -9,13 +9,13 @@ namespace {
 constexpr std::u32string_view kLatin = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 constexpr std::array<std::u32string_view, 7> kOwnLetters{
-    U"",                 // English
+    U"",                  // English
     U"ÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ",  // French
-    U"",                 // Russian: its own alphabet below
-    U"ÁÉÍÑÓÚÜ",          // Spanish
-    U"ÁÂÃÀÇÉÊÍÓÔÕÚ",     // Portuguese
-    U"ÄÖÜß",             // German
-    U"ÀÈÉÌÒÓÙ",          // Italian
+    U"",                  // Russian: its own alphabet below
+    U"ÁÉÍÑÓÚÜ",           // Spanish
+    U"ÁÂÃÀÇÉÊÍÓÔÕÚ",      // Portuguese
+    U"ÄÖÜß",              // German
+    U"ÀÈÉÌÒÓÙ",           // Italian
 };
 
 constexpr std::u32string_view kRussian = U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";

@@ -9,9 +9,9 @@
 #include "engine/resources/PictureHeader.h"
 #include "engine/text/Utf8.h"
 #include "game/common/LevelEntry.h"
-#include "game/levels/Alphabets.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/level/WordList.h"
+#include "game/levels/Alphabets.h"
 #include "game/levels/LevelPack.h"
 
 namespace wordslice {

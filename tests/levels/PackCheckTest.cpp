@@ -57,8 +57,8 @@ void writeWholeLevel(const fs::path& level, int number = 0) {
                                     cyrillic[static_cast<std::size_t>(w)]};
     for (const char* key : {"e:", "f:", "r:", "s:", "p:", "g:", "i:"}) {
       const bool ru = std::string(key) == "r:";
-      words += std::string(key) + (ru ? "СЛОВО" + engine::text::encode(russian) : "WORD" + latin) +
-               "\n";
+      words +=
+          std::string(key) + (ru ? "СЛОВО" + engine::text::encode(russian) : "WORD" + latin) + "\n";
     }
   }
   writeFile((level / "text" / "words.txt").string(), words);
@@ -134,7 +134,8 @@ TEST(PackCheckTest, WhatThePackMustNotHoldIsTold) {
          replaceWord(pack / "level_1", "e:WORDBC", "e:WORDAC");
          replaceWord(pack / "level_1", "g:WORDBC", "g:WORDAC");
        },
-       {"level_1 en: word WORDAC is also in level_0", "level_1 ge: word WORDAC is also in level_0"}},
+       {"level_1 en: word WORDAC is also in level_0",
+        "level_1 ge: word WORDAC is also in level_0"}},
       {"letters of another alphabet, a blank and a hyphen",
        [&](const fs::path& pack) {
          replaceWord(pack / "level_0", "e:WORDAA", "e:CAFÉ");
@@ -171,13 +172,13 @@ TEST(PackCheckTest, WhatThePackMustNotHoldIsTold) {
   testing_support::TempDir pack;
   const fs::path level = fs::path(pack.path()) / "level_0";
   writeWholeLevel(level);
-  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-           {"f:WORDAA", "f:CŒUR"},
-           {"r:СЛОВОАА", "r:ЁЖ"},
-           {"s:WORDAA", "s:PIÑATA"},
-           {"p:WORDAA", "p:MAÇÃ"},
-           {"g:WORDAA", "g:FUßBALL"},
-           {"i:WORDAA", "i:CAFFÈ"}})
+  for (const auto& [from, to] :
+       std::vector<std::pair<std::string, std::string>>{{"f:WORDAA", "f:CŒUR"},
+                                                        {"r:СЛОВОАА", "r:ЁЖ"},
+                                                        {"s:WORDAA", "s:PIÑATA"},
+                                                        {"p:WORDAA", "p:MAÇÃ"},
+                                                        {"g:WORDAA", "g:FUßBALL"},
+                                                        {"i:WORDAA", "i:CAFFÈ"}})
     replaceWord(level, from, to);
   int levels = 0;
   EXPECT_TRUE(problemsOf(pack.path(), levels).empty()) << joined(problemsOf(pack.path(), levels));
