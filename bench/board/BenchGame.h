@@ -21,7 +21,7 @@
 
 namespace bench_game {
 
-inline constexpr int kBundledLevels = 17;
+inline constexpr int kBundledLevels = 36;
 
 // A pack of `levels` levels, level_0 … level_(levels - 1), each a link to a
 // bundled level in turn; the bundled pack itself when it has that many.

@@ -1,8 +1,8 @@
 // The board of the bundled pack's first level, headless, with the draw list
 // built every frame as a window has it: opening the level, and one frame of
-// the board in play with the level list of 17 or of 114 levels out of sight.
+// the board in play with the level list of 36 or of 114 levels out of sight.
 // Targets in a release build: opening under 2 ms; a board frame with 114
-// levels within 5 % of one with 17.
+// levels within 5 % of one with 36.
 #include <benchmark/benchmark.h>
 
 #include "bench/board/BenchGame.h"

@@ -1,6 +1,8 @@
 #include "game/levels/PackCheck.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 
 #include "engine/resources/PackLimits.h"
@@ -9,6 +11,7 @@
 #include "game/common/LevelEntry.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/level/WordList.h"
+#include "game/levels/Alphabets.h"
 #include "game/levels/LevelPack.h"
 
 namespace wordslice {
@@ -16,16 +19,51 @@ namespace {
 
 using T = TranslateVariableText;
 
-// A picture as the game will show it: measured, then its header read.
+// For each language, the level in which each word of the pack came first.
+using FirstLevels = std::array<std::map<std::string, int>, 7>;
+
+bool isPng(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
+
+// A picture as the game will show it: measured, then its header read; and as
+// the pack makes it: a PNG `side` pixels square.
 void checkPicture(const engine::Resources& pack, const std::string& level, const std::string& path,
-                  std::vector<std::string>& problems) {
+                  int side, std::vector<std::string>& problems) {
+  const std::string where = level + " " + path.substr(level.size() + 1) + ": ";
   const engine::AssetBytes bytes = pack.readAtMost(path, engine::limits::kMaxPictureBytes);
   const std::string problem = bytes.ok() ? engine::pictureProblem(bytes.bytes) : bytes.problem;
-  if (!problem.empty())
-    problems.push_back(level + " " + path.substr(level.size() + 1) + ": " + problem);
+  if (!problem.empty()) {
+    problems.push_back(where + problem);
+    return;
+  }
+  if (!isPng(bytes.bytes)) {
+    problems.push_back(where + "a JPEG picture, not a PNG");
+    return;
+  }
+  const engine::PictureHeader header = engine::readPictureHeader(bytes.bytes);
+  if (header.width != side || header.height != side) {
+    problems.push_back(where + std::to_string(header.width) + "x" + std::to_string(header.height) +
+                       " pixels, " + std::to_string(side) + "x" + std::to_string(side) +
+                       " expected");
+  }
 }
 
-void checkLevel(const engine::Resources& pack, int level, std::vector<std::string>& problems) {
+// The name of word n's picture (from 1): 01.png … 99.png.
+std::string pictureName(std::size_t n) { return (n < 10 ? "0" : "") + std::to_string(n) + ".png"; }
+
+void checkWord(const std::string& where, std::size_t lang, const std::string& word, int level,
+               FirstLevels& firstLevels, std::vector<std::string>& problems) {
+  const std::u32string letters = engine::text::decode(word);
+  if (const char32_t c = firstForeignCharacter(lang, letters); c != 0) {
+    problems.push_back(where + "word " + word + " has \"" + engine::text::encode({&c, 1}) +
+                       "\", not a letter of its alphabet");
+  }
+  const auto [first, isNew] = firstLevels[lang].emplace(word, level);
+  if (!isNew && first->second != level)
+    problems.push_back(where + "word " + word + " is also in " + levelFolder(first->second));
+}
+
+void checkLevel(const engine::Resources& pack, int level, FirstLevels& firstLevels,
+                std::vector<std::string>& problems) {
   const std::string name = levelFolder(level);
   const auto texts = pack.textsIn(name + "/text/");
   if (texts.empty()) problems.push_back(name + ": no word list in text/");
@@ -59,10 +97,13 @@ void checkLevel(const engine::Resources& pack, int level, std::vector<std::strin
         problems.push_back(where + "word " + std::to_string(i + 1) + " is empty");
       else if (!seen.insert(words[i]).second)
         problems.push_back(where + "word " + words[i] + " comes twice");
+      else
+        checkWord(where, lang, words[i], level, firstLevels, problems);
     }
   }
   const std::vector<std::string> picturePaths = pack.picturesIn(name + "/image");
-  for (const std::string& path : picturePaths) checkPicture(pack, name, path, problems);
+  for (const std::string& path : picturePaths)
+    checkPicture(pack, name, path, kPictureSide, problems);
   const std::size_t pictures = picturePaths.size();
   const std::size_t words =
       std::max<std::size_t>(firstCount, static_cast<std::size_t>(std::max(expected, 0)));
@@ -70,11 +111,16 @@ void checkLevel(const engine::Resources& pack, int level, std::vector<std::strin
     problems.push_back(name + ": " + std::to_string(pictures) + " pictures for " +
                        std::to_string(words) + " words");
   }
+  for (std::size_t n = 1; n <= words; ++n) {
+    const std::string path = name + "/image/" + pictureName(n);
+    if (std::find(picturePaths.begin(), picturePaths.end(), path) == picturePaths.end())
+      problems.push_back(name + " image/" + pictureName(n) + ": missing");
+  }
   const auto files = pack.filesIn(name);
   if (std::find(files.begin(), files.end(), "preview.png") == files.end()) {
     problems.push_back(name + ": no preview.png");
   } else {
-    checkPicture(pack, name, name + "/preview.png", problems);
+    checkPicture(pack, name, name + "/preview.png", kPreviewSide, problems);
   }
 }
 
@@ -89,7 +135,8 @@ std::vector<std::string> checkPack(const engine::Resources& pack, int& levels) {
                        std::to_string(kMaxLevels));
   }
   if (const std::string gap = levelGapLine(pack); !gap.empty()) problems.push_back(gap);
-  for (int level = 0; level < levels; ++level) checkLevel(pack, level, problems);
+  FirstLevels firstLevels;
+  for (int level = 0; level < levels; ++level) checkLevel(pack, level, firstLevels, problems);
   return problems;
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/autoplay/Autoplayer.h"
 #include "app/scenes/Scenes.h"
+#include "engine/resources/Resources.h"
+#include "game/levels/LevelPack.h"
 #include "game/persistence/SaveValue.h"
 #include "tests/support/GameHarness.h"
 
@@ -15,10 +17,14 @@ using wordslice::app::Autoplayer;
 class AutoplayTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(AutoplayTest, PlaysEveryBundledLevelToTheEnd) {
-  GameHarness game({}, testing_support::gameAssets() + "/levels");
+  const std::string levels = testing_support::gameAssets() + "/levels";
+  const int bundled = wordslice::countLevels(
+      engine::Resources(std::make_unique<engine::FolderAssetSource>(levels)));
+  ASSERT_GE(bundled, 36);
+  GameHarness game({}, levels);
   Autoplayer player({.language = GetParam(), .framesPerTap = 1, .detours = 0.05, .seed = 7});
   game.load(wordslice::app::kBootScene);
-  constexpr int kMaxFrames = 60000;
+  constexpr int kMaxFrames = 150000;
   int frames = 0;
   while (player.step(game.world()) && frames < kMaxFrames) {
     game.app().runFrames(1);
@@ -27,8 +33,8 @@ TEST_P(AutoplayTest, PlaysEveryBundledLevelToTheEnd) {
   wordslice::SaveValue record;
   record.LoadSave();
   EXPECT_LT(frames, kMaxFrames) << "stuck in scene " << game.world().activeBuildIndex();
-  EXPECT_EQ(record.progress_ended_levels[static_cast<std::size_t>(GetParam())], 17);
-  EXPECT_EQ(player.levelsFinished(), 17);
+  EXPECT_EQ(record.progress_ended_levels[static_cast<std::size_t>(GetParam())], bundled);
+  EXPECT_EQ(player.levelsFinished(), bundled);
   for (const auto& line : game.app().log()) {
     EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
   }

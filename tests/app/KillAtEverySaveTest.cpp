@@ -48,7 +48,7 @@ class KillingFileOps final : public wordslice::FileOps {
 };
 
 // WORDSLICE_KILL_LEVELS sets how many levels of the bundled pack the run
-// covers (the suite plays one; 17 for a whole run, which takes a while).
+// covers (the suite plays one; 36 for a whole run, which takes a while).
 int levelsToPlay() {
   const char* value = std::getenv("WORDSLICE_KILL_LEVELS");
   return value != nullptr && *value != '\0' ? std::atoi(value) : 1;

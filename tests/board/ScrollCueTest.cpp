@@ -91,7 +91,7 @@ TEST_F(ScrollCueTest, TheLevelListsLastRowScrollsFullyIntoViewAboveTheBanner) {
   Node* banner = game->find("AdBanner");
   ASSERT_NE(banner, nullptr);
   engine::ScrollView& list = view(paths::kLevels);
-  ASSERT_EQ(list.content->childCount(), 17u);
+  ASSERT_EQ(list.content->childCount(), 36u);
   EXPECT_TRUE(shown(list.moreBelow));
   EXPECT_GT(lastRowBottom(list), banner->canvasRect().y) << "at first the last row lies below";
 
@@ -99,7 +99,7 @@ TEST_F(ScrollCueTest, TheLevelListsLastRowScrollsFullyIntoViewAboveTheBanner) {
   const Rect viewport = list.node().canvasRect();
   EXPECT_LE(bottom(viewport), banner->canvasRect().y) << "the list ends above the banner";
   EXPECT_LE(lastRowBottom(list), bottom(viewport));
-  const Rect last = list.content->child(16).canvasRect();
+  const Rect last = list.content->child(list.content->childCount() - 1).canvasRect();
   EXPECT_GE(last.y, viewport.y) << "the last card is whole";
   EXPECT_FALSE(shown(list.moreBelow));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
+#include "engine/text/Utf8.h"
 #include "game/levels/PackCheck.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/PictureFiles.h"
@@ -35,29 +36,42 @@ std::string fixturePng() {
   return readFile(testing_support::fixtureLevels() + "/level_0/image/01.png");
 }
 
-// A level as the checker wants it: twenty words in seven languages, twenty
-// pictures and a preview.
-void writeWholeLevel(const fs::path& level) {
+// A PNG file of side x side pixels (its pixels are those of a small one).
+std::string squarePng(std::uint32_t side) {
+  return testing_support::pngClaiming(fixturePng(), side, side);
+}
+
+std::string pictureName(int n) { return (n < 10 ? "0" : "") + std::to_string(n) + ".png"; }
+
+// A level as the checker wants it: twenty words in seven languages, of each
+// language's letters and of no other level (two letters name the level and
+// the word), twenty pictures and a preview of the pack's sizes.
+void writeWholeLevel(const fs::path& level, int number = 0) {
   fs::create_directories(level / "text");
   fs::create_directories(level / "image");
+  const std::u32string cyrillic = U"АБВГДЕЖЗИКЛМНОПРСТУФ";
   std::string words = "# twenty words\n";
   for (int w = 0; w < 20; ++w) {
-    for (const char* key : {"e:", "f:", "r:", "s:", "p:", "g:", "i:"})
-      words += std::string(key) + "word" + std::to_string(w) + "\n";
+    const std::string latin = {static_cast<char>('A' + number), static_cast<char>('A' + w)};
+    const std::u32string russian = {cyrillic[static_cast<std::size_t>(number)],
+                                    cyrillic[static_cast<std::size_t>(w)]};
+    for (const char* key : {"e:", "f:", "r:", "s:", "p:", "g:", "i:"}) {
+      const bool ru = std::string(key) == "r:";
+      words +=
+          std::string(key) + (ru ? "СЛОВО" + engine::text::encode(russian) : "WORD" + latin) + "\n";
+    }
   }
   writeFile((level / "text" / "words.txt").string(), words);
-  for (int i = 1; i <= 20; ++i) {
-    const std::string name = (i < 10 ? "0" : "") + std::to_string(i) + ".png";
-    writeFile((level / "image" / name).string(), fixturePng());
-  }
-  writeFile((level / "preview.png").string(), fixturePng());
+  for (int i = 1; i <= 20; ++i)
+    writeFile((level / "image" / pictureName(i)).string(), squarePng(wordslice::kPictureSide));
+  writeFile((level / "preview.png").string(), squarePng(wordslice::kPreviewSide));
 }
 
 TEST(PackCheckTest, TheBundledPackIsWhole) {
   int levels = 0;
   const auto problems = problemsOf(testing_support::gameAssets() + "/levels", levels);
-  EXPECT_GE(levels, 12);
-  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_GE(levels, 36);
+  EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
 // The test pack breaks the rules on purpose.
@@ -79,8 +93,9 @@ TEST(PackCheckTest, AFolderWithoutLevelsIsNoPack) {
             std::vector<std::string>{"no level_0 folder: not a level pack"});
 }
 
-// A word list saved with a byte order mark, and JPEG pictures, are fine.
-TEST(PackCheckTest, AByteOrderMarkAndJpegPicturesAreNoProblem) {
+// A word list saved with a byte order mark is fine; a JPEG picture, which
+// the game shows, is not the PNG the pack holds, and leaves its PNG missing.
+TEST(PackCheckTest, AByteOrderMarkIsNoProblemAndAJpegPictureIsNoPng) {
   testing_support::TempDir pack;
   const fs::path level = fs::path(pack.path()) / "level_0";
   writeWholeLevel(level);
@@ -88,11 +103,85 @@ TEST(PackCheckTest, AByteOrderMarkAndJpegPicturesAreNoProblem) {
   // Without the remark line, so that "e:word0" comes first, after the mark.
   writeFile(words, "\xEF\xBB\xBF" + readFile(words).substr(15));
   fs::remove(level / "image" / "02.png");
-  writeFile((level / "image" / "02.jpg").string(), testing_support::jpegSkeleton(64, 48));
+  writeFile((level / "image" / "02.jpg").string(), testing_support::jpegSkeleton(512, 512));
   int levels = 0;
   const auto problems = problemsOf(pack.path(), levels);
   EXPECT_EQ(levels, 1);
-  EXPECT_TRUE(problems.empty()) << joined(problems);
+  EXPECT_EQ(problems, (std::vector<std::string>{"level_0 image/02.jpg: a JPEG picture, not a PNG",
+                                                "level_0 image/02.png: missing"}))
+      << joined(problems);
+}
+
+// What the game would play but the pack must not hold: a word that another
+// level has in the same language, a character outside the language's
+// alphabet, a picture missing or of a size other than the pack's.
+TEST(PackCheckTest, WhatThePackMustNotHoldIsTold) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& pack)> spoil;
+    std::vector<std::string> told;
+  };
+  const auto replaceWord = [](const fs::path& level, const std::string& from,
+                              const std::string& to) {
+    const std::string file = (level / "text" / "words.txt").string();
+    std::string text = readFile(file);
+    text.replace(text.find(from), from.size(), to);
+    writeFile(file, text);
+  };
+  const std::vector<Case> cases{
+      {"level 1 has level 0's third English word, and its third German one",
+       [&](const fs::path& pack) {
+         replaceWord(pack / "level_1", "e:WORDBC", "e:WORDAC");
+         replaceWord(pack / "level_1", "g:WORDBC", "g:WORDAC");
+       },
+       {"level_1 en: word WORDAC is also in level_0",
+        "level_1 ge: word WORDAC is also in level_0"}},
+      {"letters of another alphabet, a blank and a hyphen",
+       [&](const fs::path& pack) {
+         replaceWord(pack / "level_0", "e:WORDAA", "e:CAFÉ");
+         replaceWord(pack / "level_0", "r:СЛОВОАБ", "r:KOT");
+         replaceWord(pack / "level_0", "s:WORDAC", "s:TÉ VERDE");
+         replaceWord(pack / "level_0", "f:WORDAD", "f:ARC-EN-CIEL");
+       },
+       {"level_0 en: word CAFÉ has \"É\", not a letter of its alphabet",
+        "level_0 fr: word ARC-EN-CIEL has \"-\", not a letter of its alphabet",
+        "level_0 ru: word KOT has \"K\", not a letter of its alphabet",
+        "level_0 sp: word TÉ VERDE has \" \", not a letter of its alphabet"}},
+      {"a picture named out of the row",
+       [](const fs::path& pack) {
+         fs::rename(pack / "level_0" / "image" / "07.png", pack / "level_0" / "image" / "21.png");
+       },
+       {"level_0 image/07.png: missing"}},
+      {"a picture and a preview of the wrong size",
+       [](const fs::path& pack) {
+         writeFile((pack / "level_1" / "image" / "03.png").string(), squarePng(256));
+         writeFile((pack / "level_1" / "preview.png").string(), squarePng(512));
+       },
+       {"level_1 image/03.png: 256x256 pixels, 512x512 expected",
+        "level_1 preview.png: 512x512 pixels, 256x256 expected"}},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempDir pack;
+    writeWholeLevel(fs::path(pack.path()) / "level_0", 0);
+    writeWholeLevel(fs::path(pack.path()) / "level_1", 1);
+    c.spoil(pack.path());
+    int levels = 0;
+    EXPECT_EQ(problemsOf(pack.path(), levels), c.told) << c.what;
+  }
+  // Each of these words is of its language's letters.
+  testing_support::TempDir pack;
+  const fs::path level = fs::path(pack.path()) / "level_0";
+  writeWholeLevel(level);
+  for (const auto& [from, to] :
+       std::vector<std::pair<std::string, std::string>>{{"f:WORDAA", "f:CŒUR"},
+                                                        {"r:СЛОВОАА", "r:ЁЖ"},
+                                                        {"s:WORDAA", "s:PIÑATA"},
+                                                        {"p:WORDAA", "p:MAÇÃ"},
+                                                        {"g:WORDAA", "g:FUßBALL"},
+                                                        {"i:WORDAA", "i:CAFFÈ"}})
+    replaceWord(level, from, to);
+  int levels = 0;
+  EXPECT_TRUE(problemsOf(pack.path(), levels).empty()) << joined(problemsOf(pack.path(), levels));
 }
 
 // Whatever a pack holds, the checker says what the game will refuse, and
@@ -181,7 +270,7 @@ TEST(PackCheckTest, WhatTheGameRefusesIsTold) {
 TEST(PackCheckTest, AGapInTheLevelNumberingIsToldWithTheLevelsNeverPlayed) {
   testing_support::TempDir pack;
   for (int n : {0, 1, 2, 4, 5})
-    writeWholeLevel(fs::path(pack.path()) / ("level_" + std::to_string(n)));
+    writeWholeLevel(fs::path(pack.path()) / ("level_" + std::to_string(n)), n);
   fs::create_directories(fs::path(pack.path()) / "level_07x");  // no level's name
   int levels = 0;
   const auto problems = problemsOf(pack.path(), levels);

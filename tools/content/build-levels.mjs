@@ -24,20 +24,26 @@ const REPO = path.resolve(HERE, '..', '..');
 const PACKAGES = { '@twemoji/svg': '15.0.0', 'emojibase-data': '17.0.0' };
 
 // The game's language order and the short line keys of a word list.
+// Each language's letters beside A-Z (Russian: its own alphabet), upper case;
+// the level checker holds the same table.
 const LANGS = [
-  { code: 'en', key: 'e' },
-  { code: 'fr', key: 'f' },
-  { code: 'ru', key: 'r' },
-  { code: 'es', key: 's' },
-  { code: 'pt', key: 'p' },
-  { code: 'de', key: 'g' },
-  { code: 'it', key: 'i' },
-];
+  { code: 'en', key: 'e', letters: 'A-Z' },
+  { code: 'fr', key: 'f', letters: 'A-ZÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ' },
+  { code: 'ru', key: 'r', letters: 'А-ЯЁ' },
+  { code: 'es', key: 's', letters: 'A-ZÁÉÍÑÓÚÜ' },
+  { code: 'pt', key: 'p', letters: 'A-ZÁÂÃÀÇÉÊÍÓÔÕÚ' },
+  { code: 'de', key: 'g', letters: 'A-ZÄÖÜß' },
+  { code: 'it', key: 'i', letters: 'A-ZÀÈÉÌÒÓÙ' },
+].map((lang) => ({ ...lang, alphabet: new RegExp(`^[${lang.letters}]+$`, 'u') }));
 
 const WORDS_PER_LEVEL = 20;
-const MIN_LETTERS = 3;
-const MAX_LETTERS = 10;
-const IMAGE_SIZE = 256;
+const MIN_LETTERS = 2;
+const MAX_LETTERS = 13;
+const CLDR_MIN_LETTERS = 3;
+const CLDR_MAX_LETTERS = 10;
+// Word pictures are sharp when zoomed; previews are shown small in the level list.
+const IMAGE_SIZE = 512;
+const PREVIEW_SIZE = 256;
 
 // ---------------------------------------------------------------- arguments
 
@@ -118,28 +124,33 @@ function upper(word) {
   return Array.from(word.normalize('NFC'), (ch) => (ch === 'ß' ? ch : ch.toUpperCase())).join('').normalize('NFC');
 }
 
-function problemsOf(word) {
+function problemsOf(word, lang) {
   const problems = [];
   const letters = Array.from(word).length;
   if (!/^\p{L}+$/u.test(word)) problems.push('not letters only');
+  else if (lang && !lang.alphabet.test(word)) problems.push('a letter outside the alphabet');
   if (letters < MIN_LETTERS || letters > MAX_LETTERS) problems.push(`${letters} letters`);
   return problems;
 }
 
-const isWord = (w) => problemsOf(upper(w)).length === 0;
+const isWord = (w, lang) => problemsOf(upper(w), lang).length === 0;
 
 // CLDR's name is often several words ("tête de chien", "морда волка").
 // Take the name when it is one word; otherwise the first tag that is one word
 // and that the name contains (so "морда волка" gives the tag "волк").
-function cldrWord(entry) {
+function cldrWord(entry, lang) {
   if (!entry) return null;
   const label = entry.label.normalize('NFC');
-  if (isWord(label)) return label;
+  // CLDR gives a word of 3 to 10 letters: shorter ones are too often particles ("at"),
+  // longer ones compounds ("Sonnenschirm" for a beach). Longer or shorter words come
+  // only from overrides.json.
+  const cldrOk = (w) => isWord(w, lang) && Array.from(w).length >= CLDR_MIN_LETTERS && Array.from(w).length <= CLDR_MAX_LETTERS;
+  if (cldrOk(label)) return label;
   const lower = label.toLocaleLowerCase();
   const tokens = lower.split(/[^\p{L}]+/u).filter(Boolean);
   for (const tag of entry.tags ?? []) {
     const t = tag.normalize('NFC').toLocaleLowerCase();
-    if (!isWord(t)) continue;
+    if (!cldrOk(t)) continue;
     if (tokens.includes(t)) return tag;
     const stem = Array.from(t).slice(0, Math.max(3, Array.from(t).length - 2)).join('');
     if (tokens.some((tok) => tok.startsWith(stem))) return tag;
@@ -160,16 +171,17 @@ function loadCldr(modules) {
 function wordsFor(hex, cldr, overrides) {
   const words = {};
   const reasons = [];
-  for (const { code } of LANGS) {
+  for (const lang of LANGS) {
+    const { code } = lang;
     const forced = overrides.words?.[hex]?.[code];
-    const raw = forced ?? cldrWord(cldr[code].get(hex));
+    const raw = forced ?? cldrWord(cldr[code].get(hex), lang);
     if (raw == null) {
       const label = cldr[code].get(hex)?.label ?? '(no CLDR entry)';
       reasons.push(`${code}: no single word in CLDR name "${label}"`);
       continue;
     }
     const word = upper(raw);
-    const problems = problemsOf(word);
+    const problems = problemsOf(word, lang);
     if (problems.length > 0) {
       reasons.push(`${code}: "${word}" ${problems.join(', ')}`);
       continue;
@@ -182,9 +194,12 @@ function wordsFor(hex, cldr, overrides) {
 function planLevels(levels, cldr, overrides, hasPicture) {
   const plan = [];
   const errors = [];
+  // A word is used once in the whole pack in each language, and so is a picture:
+  // the level it went to, by word and by picture.
+  const taken = Object.fromEntries(LANGS.map(({ code }) => [code, new Map()]));
+  const pictures = new Map();
   levels.forEach((level, index) => {
     const chosen = [];
-    const seen = Object.fromEntries(LANGS.map(({ code }) => [code, new Set()]));
     for (const entry of level.emoji) {
       if (chosen.length === WORDS_PER_LEVEL) break;
       // An entry is the emoji's code points in hex, optionally followed by a name for the reader.
@@ -197,30 +212,64 @@ function planLevels(levels, cldr, overrides, hasPicture) {
         errors.push(`level ${index}: ${hex} is not an emoji known to CLDR`);
         continue;
       }
+      const label = cldr.en.get(hex).label;
+      if (pictures.has(hex)) {
+        console.log(`level ${index}: skipping ${hex} (${label}): already in level ${pictures.get(hex)}`);
+        continue;
+      }
       if (!hasPicture(hex)) {
-        console.log(`level ${index}: skipping ${hex} (${cldr.en.get(hex).label}): no Twemoji picture`);
+        console.log(`level ${index}: skipping ${hex} (${label}): no Twemoji picture`);
         continue;
       }
       const result = wordsFor(hex, cldr, overrides);
       if (result.reasons) {
-        console.log(`level ${index}: skipping ${hex} (${cldr.en.get(hex).label}): ${result.reasons.join('; ')}`);
+        console.log(`level ${index}: skipping ${hex} (${label}): ${result.reasons.join('; ')}`);
         continue;
       }
-      const dup = LANGS.filter(({ code }) => seen[code].has(result.words[code]));
+      const dup = LANGS.filter(({ code }) => taken[code].has(result.words[code]));
       if (dup.length > 0) {
-        const what = dup.map(({ code }) => `${code} ${result.words[code]}`).join(', ');
-        console.log(`level ${index}: skipping ${hex} (${cldr.en.get(hex).label}): already in the level: ${what}`);
+        const what = dup.map(({ code }) => `${code} ${result.words[code]} (level ${taken[code].get(result.words[code])})`);
+        console.log(`level ${index}: skipping ${hex} (${label}): already in the pack: ${what.join(', ')}`);
         continue;
       }
-      for (const { code } of LANGS) seen[code].add(result.words[code]);
-      chosen.push({ hex, label: cldr.en.get(hex).label, words: result.words });
+      for (const { code } of LANGS) taken[code].set(result.words[code], index);
+      pictures.set(hex, index);
+      chosen.push({ hex, label, words: result.words });
     }
     if (chosen.length < WORDS_PER_LEVEL) {
       errors.push(`level ${index} (${level.theme}): only ${chosen.length} usable pictures of ${WORDS_PER_LEVEL}`);
     }
+    if (index > 0 && level.kind === levels[index - 1].kind) {
+      errors.push(`level ${index} (${level.theme}): of the same kind (${level.kind}) as the level before it`);
+    }
     plan.push({ index, theme: level.theme, items: chosen });
   });
+  errors.push(...curveProblems(plan));
   return { plan, errors };
+}
+
+// How hard a level is in one language: the mean length of its words in letters.
+function meanLetters(level, code) {
+  const total = level.items.reduce((sum, it) => sum + Array.from(it.words[code]).length, 0);
+  return level.items.length > 0 ? total / level.items.length : 0;
+}
+
+// The first level is the easiest in every language.
+function curveProblems(plan) {
+  const problems = [];
+  if (plan.length < 2) return problems;
+  for (const { code } of LANGS) {
+    const first = meanLetters(plan[0], code);
+    for (const level of plan.slice(1)) {
+      if (meanLetters(level, code) < first) {
+        problems.push(
+          `level 0 is not the easiest in ${code}: level ${level.index} has ${meanLetters(level, code).toFixed(2)} ` +
+            `letters a word, level 0 ${first.toFixed(2)}`,
+        );
+      }
+    }
+  }
+  return problems;
 }
 
 // ---------------------------------------------------------------- pictures
@@ -228,7 +277,9 @@ function planLevels(levels, cldr, overrides, hasPicture) {
 function findSvg(modules, hex) {
   const dir = path.join(modules, '@twemoji', 'svg');
   const base = hex.toLowerCase();
-  for (const name of [base, `${base}-fe0f`, base.replace(/-fe0f/g, '')]) {
+  // Twemoji writes code points without leading zeros (keycap 0 is 30-20e3).
+  const short = base.split('-').map((cp) => cp.replace(/^0+(?=.)/, '')).join('-');
+  for (const name of [base, `${base}-fe0f`, base.replace(/-fe0f/g, ''), short.replace(/-fe0f/g, '')]) {
     const file = path.join(dir, `${name}.svg`);
     if (fs.existsSync(file)) return file;
   }
@@ -311,7 +362,7 @@ Every picture in \`level_N/image/\` and every \`level_N/preview.png\` is made fr
   \`@twemoji/svg\` ${twemojiVersion} (the package itself is MIT-licensed; the graphics in it
   stay under CC BY 4.0).
 - Changes: rasterised to ${IMAGE_SIZE} × ${IMAGE_SIZE} PNG; the previews put the level's first
-  four pictures together on one square.
+  four pictures together on one ${PREVIEW_SIZE} × ${PREVIEW_SIZE} square.
 
 ## Words
 
@@ -368,9 +419,9 @@ function writePack(plan, modules, outDir) {
         pngs.push(png);
       });
       const montage = path.join(tmp, `preview_${level.index}.svg`);
-      fs.writeFileSync(montage, montageSvg(svgs, IMAGE_SIZE));
+      fs.writeFileSync(montage, montageSvg(svgs, PREVIEW_SIZE));
       const preview = path.join(dir, 'preview.png');
-      rasterise(montage, preview, IMAGE_SIZE);
+      rasterise(montage, preview, PREVIEW_SIZE);
       pngs.push(preview);
       console.log(`level_${level.index}: ${level.theme}`);
     }
@@ -385,7 +436,8 @@ function writePack(plan, modules, outDir) {
 
 function printPlan(plan) {
   for (const level of plan) {
-    console.log(`\nlevel_${level.index}: ${level.theme}`);
+    const means = LANGS.map(({ code }) => `${code} ${meanLetters(level, code).toFixed(1)}`).join(' ');
+    console.log(`\nlevel_${level.index}: ${level.theme} (letters a word: ${means})`);
     for (const it of level.items) {
       console.log(`  ${it.hex.padEnd(6)} ${LANGS.map(({ code }) => it.words[code]).join(' | ')}`);
     }
@@ -405,15 +457,13 @@ function main() {
     const modules = installPackages(work);
     const cldr = loadCldr(modules);
     const { plan, errors } = planLevels(levels, cldr, overrides, (hex) => findSvg(modules, hex) !== null);
+    if (args.plan) printPlan(plan);
     if (errors.length > 0) {
       for (const e of errors) console.error(`error: ${e}`);
       process.exitCode = 1;
       return;
     }
-    if (args.plan) {
-      printPlan(plan);
-      return;
-    }
+    if (args.plan) return;
     writePack(plan, modules, args.out);
     console.log(`wrote ${plan.length} levels to ${args.out}`);
   } finally {
