@@ -265,10 +265,11 @@ FrameWake World::nextWake() const {
 
 void World::passIdleTime(Clock::Micros idle) { services_.clock().skip(idle); }
 
-// Each phase keeps its own copy of the snapshot: a call may change the tree.
+// Each phase walks the snapshot in place. Only the start of a phase takes it
+// again (activeComponents), never a call made during the walk, so a call that
+// changes the tree leaves the list being walked as it is.
 void World::updateComponents() {
-  phase_ = activeComponents().updates;
-  for (Component* c : phase_) {
+  for (Component* c : activeComponents().updates) {
     if (c->started_ && stillActive(*c)) c->update();
   }
 }
@@ -286,8 +287,7 @@ void World::resumeRoutines() {
 
 void World::advanceAnimations() {
   const float dt = services_.clock().deltaTime();
-  phase_ = activeComponents().animations;
-  for (Component* c : phase_) {
+  for (Component* c : activeComponents().animations) {
     if (stillActive(*c)) c->advanceAnimation(dt);
   }
 }
@@ -296,10 +296,9 @@ void World::advanceAnimations() {
 // out in the frame the view comes back, before that frame is drawn. A view
 // is placed by the layouts above it, which come before its own.
 void World::layOut() {
-  layoutPhase_ = activeComponents().layouts;
   const Node* view = nullptr;
   bool shows = true;
-  for (const Layout& layout : layoutPhase_) {
+  for (const Layout& layout : activeComponents().layouts) {
     if (layout.view != view) {
       view = layout.view;
       shows = view == nullptr || clipReachesCanvas(view->canvasRect());

@@ -185,7 +185,8 @@ class World {
     std::vector<Layout> layouts;
   };
   void collectWalk(Node& node, const Node* view);
-  // The walk of the active tree, taken again only if the tree changed.
+  // The walk of the active tree, taken again only if the tree changed. Only
+  // the world's phases call it, at their start: they walk it in place.
   const Walk& activeComponents();
   // Still to be called in this phase: enabled, and still in the active tree.
   bool stillActive(const Component& c) const;
@@ -213,9 +214,7 @@ class World {
   std::size_t routinesResumed_ = 0;
   bool adsDue_ = false;
   bool inputSeen_ = false;
-  Walk walk_;                        // the last snapshot of the active tree
-  std::vector<Component*> phase_;    // the snapshot a phase walks
-  std::vector<Layout> layoutPhase_;  // the snapshot the layout phase walks
+  Walk walk_;  // the last snapshot of the active tree
   std::uint64_t treeVersion_ = 1;
   std::uint64_t walkVersion_ = 0;  // the tree version that walk_ shows
   int startsPending_ = 0;          // woken, not yet started
