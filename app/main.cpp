@@ -1,4 +1,3 @@
-#include <charconv>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
+#include "app/FirstScene.h"
 #include "app/GameName.h"
 #include "app/HouseAds.h"
 #include "app/Settings.h"
@@ -27,7 +27,6 @@
 #include "engine/sdl/WindowLoop.h"
 #include "game/levels/LevelPack.h"
 #include "game/persistence/SavesXMLLogic.h"
-#include "game/scenes/LangList.h"
 
 namespace {
 
@@ -45,26 +44,6 @@ Mode modeFor(const CommandLine& options) {
   if (!options.screenshot.empty()) return Mode::Screenshot;
   if (options.frames && !options.windowGiven) return Mode::Headless;
   return Mode::Window;
-}
-
-// Starts at --scene: a build index or a scene name.
-void requestFirstScene(engine::World& world, const std::string& scene) {
-  if (scene.empty()) {
-    world.loadScene(kBootScene);
-    return;
-  }
-  // A scene started directly speaks the stored language, as it would after
-  // the language scene.
-  const bool saved = engine::services().fileExists(wordslice::SavesXMLLogic::SavePath());
-  if (const auto stored = saved ? wordslice::SavesXMLLogic::LoadSave() : std::nullopt)
-    wordslice::LangList::UseStoredLanguage(stored->languageCount);
-  int index = 0;
-  const char* end = scene.data() + scene.size();
-  if (auto [ptr, ec] = std::from_chars(scene.data(), end, index); ec == std::errc{} && ptr == end) {
-    world.loadScene(index);
-  } else {
-    world.loadScene(scene);
-  }
 }
 
 std::string finalScene(const engine::World& world) {

@@ -1,40 +1,17 @@
 #include "app/web/WebGame.h"
 
-#include <charconv>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "app/FirstScene.h"
 #include "app/HouseAds.h"
 #include "app/scenes/Scenes.h"
 #include "engine/ads/LocalAdNetwork.h"
 #include "game/levels/LevelPack.h"
 #include "game/persistence/SavesXMLLogic.h"
-#include "game/scenes/LangList.h"
 
 namespace wordslice::app {
-namespace {
-
-// Starts at --scene: a build index or a scene name; a scene started directly
-// speaks the stored language, as it would after the language scene.
-void requestFirstScene(engine::World& world, const std::string& scene) {
-  if (scene.empty()) {
-    world.loadScene(kBootScene);
-    return;
-  }
-  const bool saved = engine::services().fileExists(SavesXMLLogic::SavePath());
-  if (const auto stored = saved ? SavesXMLLogic::LoadSave() : std::nullopt)
-    LangList::UseStoredLanguage(stored->languageCount);
-  int index = 0;
-  const char* end = scene.data() + scene.size();
-  if (auto [ptr, ec] = std::from_chars(scene.data(), end, index); ec == std::errc{} && ptr == end) {
-    world.loadScene(index);
-  } else {
-    world.loadScene(scene);
-  }
-}
-
-}  // namespace
 
 void WebGame::start(const std::string& assetRoot, const std::string& dataDir,
                     engine::Backends backends, const std::function<void(engine::Log&)>& addSinks) {

@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Letterbox.h"
+#include "engine/draw/PixelBox.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/SdlSession.h"
@@ -61,9 +62,7 @@ class Painter {
   const Fonts& fonts() const { return fonts_; }
 
  private:
-  struct Box {  // a rectangle in output pixels, edges on whole pixels
-    float x0, y0, x1, y1;
-  };
+  using Box = PixelBox;
   struct Picture {
     TexturePtr texture;
     int width = 0;

@@ -214,17 +214,7 @@ void CanvasPainter::sprite(const SpriteQuad& cmd) {
     border(b, r, cmd.borderWidth, cmd.borderColor);
     return;
   }
-  if (cmd.preserveAspect && pic->width > 0 && pic->height > 0) {
-    const float w = b.x1 - b.x0;
-    const float h = b.y1 - b.y0;
-    const float fit =
-        std::min(w / static_cast<float>(pic->width), h / static_cast<float>(pic->height));
-    const float fw = std::round(static_cast<float>(pic->width) * fit);
-    const float fh = std::round(static_cast<float>(pic->height) * fit);
-    const float x0 = std::round(b.x0 + (w - fw) / 2);
-    const float y0 = std::round(b.y0 + (h - fh) / 2);
-    b = {x0, y0, x0 + fw, y0 + fh};
-  }
+  if (cmd.preserveAspect) b = fitPicture(b, pic->width, pic->height);
   const float r = radiusFor(b, cmd.cornerRadius);
   if (cmd.color.a > 0) wsPictureDraw(pic->id, b.x0, b.y0, b.x1, b.y1, r, packed(cmd.color));
   border(b, r, cmd.borderWidth, cmd.borderColor);

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Letterbox.h"
+#include "engine/draw/PixelBox.h"
 
 namespace engine {
 class Log;
@@ -47,9 +48,7 @@ class CanvasPainter {
   bool takeRepaint();
 
  private:
-  struct Box {  // a rectangle in output pixels, edges on whole pixels
-    float x0, y0, x1, y1;
-  };
+  using Box = PixelBox;
   struct Picture {
     int id = 0;
     int state = 0;  // 0 decoding, 1 ready, 2 refused
