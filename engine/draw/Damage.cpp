@@ -29,6 +29,26 @@ bool meets(const Rect& a, const Rect& b) {
 
 float area(const Rect& r) { return r.w * r.h; }
 
+// How far ahead the lists are searched for where they meet again after a
+// command was left out or put in.
+constexpr std::size_t kLookAhead = 8;
+
+// The clip in force along a list.
+class ClipStack {
+ public:
+  void follow(const DrawCommand& command) {
+    if (const auto* push = std::get_if<PushClip>(&command)) {
+      open_.push_back(push->rect);
+    } else if (std::holds_alternative<PopClip>(command) && !open_.empty()) {
+      open_.pop_back();
+    }
+  }
+  Rect top() const { return open_.empty() ? kCanvasRect : open_.back(); }
+
+ private:
+  std::vector<Rect> open_;
+};
+
 // Adds a rectangle, joined with every one it meets, and with those that the
 // joined one meets in turn.
 void include(std::vector<Rect>& areas, Rect r) {
@@ -63,21 +83,42 @@ Rect reachOf(const DrawCommand& command) {
 
 std::vector<Rect> damagedAreas(const std::vector<DrawCommand>& before,
                                const std::vector<DrawCommand>& now) {
-  const auto [b, n] = std::mismatch(before.begin(), before.end(), now.begin(), now.end());
-  if (b == before.end() && n == now.end()) return {};
-  const auto [rb, rn] = std::mismatch(before.rbegin(), std::make_reverse_iterator(b), now.rbegin(),
-                                      std::make_reverse_iterator(n));
+  if (before == now) return {};
   std::vector<Rect> areas;
-  if (rb.base() - b == rn.base() - n) {
-    // Changed in place (a colour, a place, a text): only the commands that differ.
-    for (auto ib = b, in = n; ib != rb.base(); ++ib, ++in) {
-      if (*ib == *in) continue;
-      include(areas, reachOf(*ib));
-      include(areas, reachOf(*in));
+  ClipStack clipBefore;
+  ClipStack clipNow;
+  const auto changed = [&](const DrawCommand& command, ClipStack& clip) {
+    include(areas, reachOf(command));
+    clip.follow(command);
+  };
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < before.size() || j < now.size()) {
+    if (i < before.size() && j < now.size() && before[i] == now[j]) {
+      // The same command in the same order; under another clip it shows elsewhere.
+      if (clipBefore.top() != clipNow.top()) include(areas, reachOf(now[j]));
+      clipBefore.follow(before[i++]);
+      clipNow.follow(now[j++]);
+      continue;
     }
-  } else {
-    for (auto it = b; it != rb.base(); ++it) include(areas, reachOf(*it));
-    for (auto it = n; it != rn.base(); ++it) include(areas, reachOf(*it));
+    // Commands left out of one list or put into it: the nearest place where
+    // the two lists meet again; if there is none near, one changed in place.
+    std::size_t dropped = i < before.size() ? 1 : 0;
+    std::size_t added = j < now.size() ? 1 : 0;
+    for (std::size_t d = 1; d <= kLookAhead; ++d) {
+      if (j < now.size() && i + d < before.size() && before[i + d] == now[j]) {
+        dropped = d;
+        added = 0;
+        break;
+      }
+      if (i < before.size() && j + d < now.size() && before[i] == now[j + d]) {
+        dropped = 0;
+        added = d;
+        break;
+      }
+    }
+    for (; dropped > 0; --dropped) changed(before[i++], clipBefore);
+    for (; added > 0; --added) changed(now[j++], clipNow);
   }
   if (areas.size() > kMaxDamaged) {
     Rect all = areas.front();

@@ -66,6 +66,10 @@ TEST(DamageTest, OnlyWhatChangedBetweenTheListsIsRepainted) {
   auto wider = clipped;
   wider[1] = engine::PushClip{{0, 0, 300, 300}};
   EXPECT_TRUE(covers(engine::damagedAreas(clipped, wider), {0, 0, 300, 300}));
+
+  // A command that stays, but no longer under its clip, shows wholly now.
+  const std::vector<DrawCommand> unclipped{fill(0, 0, 1080, 1920), fill(0, 0, 500, 500)};
+  EXPECT_TRUE(covers(engine::damagedAreas(clipped, unclipped), {0, 0, 500, 500}));
 }
 
 TEST(DamageTest, AnOverflowingLabelOrMostOfTheCanvasRepaintsEverything) {
