@@ -183,23 +183,6 @@ void Painter::applyClip() {
 
 // ---------------------------------------------------------------- shapes
 
-Painter::Box Painter::snapped(const Rect& canvasRect) const {
-  const Rect r = box_.toOutput(canvasRect);
-  return {std::round(r.x), std::round(r.y), std::round(r.x + r.w), std::round(r.y + r.h)};
-}
-
-float Painter::radiusFor(const Box& b, float canvasRadius) const {
-  // Whole pixels, as the corner masks are: an odd-sized circle keeps one row between its halves.
-  const float limit = std::floor(std::min(b.x1 - b.x0, b.y1 - b.y0) / 2);
-  return std::clamp(std::round(canvasRadius * box_.scale), 0.0f, std::max(limit, 0.0f));
-}
-
-float Painter::borderPixels(const Box& b, float canvasWidth) const {
-  if (canvasWidth <= 0) return 0;
-  const float half = std::min(b.x1 - b.x0, b.y1 - b.y0) / 2;
-  return std::clamp(std::round(canvasWidth * box_.scale), 1.0f, std::max(half, 1.0f));
-}
-
 void Painter::rect(float x0, float y0, float x1, float y1, SDL_Color color) {
   if (x1 <= x0 || y1 <= y0) return;
   if (target_ != nullptr) {

@@ -86,9 +86,13 @@ class Painter {
   void popClip();
   void applyClip();
 
-  Box snapped(const Rect& canvasRect) const;
-  float radiusFor(const Box& b, float canvasRadius) const;
-  float borderPixels(const Box& b, float canvasWidth) const;
+  Box snapped(const Rect& canvasRect) const { return snapToPixels(box_, canvasRect); }
+  float radiusFor(const Box& b, float canvasRadius) const {
+    return cornerPixels(box_, b, canvasRadius);
+  }
+  float borderPixels(const Box& b, float canvasWidth) const {
+    return engine::borderPixels(box_, b, canvasWidth);
+  }
   void shape(const Box& b, float radius, Color color, SDL_Texture* texture, bool opaque = false);
   void border(const Box& b, float radius, float canvasWidth, Color color);
   void rect(float x0, float y0, float x1, float y1, SDL_Color color);

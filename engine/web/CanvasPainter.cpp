@@ -114,22 +114,6 @@ void CanvasPainter::pushClip(const Rect& canvasClip) {
   wsPushClip(b.x0, b.y0, b.x1, b.y1);
 }
 
-CanvasPainter::Box CanvasPainter::snapped(const Rect& canvasRect) const {
-  const Rect r = box_.toOutput(canvasRect);
-  return {std::round(r.x), std::round(r.y), std::round(r.x + r.w), std::round(r.y + r.h)};
-}
-
-float CanvasPainter::radiusFor(const Box& b, float canvasRadius) const {
-  const float limit = std::floor(std::min(b.x1 - b.x0, b.y1 - b.y0) / 2);
-  return std::clamp(std::round(canvasRadius * box_.scale), 0.0f, std::max(limit, 0.0f));
-}
-
-float CanvasPainter::borderPixels(const Box& b, float canvasWidth) const {
-  if (canvasWidth <= 0) return 0;
-  const float half = std::min(b.x1 - b.x0, b.y1 - b.y0) / 2;
-  return std::clamp(std::round(canvasWidth * box_.scale), 1.0f, std::max(half, 1.0f));
-}
-
 void CanvasPainter::shape(const Box& b, float radius, Color color) const {
   if (color.a <= 0 || b.x1 <= b.x0 || b.y1 <= b.y0) return;
   wsFill(b.x0, b.y0, b.x1, b.y1, radius, packed(color));

@@ -83,9 +83,13 @@ class CanvasPainter {
   void sprite(const SpriteQuad& cmd);
   void text(const TextRun& cmd);
   void pushClip(const Rect& canvasClip);
-  Box snapped(const Rect& canvasRect) const;
-  float radiusFor(const Box& b, float canvasRadius) const;
-  float borderPixels(const Box& b, float canvasWidth) const;
+  Box snapped(const Rect& canvasRect) const { return snapToPixels(box_, canvasRect); }
+  float radiusFor(const Box& b, float canvasRadius) const {
+    return cornerPixels(box_, b, canvasRadius);
+  }
+  float borderPixels(const Box& b, float canvasWidth) const {
+    return engine::borderPixels(box_, b, canvasWidth);
+  }
   void shape(const Box& b, float radius, Color color) const;
   void border(const Box& b, float radius, float canvasWidth, Color color) const;
   // Starts decoding what the list draws and is not known yet, all at once.

@@ -33,6 +33,10 @@ mergeInto(LibraryManager.library, {
     },
     path: function(ctx, x0, y0, x1, y1, r) {
       ctx.beginPath();
+      WordsliceCanvas.subpath(ctx, x0, y0, x1, y1, r);
+    },
+    // A rectangle with corners of radius r added to the current path.
+    subpath: function(ctx, x0, y0, x1, y1, r) {
       if (r <= 0) {
         ctx.rect(x0, y0, x1 - x0, y1 - y0);
       } else {
@@ -154,23 +158,8 @@ mergeInto(LibraryManager.library, {
     var ctx = WordsliceCanvas.context();
     ctx.fillStyle = WordsliceCanvas.colour(rgba);
     WordsliceCanvas.path(ctx, x0, y0, x1, y1, r);
-    var ri = Math.max(r - w, 0);
-    // The inner path the other way round: the ring is what lies between.
-    if (ri <= 0) {
-      ctx.moveTo(x0 + w, y0 + w);
-      ctx.lineTo(x0 + w, y1 - w);
-      ctx.lineTo(x1 - w, y1 - w);
-      ctx.lineTo(x1 - w, y0 + w);
-      ctx.closePath();
-    } else {
-      var a = x0 + w, b = y0 + w, c = x1 - w, d = y1 - w;
-      ctx.moveTo(a + ri, b);
-      ctx.arcTo(a, b, a, d, ri);
-      ctx.arcTo(a, d, c, d, ri);
-      ctx.arcTo(c, d, c, b, ri);
-      ctx.arcTo(c, b, a, b, ri);
-      ctx.closePath();
-    }
+    // The inset shape too: filled even-odd, the ring is what lies between.
+    WordsliceCanvas.subpath(ctx, x0 + w, y0 + w, x1 - w, y1 - w, Math.max(r - w, 0));
     ctx.fill('evenodd');
   },
 
