@@ -1,7 +1,8 @@
 // The web build in headless chromium: a first start, a word spelled by taps,
 // the save kept across a reload, the back key, the built-in player, Russian,
-// the page's loading bar, letterbox, manifest and command line, offline play
-// and a new build's cache, with no error in the console throughout.
+// the page's loading bar, letterbox, manifest and command line, the licences
+// the site ships, offline play and a new build's cache, with no error in the
+// console throughout.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -152,6 +153,28 @@ describe('the page', () => {
     } finally {
       await page.closeContext();
     }
+  });
+});
+
+describe('the site', () => {
+  test('serves every licence file that its credits name, beside the game', async () => {
+    const get = async (name) => {
+      const response = await fetch(new URL(name, server.url));
+      assert.equal(response.status, 200, name);
+      return response.text();
+    };
+    // The credits ship with the site, so a file they name must be there too.
+    const named = new Set((await get('CREDITS.txt')).match(/\bLICENSE(-\w+)?(\.\w+)?/g));
+    for (const name of named) await get(name);
+    // And each is the licence of the part it is named for.
+    const shows = {
+      'LICENSE': 'MIT License',
+      'LICENSE-art.md': 'Twemoji',
+      'LICENSE-DejaVu.txt': 'Bitstream Vera',
+      'LICENSE-utf8proc.txt': 'utf8proc license',
+    };
+    for (const [name, text] of Object.entries(shows))
+      assert.ok((await get(name)).includes(text), `${name} shows "${text}"`);
   });
 });
 
