@@ -24,7 +24,7 @@ export function findChromium() {
       } catch {}
     }
   }
-  throw new Error('no chromium: install it with scripts/install-deps web, ' +
+  throw new Error('no chromium: install it with scripts/install-deps browser, ' +
                   'or set WORDSLICE_CHROMIUM');
 }
 
