@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetLocation.h"
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
 #include "app/FirstScene.h"
@@ -127,13 +128,19 @@ std::unique_ptr<engine::Services> makeServices(const CommandLine& options, Mode 
                                                Settings& settings) {
   // The game's assets are read through SDL and the index the build made of
   // them, exactly as a phone reads them out of its package.
-  const auto index = sdl::readThroughSdl(WORDSLICE_ASSET_INDEX);
+  const auto candidates = assetCandidates(sdl::executableFolder());
+  const std::optional<AssetLocation> assets = findAssets(candidates);
+  const auto index = assets ? sdl::readThroughSdl(assets->index) : std::nullopt;
   if (!index) {
-    std::fprintf(stderr, "%s: the asset index %s is missing; build the game again\n", kGameName,
-                 WORDSLICE_ASSET_INDEX);
+    std::fprintf(stderr, "%s: the game's assets are missing: no %s", kGameName,
+                 candidates.front().index.c_str());
+    for (std::size_t i = 1; i < candidates.size(); ++i) {
+      std::fprintf(stderr, " nor %s", candidates[i].index.c_str());
+    }
+    std::fprintf(stderr, "; install the game again, or build it again\n");
     return nullptr;
   }
-  const std::string assetRoot = WORDSLICE_ASSET_DIR "/";
+  const std::string& assetRoot = assets->root;
   // The settings come before the services, which need the application's identifier.
   std::vector<std::string> problems;
   settings = readSettings(assetRoot, *index, problems);
@@ -162,7 +169,11 @@ int runInWindow(engine::World& world, const CommandLine& options,
                 const std::function<void()>& beforeFrame) {
   std::optional<sdl::Window> window;
   try {
-    window.emplace(sdl::WindowOptions{options.window.width, options.window.height, kGameTitle},
+    window.emplace(sdl::WindowOptions{.width = options.window.width,
+                                      .height = options.window.height,
+                                      .title = kGameTitle,
+                                      .software = false,
+                                      .icon = kWindowIcon},
                    world.services().resources(), world.services().log());
   } catch (const sdl::SdlError& e) {
     std::fprintf(stderr, "%s: %s\n", kGameName, e.what());

@@ -51,4 +51,12 @@ std::string preferencePath(const std::string& app) {
   return result;
 }
 
+std::string executableFolder() {
+  char* path = SDL_GetBasePath();
+  if (path == nullptr) return {};
+  std::string result(path);
+  SDL_free(path);
+  return result;
+}
+
 }  // namespace engine::sdl

@@ -37,6 +37,10 @@ bool hasDisplay();
 // app's private storage), without a trailing '/'. Empty if SDL has none.
 std::string preferencePath(const std::string& app);
 
+// The folder of the running executable, from SDL_GetBasePath, with a
+// trailing '/'; empty if SDL cannot tell.
+std::string executableFolder();
+
 // Owners for SDL objects.
 struct SdlDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }

@@ -1,8 +1,30 @@
 #include "engine/sdl/Window.h"
 
+#include <SDL_image.h>
+
 #include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace engine::sdl {
+namespace {
+
+// The window manager shows the icon in the title bar, the task bar and the
+// window switcher; a window without one gets a generic picture.
+void setIcon(SDL_Window* window, const std::string& icon, const Resources& resources, Log& log) {
+  if (icon.empty()) return;
+  const auto bytes = resources.read(icon);
+  SurfacePtr picture;
+  if (bytes)
+    picture.reset(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+  if (!picture) {
+    log.error("the window's icon " + icon + " cannot be shown");
+    return;
+  }
+  SDL_SetWindowIcon(window, picture.get());
+}
+
+}  // namespace
 
 Window::Window(const WindowOptions& options, const Resources& resources, Log& log) {
   // The software renderer draws into the window's own pixels, not into a
@@ -13,6 +35,7 @@ Window::Window(const WindowOptions& options, const Resources& resources, Log& lo
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw SdlError("cannot open a window");
   SDL_SetWindowMinimumSize(window_.get(), 135, 240);
+  setIcon(window_.get(), options.icon, resources, log);
   if (!options.software) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));

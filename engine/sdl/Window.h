@@ -24,6 +24,7 @@ struct WindowOptions {
   // Draw with SDL's software renderer instead of the graphics card (tests,
   // machines without one).
   bool software = false;
+  std::string icon;  // an asset, a PNG shown as the window's icon; none if empty
 };
 
 // The game's window: portrait, resizable, drawn at the screen's full pixel

@@ -67,8 +67,9 @@ TEST_F(WindowLoopTest, AnIdleWindowSleepsToTheNextRoutineDeadlineAndShowsWhatItC
   panel.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
   panel.addComponent<engine::Image>().color = {0, 0, 1, 1};
   panel.addComponent<LateChange>();
-  engine::sdl::Window window({.width = 270, .height = 480, .title = "", .software = true},
-                             app.services().resources(), app.services().log());
+  engine::sdl::Window window(
+      {.width = 270, .height = 480, .title = "", .software = true, .icon = ""},
+      app.services().resources(), app.services().log());
 
   const int ran = engine::sdl::runInWindow(app.world(), window);
   // At 60 frames a second 0.6 s would take 36 frames; sleeping, a handful.

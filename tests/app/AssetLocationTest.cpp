@@ -1,0 +1,44 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/AssetLocation.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using wordslice::app::assetCandidates;
+using wordslice::app::AssetLocation;
+using wordslice::app::findAssets;
+
+// An installed game looks beside its own folder first, and the first tree
+// that has an index is the one it plays from.
+TEST(AssetLocationTest, TheInstalledTreeBeforeTheBuildTree) {
+  testing_support::TempDir dir;
+  const std::string bin = dir.file("prefix/bin");
+  const auto candidates = assetCandidates(bin);
+  ASSERT_EQ(candidates.size(), 2u);
+  EXPECT_EQ(candidates, assetCandidates(bin + "/"));
+  EXPECT_EQ(candidates[0].root, dir.file("prefix/share/wordslice/"));
+  EXPECT_EQ(candidates[0].index, candidates[0].root + "assets.index");
+  // Without a folder for the executable, only the build tree is left.
+  EXPECT_EQ(assetCandidates(""), std::vector<AssetLocation>{candidates[1]});
+
+  const std::vector<AssetLocation> made{{dir.file("a/"), dir.file("a/assets.index")},
+                                        {dir.file("b/"), dir.file("b/assets.index")}};
+  EXPECT_EQ(findAssets(made), std::nullopt);
+  std::filesystem::create_directories(dir.file("b"));
+  std::ofstream(made[1].index) << "x\n";
+  EXPECT_EQ(findAssets(made), made[1]);
+  // A folder where the index should be is no index.
+  std::filesystem::create_directories(made[0].index);
+  EXPECT_EQ(findAssets(made), made[1]);
+  std::filesystem::remove(made[0].index);
+  std::filesystem::create_directories(dir.file("a"));
+  std::ofstream(made[0].index) << "x\n";
+  EXPECT_EQ(findAssets(made), made[0]);
+}
+
+}  // namespace
