@@ -1,12 +1,13 @@
 #include "app/AssetLocation.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace wordslice::app {
 namespace {
 
-// The file the build writes beside the installed assets.
+// The file the install writes beside the installed assets.
 constexpr const char* kIndexName = "assets.index";
 
 std::string withSlash(std::string folder) {
@@ -18,13 +19,19 @@ std::string withSlash(std::string folder) {
 
 std::vector<AssetLocation> assetCandidates(const std::string& executableDir) {
   std::vector<AssetLocation> candidates;
-  if (!executableDir.empty()) {
-    const std::filesystem::path installed =
-        std::filesystem::path(withSlash(executableDir) + WORDSLICE_INSTALLED_ASSETS);
-    const std::string root = withSlash(installed.lexically_normal().string());
-    candidates.push_back({root, root + kIndexName});
+  if (executableDir.empty()) return candidates;
+  const std::string folder = withSlash(executableDir);
+  const std::filesystem::path installed(folder + WORDSLICE_INSTALLED_ASSETS);
+  const std::string root = withSlash(installed.lexically_normal().string());
+  candidates.push_back({root, root + kIndexName});
+
+  std::ifstream buildTree(folder + kBuildTreeAssets);
+  AssetLocation built;
+  if (std::getline(buildTree, built.root) && std::getline(buildTree, built.index) &&
+      !built.root.empty()) {
+    built.root = withSlash(built.root);
+    candidates.push_back(built);
   }
-  candidates.push_back({withSlash(WORDSLICE_ASSET_DIR), WORDSLICE_ASSET_INDEX});
   return candidates;
 }
 

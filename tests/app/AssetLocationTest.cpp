@@ -18,13 +18,18 @@ using wordslice::app::findAssets;
 TEST(AssetLocationTest, TheInstalledTreeBeforeTheBuildTree) {
   testing_support::TempDir dir;
   const std::string bin = dir.file("prefix/bin");
-  const auto candidates = assetCandidates(bin);
-  ASSERT_EQ(candidates.size(), 2u);
-  EXPECT_EQ(candidates, assetCandidates(bin + "/"));
-  EXPECT_EQ(candidates[0].root, dir.file("prefix/share/wordslice/"));
-  EXPECT_EQ(candidates[0].index, candidates[0].root + "assets.index");
-  // Without a folder for the executable, only the build tree is left.
-  EXPECT_EQ(assetCandidates(""), std::vector<AssetLocation>{candidates[1]});
+  std::filesystem::create_directories(bin);
+  const std::vector<AssetLocation> installed{
+      {dir.file("prefix/share/wordslice/"), dir.file("prefix/share/wordslice/assets.index")}};
+  EXPECT_EQ(assetCandidates(bin), installed);
+  EXPECT_EQ(assetCandidates(bin + "/"), installed);
+  EXPECT_EQ(assetCandidates(""), std::vector<AssetLocation>{});
+  // A build tree names its sources' assets beside the game.
+  std::ofstream(bin + "/" + wordslice::app::kBuildTreeAssets)
+      << "/src/assets\n/build/assets.index\n";
+  auto withBuildTree = installed;
+  withBuildTree.push_back({"/src/assets/", "/build/assets.index"});
+  EXPECT_EQ(assetCandidates(bin), withBuildTree);
 
   const std::vector<AssetLocation> made{{dir.file("a/"), dir.file("a/assets.index")},
                                         {dir.file("b/"), dir.file("b/assets.index")}};
