@@ -80,5 +80,21 @@ TEST_F(WindowLoopTest, AnIdleWindowSleepsToTheNextRoutineDeadlineAndShowsWhatItC
   EXPECT_TRUE(hasColour(pixels.get(), pixels->w / 2, pixels->h / 2, {1, 0, 0, 1}));
 }
 
+// The window shows the game's icon, an asset; one that cannot be read is
+// said in the log, and the window opens all the same.
+TEST_F(SdlTest, TheWindowTakesItsIconFromTheAssets) {
+  for (const std::string icon : {"icon.png", "sounds/click.wav", "no-such-icon.png"}) {
+    SCOPED_TRACE(icon);
+    testing_support::TempDir dir;
+    engine::headless::HeadlessApp app(
+        {.dataDirectory = dir.path(), .assetRoots = {WORDSLICE_ASSET_DIR}});
+    engine::sdl::Window window(
+        {.width = 135, .height = 240, .title = "", .software = true, .icon = icon},
+        app.services().resources(), app.services().log());
+    EXPECT_EQ(app.logged(engine::LogLevel::Error, "the window's icon " + icon + " cannot be shown"),
+              icon != "icon.png");
+  }
+}
+
 }  // namespace
 }  // namespace sdl_test
