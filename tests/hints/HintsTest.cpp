@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "app/scenes/NodePaths.h"
@@ -185,6 +187,11 @@ struct Purse {
   bool goesThrough;
   int left;
 };
+
+// The case's name in the test list, e.g. "55 coins, slice hint".
+void PrintTo(const Purse& p, std::ostream* out) {
+  *out << p.coins << " coins, " << (p.slice ? "slice" : "word") << " hint";
+}
 
 class HintPriceTest : public HintsTest, public ::testing::WithParamInterface<Purse> {
  protected:
