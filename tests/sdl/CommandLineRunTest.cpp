@@ -100,15 +100,19 @@ TEST_F(CommandLineRunTest, AScreenshotIsAPngOfTheWholeCanvas) {
 
 TEST_F(CommandLineRunTest, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
   // With no driver named SDL finds none that shows anything; with one named
-  // that cannot start, it fails outright.
+  // that cannot start, it fails outright. A login session without a display
+  // still has its runtime folder; a bare shell has none, and the libraries
+  // SDL tries complain of it.
   for (const char* driver : {"SDL_VIDEODRIVER", "SDL_VIDEODRIVER=x11"}) {
-    // A login session without a display still has its runtime folder.
-    const GameRun run =
-        runGame(dir, {"--data-dir", data},
-                {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR=" + dir.path(), driver});
-    EXPECT_NE(run.status, 0) << driver;
-    EXPECT_NE(run.err.find("no display"), std::string::npos) << driver << ": " << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << driver << ": " << run.err;
+    for (const std::string& runtime :
+         {"XDG_RUNTIME_DIR=" + dir.path(), std::string("XDG_RUNTIME_DIR")}) {
+      SCOPED_TRACE(std::string(driver) + ", " + runtime);
+      const GameRun run =
+          runGame(dir, {"--data-dir", data}, {"DISPLAY", "WAYLAND_DISPLAY", runtime, driver});
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err.rfind("wordslice: no display", 0), 0u) << run.err;
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
   }
 }
 
