@@ -12,6 +12,7 @@
 #include "app/GameName.h"
 #include "app/HouseAds.h"
 #include "app/Settings.h"
+#include "app/Version.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/scenes/Scenes.h"
 #include "engine/ads/LocalAdNetwork.h"
@@ -249,8 +250,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n%s", kGameName, parsed.error.c_str(), usage());
     return 2;
   }
+  if (parsed.options.version) {
+    std::printf("%s %s\n", kGameName, kVersion);
+    return 0;
+  }
   if (parsed.options.help) {
-    std::fputs(usage(), stdout);
+    std::fputs(help().c_str(), stdout);
     return 0;
   }
   const int status = run(parsed.options, modeFor(parsed.options), signals);
