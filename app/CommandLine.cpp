@@ -24,7 +24,31 @@ bool parseWindow(const std::string& text, WindowSize& out) {
 const char* usage() {
   return "usage: wordslice [--data-dir DIR] [--levels DIR] [--scene N|NAME] [--seed N]\n"
          "                 [--window WxH] [--screenshot FILE --frames N] [--autoplay] [--no-ads]\n"
-         "                 [--export-prefix PT --export-from N --export-count M]\n";
+         "                 [--export-prefix PT --export-from N --export-count M]\n"
+         "       wordslice --help | --version\n";
+}
+
+std::string help() {
+  return std::string(usage()) +
+         "\n"
+         "Plays Wordslice in a window, or runs it without one for tests and tools.\n"
+         "\n"
+         "  --data-dir DIR        keep the save file in DIR (default: the per-user data folder)\n"
+         "  --levels DIR          play the level pack in DIR (default: the bundled one)\n"
+         "  --scene N|NAME        the first scene: 0 boot, 1 language, 2 title, 3 menu, 4 game\n"
+         "  --seed N              seed the game's random numbers and the built-in player\n"
+         "  --window WxH          the window's size (default 540x960)\n"
+         "  --screenshot FILE     after --frames N, write a PNG of the canvas; needs no display\n"
+         "  --frames N            run N frames and end; without --window, on a virtual clock\n"
+         "  --autoplay            a built-in player plays, level after level\n"
+         "  --no-ads              no house ads\n"
+         "  --export-prefix PT    with --scene TextCreatesc: export word lists to PT<n>/text/\n"
+         "  --export-from N       the first level to export\n"
+         "  --export-count M      how many levels to export\n"
+         "  -h, --help            print this help and end\n"
+         "  --version             print the version and end\n"
+         "\n"
+         "SIGINT or SIGTERM ends the game as closing its window does.\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -40,10 +64,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
       out = args[++i];
       return true;
     };
+    if (arg == "--help" || arg == "-h" || arg == "--version") {
+      (arg == "--version" ? o.version : o.help) = true;
+      return result;
+    }
     std::string v;
-    if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--autoplay") {
+    if (arg == "--autoplay") {
       o.autoplay = true;
     } else if (arg == "--no-ads") {
       o.noAds = true;

@@ -15,6 +15,7 @@ struct WindowSize {
 // wordslice [--data-dir DIR] [--levels DIR] [--scene N|NAME] [--seed N]
 //           [--window WxH] [--screenshot FILE --frames N] [--autoplay] [--no-ads]
 //           [--export-prefix PT --export-from N --export-count M]
+// wordslice --help | --version
 struct CommandLine {
   std::string dataDir;    // empty: the per-user data directory
   std::string levelsDir;  // empty: the bundled level pack
@@ -30,7 +31,9 @@ struct CommandLine {
   std::string exportPrefix;
   int exportFrom = 0;
   int exportCount = 0;
+  // --help (-h) or --version: answered at once, whatever comes after it.
   bool help = false;
+  bool version = false;
 };
 
 struct ParseResult {
@@ -39,6 +42,9 @@ struct ParseResult {
 };
 
 ParseResult parseCommandLine(const std::vector<std::string>& args);
+// The synopsis, which a usage error shows.
 const char* usage();
+// The synopsis, then every option on a line of its own, for --help.
+std::string help();
 
 }  // namespace wordslice::app

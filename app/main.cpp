@@ -13,12 +13,15 @@
 #include "app/GameName.h"
 #include "app/HouseAds.h"
 #include "app/Settings.h"
+#include "app/Version.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/scenes/Scenes.h"
 #include "engine/ads/LocalAdNetwork.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
+#include "engine/sdl/EventPump.h"
 #include "engine/sdl/PackagedAssets.h"
+#include "engine/sdl/QuitSignals.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlLinks.h"
@@ -166,7 +169,7 @@ std::unique_ptr<engine::Services> makeServices(const CommandLine& options, Mode 
 }
 
 int runInWindow(engine::World& world, const CommandLine& options,
-                const std::function<void()>& beforeFrame) {
+                const std::function<void()>& beforeFrame, sdl::QuitSignals& signals) {
   std::optional<sdl::Window> window;
   try {
     window.emplace(sdl::WindowOptions{.width = options.window.width,
@@ -179,6 +182,8 @@ int runInWindow(engine::World& world, const CommandLine& options,
     std::fprintf(stderr, "%s: %s\n", kGameName, e.what());
     return 1;
   }
+  // A quit signal closes the window, waking the loop if it sleeps.
+  const sdl::QuitSignals::WakeHook quitOnSignal(signals, sdl::pushQuitEvent);
   // The built-in player acts every frame; without it the window sleeps while nothing changes.
   const int ran = sdl::runInWindow(world, *window, options.frames,
                                    options.autoplay ? beforeFrame : std::function<void()>{});
@@ -190,10 +195,11 @@ int runInWindow(engine::World& world, const CommandLine& options,
 }
 
 // Without a window the game runs as fast as it can, on a virtual 60 Hz
-// clock, until it quits or the frame count is reached; a screenshot is then
-// the canvas drawn off screen.
+// clock, until it quits, a quit signal comes or the frame count is reached; a
+// screenshot is then the canvas drawn off screen, unless a signal cut the
+// run short.
 int runOffScreen(engine::World& world, const CommandLine& options, Mode mode,
-                 const std::function<void()>& beforeFrame) {
+                 const std::function<void()>& beforeFrame, const sdl::QuitSignals& signals) {
   engine::Services& services = world.services();
   std::optional<sdl::CanvasRenderer> canvas;
   if (mode == Mode::Screenshot) {
@@ -203,7 +209,7 @@ int runOffScreen(engine::World& world, const CommandLine& options, Mode mode,
   const int frames = options.frames.value_or(300);
   const engine::Clock::Micros dt = engine::Clock::fromSeconds(1.0 / 60);
   int ran = 0;
-  for (; ran < frames && !services.quitRequested(); ++ran) {
+  for (; ran < frames && !services.quitRequested() && signals.received() == 0; ++ran) {
     beforeFrame();
     world.frame(dt);
   }
@@ -212,6 +218,7 @@ int runOffScreen(engine::World& world, const CommandLine& options, Mode mode,
                 finalScene(world).c_str());
     return 0;
   }
+  if (signals.received() != 0) return 1;
   if (ran == 0) world.buildDrawList();
   canvas->draw(world.drawList());
   if (!canvas->savePng(options.screenshot)) return 1;
@@ -221,7 +228,7 @@ int runOffScreen(engine::World& world, const CommandLine& options, Mode mode,
   return 0;
 }
 
-int run(const CommandLine& options, Mode mode) {
+int run(const CommandLine& options, Mode mode, sdl::QuitSignals& signals) {
   std::optional<sdl::SdlSession> session;
   if (!startSdl(mode, session)) return 1;
   Settings settings;
@@ -238,22 +245,33 @@ int run(const CommandLine& options, Mode mode) {
   const auto beforeFrame = [&player, &world] {
     if (player) player->step(world);
   };
-  return mode == Mode::Window ? runInWindow(world, options, beforeFrame)
-                              : runOffScreen(world, options, mode, beforeFrame);
+  return mode == Mode::Window ? runInWindow(world, options, beforeFrame, signals)
+                              : runOffScreen(world, options, mode, beforeFrame, signals);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // First of all, before SDL or any thread starts: SIGINT and SIGTERM are
+  // taken by a thread of their own from here on.
+  sdl::QuitSignals signals;
   const std::vector<std::string> args(argv + 1, argv + argc);
   const ParseResult parsed = parseCommandLine(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "%s: %s\n%s", kGameName, parsed.error.c_str(), usage());
     return 2;
   }
-  if (parsed.options.help) {
-    std::fputs(usage(), stdout);
+  if (parsed.options.version) {
+    std::printf("%s %s\n", kGameName, kVersion);
     return 0;
   }
-  return run(parsed.options, modeFor(parsed.options));
+  if (parsed.options.help) {
+    std::fputs(help().c_str(), stdout);
+    return 0;
+  }
+  const int status = run(parsed.options, modeFor(parsed.options), signals);
+  // The game has ended as a closed window ends it; if a signal asked for
+  // that, the process now ends by it.
+  signals.endByReceivedSignal();
+  return status;
 }

@@ -3,14 +3,48 @@
 #include <memory>
 #include <string>
 
+#include "app/Version.h"
 #include "engine/resources/Resources.h"
 #include "game/levels/PackCheck.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: wordslice-levels check DIR\n"
+    "       wordslice-levels --help | --version\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Checks a level pack the way the game reads it, one line per problem.\n"
+    "\n"
+    "  check DIR     check the pack in DIR; exit 1 if it has a problem\n"
+    "  -h, --help    print this help and end\n"
+    "  --version     print the version and end\n";
+
+int usageError(const std::string& problem) {
+  std::fprintf(stderr, "wordslice-levels: %s\n%s", problem.c_str(), kUsage);
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 3 || std::string(argv[1]) != "check") {
-    std::fputs("usage: wordslice-levels check DIR\n", stderr);
-    return 2;
+  // The first option answers, whatever comes after it.
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::printf("%s%s", kUsage, kHelp);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("wordslice-levels %s\n", wordslice::app::kVersion);
+      return 0;
+    }
+    if (arg.size() > 1 && arg[0] == '-') return usageError("unknown option " + arg);
   }
+  if (argc < 2) return usageError("no command");
+  if (std::string(argv[1]) != "check") return usageError(std::string("unknown command ") + argv[1]);
+  if (argc != 3) return usageError("check takes one DIR");
   const engine::Resources pack(std::make_unique<engine::FolderAssetSource>(argv[2]));
   int levels = 0;
   const auto problems = wordslice::checkPack(pack, levels);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Version.h"
 #include "app/savetool/SaveJson.h"
 #include "game/persistence/SaveFile.h"
 
@@ -12,9 +13,23 @@ namespace wordslice::savetool {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: wordslice-save dump FILE    print the save file as JSON\n"
-    "       wordslice-save write FILE   write the save file from JSON on standard input\n"
-    "       wordslice-save check FILE   tell whether the save file can be read\n";
+    "usage: wordslice-save dump|write|check FILE\n"
+    "       wordslice-save --help | --version\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Reads, checks and writes the game's save files.\n"
+    "\n"
+    "  dump FILE     print the save file as one JSON object\n"
+    "  write FILE    write the save file from such a JSON object on standard input\n"
+    "  check FILE    exit 0 if the file is a readable save; otherwise say why and exit 1\n"
+    "  -h, --help    print this help and end\n"
+    "  --version     print the version and end\n";
+
+int usageError(const std::string& problem, std::ostream& err) {
+  err << "wordslice-save: " << problem << "\n" << kUsage;
+  return 2;
+}
 
 // The record in the file, or why there is none.
 bool load(const std::string& path, SavesValuesData& data, std::ostream& err) {
@@ -50,17 +65,26 @@ int write(const std::string& path, std::istream& in, std::ostream& err) {
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
         std::ostream& err) {
-  if (args.size() != 2) {
-    err << kUsage;
-    return 2;
+  // The first option answers, whatever comes after it.
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      out << kUsage << kHelp;
+      return 0;
+    }
+    if (arg == "--version") {
+      out << "wordslice-save " << app::kVersion << "\n";
+      return 0;
+    }
+    if (arg.size() > 1 && arg[0] == '-') return usageError("unknown option " + arg, err);
   }
+  if (args.empty()) return usageError("no command", err);
   const std::string& command = args[0];
+  if (command != "dump" && command != "write" && command != "check") {
+    return usageError("unknown command " + command, err);
+  }
+  if (args.size() != 2) return usageError(command + " takes one FILE", err);
   const std::string& path = args[1];
   if (command == "write") return write(path, in, err);
-  if (command != "dump" && command != "check") {
-    err << kUsage;
-    return 2;
-  }
   SavesValuesData data;
   if (!load(path, data, err)) return 1;
   if (command == "dump") {

@@ -109,4 +109,10 @@ void EventPump::handle(const SDL_Event& e) {
   }
 }
 
+void pushQuitEvent() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
 }  // namespace engine::sdl

@@ -47,4 +47,8 @@ class EventPump {
   bool repaint_ = false;
 };
 
+// Queues the event a closed window sends, which also wakes a loop asleep
+// waiting for events; safe from any thread while SDL's events run.
+void pushQuitEvent();
+
 }  // namespace engine::sdl

@@ -43,6 +43,8 @@ int runInWindow(World& world, Window& window, std::optional<int> frames,
   int ran = 0;
   while (!world.services().quitRequested() && (!frames || ran < *frames)) {
     events.pump();
+    // A closed window ends the run here, before a frame that might sleep.
+    if (world.services().quitRequested()) break;
     if (events.paused()) {
       SDL_WaitEventTimeout(nullptr, 250);  // in the background: sleep until something happens
       pacer = FramePacer(window.vsync());  // and do not count the time away as game time
@@ -60,7 +62,7 @@ int runInWindow(World& world, Window& window, std::optional<int> frames,
     quiet = world.frameChanged() ? 0 : quiet + 1;
     if (everyFrame) continue;
     const IdleWait wait = idleWait(world.nextWake(), world.services().clock().now(), quiet);
-    if (!wait.sleep) continue;
+    if (!wait.sleep || world.services().quitRequested()) continue;
     sleepFor(wait);
     world.passIdleTime(pacer.resumeAfterIdle());
   }

@@ -194,7 +194,9 @@ TEST_F(SaveToolTest, WrongUsageShowsHowToUseIt) {
   std::ostringstream err;
   EXPECT_EQ(wordslice::savetool::run({"dump"}, in, out, err), 2);
   EXPECT_EQ(wordslice::savetool::run({"erase", path}, in, out, err), 2);
-  EXPECT_NE(err.str().find("usage: wordslice-save dump FILE"), std::string::npos);
+  EXPECT_NE(err.str().find("wordslice-save: unknown command erase\nusage: wordslice-save dump"),
+            std::string::npos)
+      << err.str();
 }
 
 }  // namespace

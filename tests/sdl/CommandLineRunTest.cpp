@@ -1,7 +1,10 @@
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -12,6 +15,7 @@
 
 #include "app/scenes/Style.h"
 #include "engine/headless/HeadlessApp.h"
+#include "game/persistence/SaveFile.h"
 #include "game/persistence/SaveValue.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
@@ -33,9 +37,9 @@ std::string slurp(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs the game with these arguments and environment changes ("NAME=value"
-// sets, "NAME" alone removes), its output in files of `dir`.
-GameRun runGame(const testing_support::TempDir& dir, std::vector<std::string> args,
+// Starts the game with these arguments and environment changes ("NAME=value"
+// sets, "NAME" alone removes), its output in files of `dir`; -1 if it cannot.
+pid_t startGame(const testing_support::TempDir& dir, std::vector<std::string> args,
                 const std::vector<std::string>& envChanges = {}) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
@@ -66,15 +70,37 @@ GameRun runGame(const testing_support::TempDir& dir, std::vector<std::string> ar
   posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
   pid_t pid = 0;
-  GameRun run;
-  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
+  const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&files);
-  run.out = slurp(out);
-  run.err = slurp(err);
+  return spawned == 0 ? pid : -1;
+}
+
+// A game that is still running when this returns.
+constexpr int kStillRunning = -1;
+
+// The game's exit status, or 128 + the signal that ended it; a game still
+// running after `deadline` is killed, and is kStillRunning.
+int waitForGame(pid_t pid, std::chrono::milliseconds deadline = std::chrono::minutes(10)) {
+  if (pid < 0) return kStillRunning;
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > end) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return kStillRunning;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+GameRun runGame(const testing_support::TempDir& dir, std::vector<std::string> args,
+                const std::vector<std::string>& envChanges = {}) {
+  GameRun run;
+  run.status = waitForGame(startGame(dir, std::move(args), envChanges));
+  run.out = slurp(dir.file("stdout.txt"));
+  run.err = slurp(dir.file("stderr.txt"));
   return run;
 }
 
@@ -100,15 +126,19 @@ TEST_F(CommandLineRunTest, AScreenshotIsAPngOfTheWholeCanvas) {
 
 TEST_F(CommandLineRunTest, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
   // With no driver named SDL finds none that shows anything; with one named
-  // that cannot start, it fails outright.
+  // that cannot start, it fails outright. A login session without a display
+  // still has its runtime folder; a bare shell has none, and the libraries
+  // SDL tries complain of it.
   for (const char* driver : {"SDL_VIDEODRIVER", "SDL_VIDEODRIVER=x11"}) {
-    // A login session without a display still has its runtime folder.
-    const GameRun run =
-        runGame(dir, {"--data-dir", data},
-                {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR=" + dir.path(), driver});
-    EXPECT_NE(run.status, 0) << driver;
-    EXPECT_NE(run.err.find("no display"), std::string::npos) << driver << ": " << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << driver << ": " << run.err;
+    for (const std::string& runtime :
+         {"XDG_RUNTIME_DIR=" + dir.path(), std::string("XDG_RUNTIME_DIR")}) {
+      SCOPED_TRACE(std::string(driver) + ", " + runtime);
+      const GameRun run =
+          runGame(dir, {"--data-dir", data}, {"DISPLAY", "WAYLAND_DISPLAY", runtime, driver});
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err.rfind("wordslice: no display", 0), 0u) << run.err;
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
   }
 }
 
@@ -146,6 +176,51 @@ TEST_F(CommandLineRunTest, AutoplayFinishesALevel) {
   engine::headless::HeadlessApp app({.dataDirectory = data});
   record.LoadSave();
   EXPECT_EQ(record.progress_ended_levels[0], 1);
+}
+
+// SIGINT and SIGTERM end the game as closing its window does, whatever it is
+// doing: resting on the menu with nothing moving, or playing as fast as it
+// can without a window. It ends by the signal, as the one who sent it
+// expects, with the save file whole.
+TEST_F(CommandLineRunTest, ASignalEndsTheGameWithItsSaveWhole) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int signal;
+    const char* lastWords;  // on stdout, once the game has ended by itself
+  };
+  const Case cases[] = {
+      {"resting on the menu, SIGTERM", {"--scene", "3"}, SIGTERM, ""},
+      {"resting on the menu, SIGINT", {"--scene", "3"}, SIGINT, ""},
+      {"playing without a window, SIGTERM",
+       {"--frames", "1000000", "--autoplay", "--no-ads"},
+       SIGTERM,
+       "frames run without a window"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A player who has chosen a language: the menu has one to speak.
+    wordslice::SaveValue saved;
+    saved.languageCount = 0;
+    std::filesystem::create_directories(data);
+    std::string error;
+    ASSERT_TRUE(wordslice::SaveFile::write(data + "/sv.gm", wordslice::SavesValuesData(saved),
+                                           wordslice::systemFileOps(), error))
+        << error;
+
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--data-dir", data});
+    const pid_t game = startGame(dir, args);
+    ASSERT_GT(game, 0);
+    // Time to start up and come to rest.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    kill(game, c.signal);
+    EXPECT_EQ(waitForGame(game, std::chrono::seconds(10)), 128 + c.signal)
+        << slurp(dir.file("stderr.txt"));
+    EXPECT_NE(slurp(dir.file("stdout.txt")).find(c.lastWords), std::string::npos);
+    const wordslice::SaveReadResult save = wordslice::SaveFile::read(data + "/sv.gm");
+    EXPECT_TRUE(save.record) << save.reason;
+  }
 }
 
 }  // namespace

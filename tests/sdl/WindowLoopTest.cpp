@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/headless/HeadlessApp.h"
@@ -5,6 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/sdl/EventPump.h"
 #include "engine/sdl/Window.h"
 #include "engine/sdl/WindowLoop.h"
 #include "engine/widgets/Image.h"
@@ -94,6 +99,38 @@ TEST_F(SdlTest, TheWindowTakesItsIconFromTheAssets) {
     EXPECT_EQ(app.logged(engine::LogLevel::Error, "the window's icon " + icon + " cannot be shown"),
               icon != "icon.png");
   }
+}
+
+// A quit from another thread (a signal's watcher) ends a window that sleeps
+// with nothing due, not after the next event.
+TEST_F(WindowLoopTest, AQuitEventEndsAWindowAsleepWithNothingDue) {
+  engine::Node& panel = app.world().createRoot("panel");
+  panel.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
+  panel.addComponent<engine::Image>().color = {0, 0, 1, 1};
+  engine::sdl::Window window(
+      {.width = 270, .height = 480, .title = "", .software = true, .icon = ""},
+      app.services().resources(), app.services().log());
+
+  std::atomic<bool> ended{false};
+  bool neededAnotherEvent = false;
+  std::thread quitter([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    engine::sdl::pushQuitEvent();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ended && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (ended) return;
+    // Still asleep: another event wakes it, so that the test can end.
+    neededAnotherEvent = true;
+    SDL_Event other{};
+    other.type = SDL_USEREVENT;
+    SDL_PushEvent(&other);
+  });
+  engine::sdl::runInWindow(app.world(), window);
+  ended = true;
+  quitter.join();
+  EXPECT_FALSE(neededAnotherEvent);
 }
 
 }  // namespace
