@@ -1,10 +1,12 @@
-// wordslice-levels check DIR: checks a level pack the way the game reads it.
+// wordslice-levels check DIR: checks a level pack the way the game reads it,
+// each picture decoded by the SDL backend's decoder, as the game shows it.
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/Version.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/PictureDecode.h"
 #include "game/levels/PackCheck.h"
 
 namespace {
@@ -46,8 +48,9 @@ int main(int argc, char** argv) {
   if (std::string(argv[1]) != "check") return usageError(std::string("unknown command ") + argv[1]);
   if (argc != 3) return usageError("check takes one DIR");
   const engine::Resources pack(std::make_unique<engine::FolderAssetSource>(argv[2]));
+  const engine::sdl::SdlPictureDecoder decoder;
   int levels = 0;
-  const auto problems = wordslice::checkPack(pack, levels);
+  const auto problems = wordslice::checkPack(pack, decoder, levels);
   for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
   if (!problems.empty()) {
     std::fprintf(stderr, "%zu problems in %d levels\n", problems.size(), levels);

@@ -1,7 +1,9 @@
 // Checking a level pack whose word list is 50 MB, which is refused from its
-// size alone (target in a release build: well under a millisecond), and
-// cutting a long word into slices, which costs its length (about the same
-// time per letter at every length).
+// size alone (target in a release build: well under a millisecond); checking
+// the bundled pack, every one of its 756 pictures decoded (target: well under
+// half a second, as the pictures decode side by side); and cutting a long
+// word into slices, which costs its length (about the same time per letter at
+// every length).
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/resources/Resources.h"
+#include "engine/sdl/PictureDecode.h"
 #include "engine/text/Utf8.h"
 #include "game/levels/PackCheck.h"
 
@@ -43,12 +46,24 @@ struct BigPack {
 void BM_CheckAPackWithA50MbWordList(benchmark::State& state) {
   static const BigPack pack;
   const engine::Resources resources(std::make_unique<engine::FolderAssetSource>(pack.root));
+  const engine::sdl::SdlPictureDecoder decoder;
   for (auto _ : state) {
     int levels = 0;
-    benchmark::DoNotOptimize(wordslice::checkPack(resources, levels));
+    benchmark::DoNotOptimize(wordslice::checkPack(resources, decoder, levels));
   }
 }
 BENCHMARK(BM_CheckAPackWithA50MbWordList)->Unit(benchmark::kMillisecond);
+
+void BM_CheckTheBundledPack(benchmark::State& state) {
+  const engine::Resources resources(
+      std::make_unique<engine::FolderAssetSource>(WORDSLICE_ASSET_DIR "/levels"));
+  const engine::sdl::SdlPictureDecoder decoder;
+  for (auto _ : state) {
+    int levels = 0;
+    benchmark::DoNotOptimize(wordslice::checkPack(resources, decoder, levels));
+  }
+}
+BENCHMARK(BM_CheckTheBundledPack)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CutAWordIntoSlices(benchmark::State& state) {
   std::string word;

@@ -7,13 +7,12 @@
 #include <thread>
 #include <type_traits>
 
-#include <SDL_image.h>
-
 #include "engine/draw/Damage.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/PackLimits.h"
 #include "engine/resources/PictureHeader.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/PictureDecode.h"
 
 namespace engine::sdl {
 namespace {
@@ -725,12 +724,8 @@ Painter::Decoded Painter::read(const std::string& path) const {
 
 // Touches nothing but its arguments and SDL_image: safe on any thread.
 void Painter::decode(const AssetBytes& bytes, Decoded& into) {
-  into.surface.reset(
-      IMG_Load_RW(SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size())), 1));
-  if (!into.surface) {
-    into.error = SDL_GetError();
-    return;
-  }
+  into.surface = decodePicture(bytes.bytes, into.error);
+  if (!into.surface) return;
   into.opaque = isOpaque(into.surface.get());
 }
 

@@ -1,9 +1,8 @@
 #include "engine/sdl/Window.h"
 
-#include <SDL_image.h>
-
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/PictureDecode.h"
 
 namespace engine::sdl {
 namespace {
@@ -13,10 +12,8 @@ namespace {
 void setIcon(SDL_Window* window, const std::string& icon, const Resources& resources, Log& log) {
   if (icon.empty()) return;
   const auto bytes = resources.read(icon);
-  SurfacePtr picture;
-  if (bytes)
-    picture.reset(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+  std::string error;
+  SurfacePtr picture = bytes ? decodePicture(*bytes, error) : nullptr;
   if (!picture) {
     log.error("the window's icon " + icon + " cannot be shown");
     return;

@@ -13,6 +13,7 @@
 #include "game/level/WordList.h"
 #include "game/levels/Alphabets.h"
 #include "game/levels/LevelPack.h"
+#include "game/levels/PictureDecodes.h"
 
 namespace wordslice {
 namespace {
@@ -24,22 +25,24 @@ using FirstLevels = std::array<std::map<std::string, int>, 7>;
 
 bool isPng(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
 
-// A picture as the game will show it: measured, then its header read; and as
-// the pack makes it: a PNG `side` pixels square.
+// A picture as the game will show it: measured, then its header read, then
+// decoded; and as the pack makes it: a PNG `side` pixels square.
 void checkPicture(const engine::Resources& pack, const std::string& level, const std::string& path,
-                  int side, std::vector<std::string>& problems) {
+                  int side, PictureDecodes& decodes, std::vector<std::string>& problems) {
   const std::string where = level + " " + path.substr(level.size() + 1) + ": ";
-  const engine::AssetBytes bytes = pack.readAtMost(path, engine::limits::kMaxPictureBytes);
+  engine::AssetBytes bytes = pack.readAtMost(path, engine::limits::kMaxPictureBytes);
   const std::string problem = bytes.ok() ? engine::pictureProblem(bytes.bytes) : bytes.problem;
   if (!problem.empty()) {
     problems.push_back(where + problem);
     return;
   }
-  if (!isPng(bytes.bytes)) {
+  const bool png = isPng(bytes.bytes);
+  const engine::PictureHeader header = engine::readPictureHeader(bytes.bytes);
+  decodes.add(where, std::move(bytes.bytes), problems);
+  if (!png) {
     problems.push_back(where + "a JPEG picture, not a PNG");
     return;
   }
-  const engine::PictureHeader header = engine::readPictureHeader(bytes.bytes);
   if (header.width != side || header.height != side) {
     problems.push_back(where + std::to_string(header.width) + "x" + std::to_string(header.height) +
                        " pixels, " + std::to_string(side) + "x" + std::to_string(side) +
@@ -63,7 +66,7 @@ void checkWord(const std::string& where, std::size_t lang, const std::string& wo
 }
 
 void checkLevel(const engine::Resources& pack, int level, FirstLevels& firstLevels,
-                std::vector<std::string>& problems) {
+                PictureDecodes& decodes, std::vector<std::string>& problems) {
   const std::string name = levelFolder(level);
   const auto texts = pack.textsIn(name + "/text/");
   if (texts.empty()) problems.push_back(name + ": no word list in text/");
@@ -103,7 +106,7 @@ void checkLevel(const engine::Resources& pack, int level, FirstLevels& firstLeve
   }
   const std::vector<std::string> picturePaths = pack.picturesIn(name + "/image");
   for (const std::string& path : picturePaths)
-    checkPicture(pack, name, path, kPictureSide, problems);
+    checkPicture(pack, name, path, kPictureSide, decodes, problems);
   const std::size_t pictures = picturePaths.size();
   const std::size_t words =
       std::max<std::size_t>(firstCount, static_cast<std::size_t>(std::max(expected, 0)));
@@ -120,13 +123,14 @@ void checkLevel(const engine::Resources& pack, int level, FirstLevels& firstLeve
   if (std::find(files.begin(), files.end(), "preview.png") == files.end()) {
     problems.push_back(name + ": no preview.png");
   } else {
-    checkPicture(pack, name, name + "/preview.png", kPreviewSide, problems);
+    checkPicture(pack, name, name + "/preview.png", kPreviewSide, decodes, problems);
   }
 }
 
 }  // namespace
 
-std::vector<std::string> checkPack(const engine::Resources& pack, int& levels) {
+std::vector<std::string> checkPack(const engine::Resources& pack,
+                                   const engine::PictureDecoder& decoder, int& levels) {
   std::vector<std::string> problems;
   levels = countLevels(pack);
   if (levels == 0) problems.push_back("no level_0 folder: not a level pack");
@@ -136,7 +140,10 @@ std::vector<std::string> checkPack(const engine::Resources& pack, int& levels) {
   }
   if (const std::string gap = levelGapLine(pack); !gap.empty()) problems.push_back(gap);
   FirstLevels firstLevels;
-  for (int level = 0; level < levels; ++level) checkLevel(pack, level, firstLevels, problems);
+  PictureDecodes decodes(decoder);
+  for (int level = 0; level < levels; ++level)
+    checkLevel(pack, level, firstLevels, decodes, problems);
+  decodes.decodeInto(problems);
   return problems;
 }
 

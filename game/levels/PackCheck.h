@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/PictureDecoder.h"
 #include "engine/resources/Resources.h"
 
 namespace wordslice {
@@ -17,9 +18,11 @@ inline constexpr int kPreviewSide = 256;
 // none twice in the level or in an earlier level, each of the letters of its
 // language's alphabet; one picture per word, image/01.png … image/20.png,
 // each a whole PNG of kPictureSide within the size limits; a PNG preview of
-// kPreviewSide; valid UTF-8 text within the size limits; no gap in the
-// numbering of the levels. Each problem is one line naming the level (and
-// the language or the file).
-std::vector<std::string> checkPack(const engine::Resources& pack, int& levels);
+// kPreviewSide; every picture one that `decoder` decodes as the game does;
+// valid UTF-8 text within the size limits; no gap in the numbering of the
+// levels. Each problem is one line naming the level (and the language or the
+// file).
+std::vector<std::string> checkPack(const engine::Resources& pack,
+                                   const engine::PictureDecoder& decoder, int& levels);
 
 }  // namespace wordslice

@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/resources/PictureHeader.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/PictureDecode.h"
 #include "engine/text/Utf8.h"
 #include "game/levels/PackCheck.h"
 #include "tests/support/GameHarness.h"
@@ -14,12 +19,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::PngChunk;
 using testing_support::readFile;
 using testing_support::writeFile;
 
-std::vector<std::string> problemsOf(const std::string& folder, int& levels) {
+// Checked as the levels tool checks, every picture decoded by the game's decoder.
+std::vector<std::string> problemsOf(
+    const std::string& folder, int& levels,
+    const engine::PictureDecoder& decoder = engine::sdl::SdlPictureDecoder()) {
   const engine::Resources pack(std::make_unique<engine::FolderAssetSource>(folder));
-  return wordslice::checkPack(pack, levels);
+  return wordslice::checkPack(pack, decoder, levels);
 }
 
 bool has(const std::vector<std::string>& lines, const std::string& line) {
@@ -36,9 +45,21 @@ std::string fixturePng() {
   return readFile(testing_support::fixtureLevels() + "/level_0/image/01.png");
 }
 
-// A PNG file of side x side pixels (its pixels are those of a small one).
-std::string squarePng(std::uint32_t side) {
-  return testing_support::pngClaiming(fixturePng(), side, side);
+// A whole PNG file of side x side pixels.
+const std::string& squarePng(std::uint32_t side) {
+  static std::map<std::uint32_t, std::string> made;
+  auto [it, isNew] = made.try_emplace(side);
+  if (isNew) it->second = testing_support::greyPng(side);
+  return it->second;
+}
+
+// A whole JPEG file of side x side pixels, as SDL_image saves one.
+std::string squareJpeg(int side, const testing_support::TempDir& folder) {
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, side, side, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+  const std::string path = folder.file("made.jpg");
+  if (!surface || IMG_SaveJPG(surface.get(), path.c_str(), 90) != 0) return {};
+  return readFile(path);
 }
 
 std::string pictureName(int n) { return (n < 10 ? "0" : "") + std::to_string(n) + ".png"; }
@@ -103,7 +124,7 @@ TEST(PackCheckTest, AByteOrderMarkIsNoProblemAndAJpegPictureIsNoPng) {
   // Without the remark line, so that "e:word0" comes first, after the mark.
   writeFile(words, "\xEF\xBB\xBF" + readFile(words).substr(15));
   fs::remove(level / "image" / "02.png");
-  writeFile((level / "image" / "02.jpg").string(), testing_support::jpegSkeleton(512, 512));
+  writeFile((level / "image" / "02.jpg").string(), squareJpeg(512, pack));
   int levels = 0;
   const auto problems = problemsOf(pack.path(), levels);
   EXPECT_EQ(levels, 1);
@@ -264,6 +285,121 @@ TEST(PackCheckTest, WhatTheGameRefusesIsTold) {
       EXPECT_TRUE(has(problems, line)) << c.what << ":\n" << joined(problems);
     EXPECT_FALSE(has(problems, "level_0: 19 pictures for 20 words")) << c.what;
   }
+}
+
+// Files whose chunks and header read well, with their checksums right, but
+// that no decoder takes: the game shows their placeholders, and the checker
+// says so with the decoder's reason.
+TEST(PackCheckTest, APictureThatDoesNotDecodeIsToldWithTheDecodersReason) {
+  using Spoil = std::function<std::string(const std::string& png)>;
+  const auto header = [](std::size_t at, char value) -> Spoil {
+    return [=](const std::string& png) {
+      return testing_support::withChunks(
+          png, [&](std::vector<PngChunk>& chunks) { chunks.at(0).data.at(at) = value; });
+    };
+  };
+  const auto rows = [](std::function<void(std::string&)> change) -> Spoil {
+    return [=](const std::string& png) { return testing_support::withRows(png, change); };
+  };
+  struct Case {
+    const char* what;
+    Spoil spoil;
+  };
+  const std::vector<Case> cases{
+      {"pixel data that is no zlib stream (a deflate block of a type that does not exist)",
+       [](const std::string& png) {
+         return testing_support::withChunks(
+             png, [](std::vector<PngChunk>& chunks) { chunks.at(1).data.at(2) = '\xFF'; });
+       }},
+      {"half the rows", rows([](std::string& r) { r.resize(r.size() / 2); })},
+      {"a row of filter type 7", rows([](std::string& r) { r.at(0) = 7; })},
+      {"colour type 5", header(9, 5)},
+      {"bit depth 3", header(8, 3)},
+      {"interlace method 2", header(12, 2)},
+      {"a palette picture without its palette", header(9, 3)},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempDir pack;
+    const fs::path level = fs::path(pack.path()) / "level_0";
+    writeWholeLevel(level);
+    const std::string picture = c.spoil(squarePng(wordslice::kPictureSide));
+    ASSERT_EQ(engine::pictureProblem(picture), "") << c.what << ": its header reads well";
+    writeFile((level / "image" / "05.png").string(), picture);
+    writeFile((level / "preview.png").string(), c.spoil(squarePng(wordslice::kPreviewSide)));
+    int levels = 0;
+    const auto problems = problemsOf(pack.path(), levels);
+    ASSERT_EQ(problems.size(), 2u) << c.what << ":\n" << joined(problems);
+    const std::string told = "level_0 image/05.png: cannot be decoded (";
+    EXPECT_EQ(problems[0].substr(0, told.size()), told) << c.what;
+    EXPECT_GT(problems[0].size(), told.size() + 1) << c.what << ": the decoder's reason";
+    EXPECT_EQ(problems[1],
+              "level_0 preview.png: cannot be decoded (" + problems[0].substr(told.size()))
+        << c.what;
+  }
+  // The same palette picture with its palette shows, and a JPEG without the
+  // tables its data needs does not.
+  testing_support::TempDir pack;
+  const fs::path level = fs::path(pack.path()) / "level_0";
+  writeWholeLevel(level);
+  writeFile((level / "image" / "05.png").string(),
+            testing_support::withChunks(header(9, 3)(squarePng(wordslice::kPictureSide)),
+                                        [](std::vector<PngChunk>& chunks) {
+                                          std::string grey;
+                                          for (int i = 0; i < 256; ++i)
+                                            grey += std::string(3, static_cast<char>(i));
+                                          chunks.insert(chunks.begin() + 1, {"PLTE", grey});
+                                        }));
+  fs::remove(level / "image" / "06.png");
+  writeFile((level / "image" / "06.jpg").string(), testing_support::jpegSkeleton(512, 512));
+  int levels = 0;
+  const auto problems = problemsOf(pack.path(), levels);
+  ASSERT_EQ(problems.size(), 3u) << joined(problems);
+  EXPECT_EQ(problems[0].rfind("level_0 image/06.jpg: cannot be decoded (", 0), 0u) << problems[0];
+  EXPECT_EQ(problems[1], "level_0 image/06.jpg: a JPEG picture, not a PNG");
+  EXPECT_EQ(problems[2], "level_0 image/06.png: missing");
+}
+
+// Every picture within the pack limits is decoded, level pictures and the
+// preview, PNG and JPEG alike; none past them, nor one whose header the
+// checker refuses. The lines stay in the order of the files.
+TEST(PackCheckTest, EveryPictureWithinTheLimitsAndNoOtherIsDecoded) {
+  class FakeDecoder final : public engine::PictureDecoder {
+   public:
+    std::string decodeProblem(std::string_view bytes) const override {
+      ++decoded;
+      return bytes.find("refuse me") != std::string_view::npos ? "the decoder's reason" : "";
+    }
+    mutable std::atomic<int> decoded{0};
+  };
+  testing_support::TempDir pack;
+  const fs::path level = fs::path(pack.path()) / "level_0";
+  writeWholeLevel(level);
+  const auto image = [&](const std::string& name) { return (level / "image" / name).string(); };
+  const auto refused = [](std::string png) {
+    return testing_support::withChunks(png, [](std::vector<PngChunk>& chunks) {
+      chunks.insert(chunks.begin() + 1, {"tEXt", std::string("Comment\0refuse me", 17)});
+    });
+  };
+  writeFile(image("01.png"), refused(squarePng(wordslice::kPictureSide)));
+  writeFile(image("02.png"), testing_support::pngClaiming(fixturePng(), 4097, 4097));
+  writeFile(image("03.png"), squarePng(wordslice::kPictureSide).substr(0, 60));
+  fs::resize_file(image("04.png"), (16 << 20) + 1);
+  fs::remove(image("05.png"));
+  writeFile(image("05.jpg"), squareJpeg(wordslice::kPictureSide, pack));
+  writeFile((level / "preview.png").string(), refused(squarePng(wordslice::kPreviewSide)));
+  const FakeDecoder decoder;
+  int levels = 0;
+  const auto problems = problemsOf(pack.path(), levels, decoder);
+  EXPECT_EQ(problems,
+            (std::vector<std::string>{
+                "level_0 image/01.png: cannot be decoded (the decoder's reason)",
+                "level_0 image/02.png: 4097x4097 pixels, more than 4096x4096, not decoded",
+                "level_0 image/03.png: a PNG picture cut short",
+                "level_0 image/04.png: larger than 16777216 bytes, not read",
+                "level_0 image/05.jpg: a JPEG picture, not a PNG", "level_0 image/05.png: missing",
+                "level_0 preview.png: cannot be decoded (the decoder's reason)"}))
+      << joined(problems);
+  EXPECT_EQ(decoder.decoded, 18) << "17 pictures and the preview";
 }
 
 // Levels 0, 1, 2, 4 and 5: the game plays three and never reaches the rest.

@@ -1,0 +1,43 @@
+#include "game/levels/PictureDecodes.h"
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+namespace wordslice {
+
+void PictureDecodes::add(std::string where, std::string bytes, std::vector<std::string>& problems) {
+  queuedBytes_ += bytes.size();
+  queued_.push_back({std::move(where), std::move(bytes), problems.size(), {}});
+  if (queuedBytes_ > mostQueuedBytes_) decodeInto(problems);
+}
+
+void PictureDecodes::decodeInto(std::vector<std::string>& problems) {
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < queued_.size(); i = next++)
+      queued_[i].problem = decoder_.decodeProblem(queued_[i].bytes);
+  };
+  // As many at once as the painter decodes: each may take 64 MB of pixels.
+  const std::size_t workers =
+      std::min<std::size_t>({queued_.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  std::vector<std::thread> threads;
+  try {
+    for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+    // No more threads to be had: those there are do the rest.
+  }
+  work();
+  for (std::thread& t : threads) t.join();
+  // From the last, so that the places of the earlier ones stay where they were.
+  for (auto it = queued_.rbegin(); it != queued_.rend(); ++it) {
+    if (it->problem.empty()) continue;
+    problems.insert(problems.begin() + static_cast<std::ptrdiff_t>(it->at),
+                    it->where + "cannot be decoded (" + it->problem + ")");
+  }
+  queued_.clear();
+  queuedBytes_ = 0;
+}
+
+}  // namespace wordslice
