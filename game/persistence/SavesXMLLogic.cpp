@@ -15,12 +15,30 @@ FileOps* fileLayer = nullptr;
 
 FileOps& files() { return fileLayer != nullptr ? *fileLayer : systemFileOps(); }
 
-// The last record whose save failed, with the path it was meant for.
+// The last record whose save failed, with the path it was meant for and the
+// number of saves of that path that have failed in a row.
 struct UnsavedRecord {
   std::string path;
   SavesValuesData data;
+  int failures = 0;
 };
 std::optional<UnsavedRecord> unsaved;
+
+// A long run of failures (a full disk) is logged when it starts, at every
+// hundredth failure and when it ends, not at every save.
+constexpr int kFailuresBetweenLogs = 100;
+
+void logFailure(int failures, const std::string& error) {
+  if (failures != 1 && failures % kFailuresBetweenLogs != 0) return;
+  engine::Log& log = engine::services().log();
+  log.error(SavesXMLLogic::kSaveFailed);
+  if (failures == 1) {
+    log.warning("the save was not written, the game goes on with the record in memory: " + error);
+  } else {
+    log.warning("the save has failed " + std::to_string(failures) +
+                " times in a row, the game goes on with the record in memory: " + error);
+  }
+}
 
 // Whether the file at `path` may be replaced: yes if it is missing or holds a
 // record; one that could not be read is first moved aside; one that cannot be
@@ -60,15 +78,18 @@ void SavesXMLLogic::SavesValues(const SaveValue& saveVal) { SavesValues(saveVal,
 void SavesXMLLogic::SavesValues(const SaveValue& saveVal, FileOps& ops) {
   const std::string path = SavePath();
   SavesValuesData data(saveVal);
+  const int failedBefore = unsaved && unsaved->path == path ? unsaved->failures : 0;
   std::string error;
   if (mayReplace(path, ops, error) && SaveFile::write(path, data, ops, error)) {
     if (unsaved && unsaved->path == path) unsaved.reset();
+    if (failedBefore > 0) {
+      engine::services().log().info("the save is written again, after " +
+                                    std::to_string(failedBefore) + " that failed");
+    }
     return;
   }
-  unsaved = UnsavedRecord{path, std::move(data)};
-  engine::Log& log = engine::services().log();
-  log.error(kSaveFailed);
-  log.warning("the save was not written, the game goes on with the record in memory: " + error);
+  unsaved = UnsavedRecord{path, std::move(data), failedBefore + 1};
+  logFailure(unsaved->failures, error);
 }
 
 std::optional<SavesValuesData> SavesXMLLogic::LoadSave() {

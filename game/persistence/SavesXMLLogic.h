@@ -24,6 +24,8 @@ class SavesXMLLogic {
   // the old file as it was; the record is then held in memory as the current
   // one: every later load of the same save path gets it, and every later save
   // tries the disk again, so nothing in play is lost until one succeeds.
+  // A run of failed saves is logged at its first failure, at every hundredth
+  // and once more when a save gets through again.
   // A file in place that could not be read is kept beside it first (see
   // UnreadableCopies); one that cannot be opened at all (permission, I/O) is
   // never replaced.

@@ -89,7 +89,7 @@ TEST_F(SaveFailureTest, AFullDiskLosesNothingStillInPlay) {
     SCOPED_TRACE(testing::Message() << "word " << word);
     app.clearLog();
     findWord(100 + word);
-    EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed));
+    EXPECT_EQ(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed), word == 0);
     EXPECT_EQ(contents(savePath), oldFile);
     SaveValue now;
     EXPECT_EQ(now.LoadSaveCoins(), std::to_string(before.coins + 5 * (word + 1)));
@@ -103,7 +103,8 @@ TEST_F(SaveFailureTest, AFullDiskLosesNothingStillInPlay) {
   fullDisk.stopFailing();
   app.clearLog();
   findWord(110);
-  EXPECT_TRUE(app.log().empty());
+  ASSERT_EQ(app.log().size(), 1u);
+  EXPECT_TRUE(app.logged(LogLevel::Info, "the save is written again, after 10 that failed"));
   SaveValue expected = before;
   for (int word = 100; word <= 110; ++word) expected.indexSolvedWords[2].push_back(word);
   expected.coins += 5 * 11;
@@ -117,6 +118,36 @@ TEST_F(SaveFailureTest, AFullDiskLosesNothingStillInPlay) {
   SaveValue reloaded;
   reloaded.LoadSave();
   EXPECT_EQ(reloaded, persistence_samples::later());
+}
+
+// A disk that stays full logs a few lines, not two at every save: when the
+// saves start failing, at every hundredth failure, and when one gets through.
+TEST_F(SaveFailureTest, ARunOfFailedSavesIsLoggedAtItsStartEveryHundredthAndItsEnd) {
+  FaultyFileOps fullDisk(FaultyFileOps::Mode::FailEveryCall);
+  SavesXMLLogic::useFileOps(&fullDisk);
+  for (int save = 1; save <= 250; ++save) {
+    SavesXMLLogic::SavesValues(persistence_samples::midGame());
+  }
+  fullDisk.stopFailing();
+  SavesXMLLogic::SavesValues(persistence_samples::later());
+  SavesXMLLogic::SavesValues(persistence_samples::midGame());
+
+  std::vector<std::string> lines;
+  for (const auto& line : app.log()) {
+    lines.push_back(line.message.substr(0, line.message.find(':')));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       SavesXMLLogic::kSaveFailed,
+                       "the save was not written, the game goes on with the record in memory",
+                       SavesXMLLogic::kSaveFailed,
+                       "the save has failed 100 times in a row, the game goes on with the record "
+                       "in memory",
+                       SavesXMLLogic::kSaveFailed,
+                       "the save has failed 200 times in a row, the game goes on with the record "
+                       "in memory",
+                       "the save is written again, after 250 that failed",
+                   }));
+  EXPECT_EQ(SaveFile::read(savePath).record, SavesValuesData(persistence_samples::midGame()));
 }
 
 // A record held after a failed save belongs to its save file: another data
