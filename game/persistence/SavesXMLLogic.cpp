@@ -24,6 +24,18 @@ struct UnsavedRecord {
 };
 std::optional<UnsavedRecord> unsaved;
 
+// A save file that a load of this run found but could not read (an I/O
+// error, no permission). The records in play did not come from it, so one
+// written over it would put a fresh game in place of the player's progress:
+// this run never writes it, even once it can be read again, and the progress
+// in it is back at the next start.
+struct UnreadSave {
+  std::string path;
+  bool saidWhy = false;        // the first save held in its place says why
+  bool readableAgain = false;  // said once, when a save finds it readable
+};
+std::optional<UnreadSave> unread;
+
 // A long run of failures (a full disk) is logged when it starts, at every
 // hundredth failure and when it ends, not at every save.
 constexpr int kFailuresBetweenLogs = 100;
@@ -63,6 +75,28 @@ bool mayReplace(const std::string& path, FileOps& ops, std::string& error) {
   return true;
 }
 
+// Holds the record of a save in place of the file that this run could not
+// read, and reads the file again to say, once, when it can be read.
+void holdInPlaceOfUnreadSave(const std::string& path, SavesValuesData data, FileOps& ops) {
+  unsaved = UnsavedRecord{path, std::move(data)};
+  engine::Log& log = engine::services().log();
+  if (!unread->saidWhy) {
+    unread->saidWhy = true;
+    log.error(SavesXMLLogic::kSaveFailed);
+    log.warning(
+        "the save is not written over a save file that this run could not read, the game goes on "
+        "with the record in memory");
+  }
+  if (unread->readableAgain) return;
+  const SaveReadResult::Status now = SaveFile::read(path, ops).status;
+  if (now != SaveReadResult::Status::Unreadable && now != SaveReadResult::Status::Missing) {
+    unread->readableAgain = true;
+    log.info(
+        "the save file can be read again; this run leaves it as it is, and the progress in it is "
+        "back at the next start");
+  }
+}
+
 }  // namespace
 
 std::string SavesXMLLogic::SavePath() { return engine::services().dataDirectory() + "/sv.gm"; }
@@ -71,13 +105,20 @@ void SavesXMLLogic::useFileOps(FileOps* layer) { fileLayer = layer; }
 
 bool SavesXMLLogic::holdsUnsavedRecord() { return unsaved && unsaved->path == SavePath(); }
 
-void SavesXMLLogic::forgetUnsavedRecord() { unsaved.reset(); }
+void SavesXMLLogic::startNewRun() {
+  unsaved.reset();
+  unread.reset();
+}
 
 void SavesXMLLogic::SavesValues(const SaveValue& saveVal) { SavesValues(saveVal, files()); }
 
 void SavesXMLLogic::SavesValues(const SaveValue& saveVal, FileOps& ops) {
   const std::string path = SavePath();
   SavesValuesData data(saveVal);
+  if (unread && unread->path == path) {
+    holdInPlaceOfUnreadSave(path, std::move(data), ops);
+    return;
+  }
   const int failedBefore = unsaved && unsaved->path == path ? unsaved->failures : 0;
   std::string error;
   if (mayReplace(path, ops, error) && SaveFile::write(path, data, ops, error)) {
@@ -95,6 +136,8 @@ void SavesXMLLogic::SavesValues(const SaveValue& saveVal, FileOps& ops) {
 std::optional<SavesValuesData> SavesXMLLogic::LoadSave() {
   const std::string path = SavePath();
   if (unsaved && unsaved->path == path) return unsaved->data;
+  // Said when it was found; nothing is held yet that could stand for it.
+  if (unread && unread->path == path) return std::nullopt;
   engine::Services& services = engine::services();
   if (!services.fileExists(path)) {
     services.log().error(kLoadFailed);
@@ -107,8 +150,10 @@ std::optional<SavesValuesData> SavesXMLLogic::LoadSave() {
     case SaveReadResult::Status::OtherClass:
       return std::nullopt;
     case SaveReadResult::Status::Unreadable:
+      unread = UnreadSave{path};
       services.log().error(kLoadFailed);
-      services.log().warning("the save file cannot be read and is left as it is: " + result.reason);
+      services.log().warning("the save file cannot be read, and this run leaves it as it is: " +
+                             result.reason);
       return std::nullopt;
     case SaveReadResult::Status::Missing:
     case SaveReadResult::Status::Damaged:

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -20,6 +21,7 @@
 #include "tests/persistence/SampleRecords.h"
 #include "tests/support/GameStatics.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -232,48 +234,64 @@ TEST_F(SaveFailureTest, AFileThatCannotBeMovedAsideIsNotReplaced) {
   EXPECT_EQ(held->coins, 77);
 }
 
-// A save file that is there but cannot be opened is no missing file: the game
-// goes on with the defaults in memory, says why in the log, and never writes
-// over it.
+// A save file that is there but cannot be opened is no missing file, and the
+// records of a run that could not read it did not come from it: that run
+// never writes over it, even once it can be read again in the middle of the
+// run, and the progress in it is back at the next start.
 class UnopenableSaveTest : public SaveFailureTest {
  protected:
-  void expectNeverReplaced() {
-    const std::string valid = encoded(persistence_samples::midGame());
+  void expectNeverReplaced(const std::string& why, const std::function<void()>& makeReadable) {
     SaveValue r;
     r.LoadSave();
     EXPECT_EQ(r, SaveValue{});
     EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kLoadFailed));
     EXPECT_TRUE(app.logged(LogLevel::Warning,
-                           "the save file cannot be read and is left as it is: cannot open " +
-                               savePath + ": Permission denied"));
-
+                           "the save file cannot be read, and this run leaves it as it is: " +
+                               ("cannot open " + savePath + ": ") + why));
     r.languageCount = 4;
     r.ValueSave();
     EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed));
-    SaveValue later;
-    later.LoadSave();
-    EXPECT_EQ(later.languageCount, 4);
-    std::filesystem::permissions(savePath, std::filesystem::perms::owner_all);
-    EXPECT_EQ(contents(savePath), valid);
+
+    makeReadable();
+    app.clearLog();
+    for (int word = 0; word < 3; ++word) findWord(word);
+    EXPECT_EQ(app.log().size(), 1u) << "only that it can be read again";
+    EXPECT_TRUE(app.logged(LogLevel::Info,
+                           "the save file can be read again; this run leaves it as it is, and the "
+                           "progress in it is back at the next start"));
+    SaveValue inPlay;
+    inPlay.LoadSave();
+    EXPECT_EQ(inPlay.languageCount, 4);
+    EXPECT_EQ(inPlay.indexSolvedWords[2], (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(inPlay.coins, SaveValue{}.coins + 15);
+    EXPECT_TRUE(contents(savePath) == valid) << "the save file was written over";
     EXPECT_TRUE(copies().empty());
+
+    SavesXMLLogic::startNewRun();
+    SaveValue nextRun;
+    nextRun.LoadSave();
+    EXPECT_EQ(nextRun, persistence_samples::midGame());
   }
+
+  const std::string valid = encoded(persistence_samples::midGame());
 };
 
-TEST_F(UnopenableSaveTest, OpenRefused) {
-  writeFile(savePath, encoded(persistence_samples::midGame()));
-  FaultyFileOps refusing;
-  refusing.refuseReading(EACCES);
-  SavesXMLLogic::useFileOps(&refusing);
-  expectNeverReplaced();
+TEST_F(UnopenableSaveTest, AnIoErrorAtTheFirstOpen) {
+  writeFile(savePath, valid);
+  FaultyFileOps failing;
+  failing.refuseReading(EIO);
+  SavesXMLLogic::useFileOps(&failing);
+  expectNeverReplaced("Input/output error", [&] { failing.refuseReading(0); });
 }
 
-TEST_F(UnopenableSaveTest, NoReadPermission) {
-  writeFile(savePath, encoded(persistence_samples::midGame()));
-  ASSERT_EQ(chmod(savePath.c_str(), 0), 0);
-  if (std::ifstream(savePath).good()) {
-    GTEST_SKIP() << "this user reads files without read permission";
-  }
-  expectNeverReplaced();
+TEST_F(UnopenableSaveTest, NoReadPermissionUntilTheMiddleOfTheRun) {
+  const testing_support::ChildRun run = testing_support::runWithoutPrivileges(dir.path(), [&] {
+    writeFile(savePath, valid);
+    ASSERT_EQ(chmod(savePath.c_str(), 0), 0);
+    expectNeverReplaced("Permission denied", [&] { chmod(savePath.c_str(), 0600); });
+  });
+  if (run.outcome == testing_support::ChildRun::Outcome::Skipped) GTEST_SKIP() << run.reason;
+  EXPECT_EQ(run.outcome, testing_support::ChildRun::Outcome::Passed) << run.reason;
 }
 
 }  // namespace
