@@ -41,6 +41,9 @@ void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// A copy's name without its 15-character UTC time.
+std::string withoutStamp(const std::string& name) { return name.substr(0, name.size() - 15); }
+
 std::string encoded(const SaveValue& r) {
   const auto bytes = wordslice::nrbf::NrbfWriter::encode(SavesValuesData(r));
   return {bytes.begin(), bytes.end()};
@@ -212,11 +215,59 @@ TEST_F(SaveFailureTest, AFileWithoutARecordIsKeptBesideItBeforeItIsReplaced) {
     const std::size_t first = kept.size() > 3 ? kept.size() - 3 : 0;
     EXPECT_EQ(found, std::vector<std::string>(kept.begin() + static_cast<long>(first), kept.end()));
   }
-  for (const auto& [name, copy] : copies()) {
-    EXPECT_TRUE(name.size() == 32 || (name.size() == 34 && name[32] == '-')) << name;
-  }
+  std::vector<std::string> names;
+  for (const auto& [name, copy] : copies()) names.push_back(withoutStamp(name));
+  EXPECT_EQ(names, (std::vector<std::string>{"sv.gm.unreadable-3-", "sv.gm.unreadable-4-",
+                                             "sv.gm.unreadable-5-"}));
   SavesXMLLogic::CleanUpInterruptedSaves();
   EXPECT_EQ(copies().size(), 3u);
+}
+
+// Copies rank in the order they were made, whatever their times say: after
+// the clock was set back, the copy just made is still the newest and stays,
+// and the copies named by earlier versions (by time alone) rank before the
+// numbered ones.
+TEST_F(SaveFailureTest, AClockSetBackNeverTakesTheCopyJustMade) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> before;  // made while the clock was far ahead
+    const char* removed;
+    const char* made;
+  };
+  const Case cases[] = {
+      {"numbered copies",
+       {"1-20990101T000000", "2-20990101T000001", "3-20990101T000002"},
+       "1-20990101T000000",
+       "sv.gm.unreadable-4-"},
+      {"an earlier version's copies",
+       {"20990101T000002", "20990101T000000", "20990101T000000-2"},
+       "20990101T000000",
+       "sv.gm.unreadable-1-"},
+      {"both",
+       {"20990101T000009", "1-20990101T000000", "2-20990101T000001"},
+       "20990101T000009",
+       "sv.gm.unreadable-3-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [name, copy] : copies()) std::filesystem::remove(dir.file(name));
+    for (const std::string& rest : c.before) writeFile(savePath + ".unreadable-" + rest, rest);
+    writeFile(savePath, "damaged");
+    SavesXMLLogic::SavesValues(persistence_samples::midGame());
+
+    std::map<std::string, std::string> expected;
+    for (const std::string& rest : c.before) {
+      if (rest != c.removed) expected["sv.gm.unreadable-" + rest] = rest;
+    }
+    std::map<std::string, std::string> made = copies();
+    for (const auto& [name, bytes] : expected) EXPECT_EQ(made.erase(name), 1u) << name;
+    if (made.size() != 1) {
+      ADD_FAILURE() << made.size() << " copies besides those expected";
+      continue;
+    }
+    EXPECT_EQ(withoutStamp(made.begin()->first), c.made);
+    EXPECT_EQ(made.begin()->second, "damaged");
+  }
 }
 
 // A save that cannot be kept aside is not replaced either.
