@@ -4,8 +4,10 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "game/persistence/FilesBeside.h"
+#include "game/persistence/LinkTarget.h"
 
 namespace wordslice {
 namespace {
@@ -39,7 +41,11 @@ bool writeAll(FileOps& ops, int fd, std::span<const std::uint8_t> bytes) {
 
 bool AtomicFile::write(const std::string& path, std::span<const std::uint8_t> bytes, FileOps& ops,
                        std::string& error) {
-  std::string temporary = path + kTemporaryInfix + "XXXXXX";
+  // Renaming over a link would put a file in its place and leave the old
+  // record where the link pointed: two saves, one of them stale.
+  std::string file;
+  if (!followLinks(path, file, error)) return false;
+  std::string temporary = file + kTemporaryInfix + "XXXXXX";
   const int fd = ops.createTemporary(temporary);
   if (fd < 0) {
     error = reason("cannot create", temporary);
@@ -57,9 +63,9 @@ bool AtomicFile::write(const std::string& path, std::span<const std::uint8_t> by
   if (ops.sync(fd) != 0) return abandon("cannot flush", true);
   // Linux closes the descriptor even when close reports an error.
   if (ops.close(fd) != 0) return abandon("cannot close", false);
-  if (ops.rename(temporary, path) != 0) return abandon("cannot rename", false);
+  if (ops.rename(temporary, file) != 0) return abandon("cannot rename", false);
 
-  const std::string folder = folderOf(path);
+  const std::string folder = folderOf(file);
   const int dir = ops.openDirectory(folder);
   if (dir < 0) {
     error = reason("cannot open the folder", folder);
@@ -76,10 +82,16 @@ bool AtomicFile::write(const std::string& path, std::span<const std::uint8_t> by
 }
 
 void AtomicFile::removeLeftovers(const std::string& path) {
-  for (const FileBeside& leftover : filesBeside(path, kTemporaryInfix)) {
-    if (leftover.rest.empty()) continue;
-    std::error_code ignored;
-    std::filesystem::remove(leftover.path, ignored);
+  std::vector<std::string> places = {path};
+  std::string target;
+  std::string ignoredError;
+  if (followLinks(path, target, ignoredError) && target != path) places.push_back(target);
+  for (const std::string& place : places) {
+    for (const FileBeside& leftover : filesBeside(place, kTemporaryInfix)) {
+      if (leftover.rest.empty()) continue;
+      std::error_code ignored;
+      std::filesystem::remove(leftover.path, ignored);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Services.h"
 #include "game/persistence/AtomicFile.h"
+#include "game/persistence/LinkTarget.h"
 #include "game/persistence/SaveFile.h"
 #include "game/persistence/UnreadableCopies.h"
 
@@ -120,8 +121,12 @@ void SavesXMLLogic::SavesValues(const SaveValue& saveVal, FileOps& ops) {
     return;
   }
   const int failedBefore = unsaved && unsaved->path == path ? unsaved->failures : 0;
+  // A save file that is a link is replaced where it points, and an unreadable
+  // one is kept beside it there.
+  std::string file;
   std::string error;
-  if (mayReplace(path, ops, error) && SaveFile::write(path, data, ops, error)) {
+  if (followLinks(path, file, error) && mayReplace(file, ops, error) &&
+      SaveFile::write(file, data, ops, error)) {
     if (unsaved && unsaved->path == path) unsaved.reset();
     if (failedBefore > 0) {
       engine::services().log().info("the save is written again, after " +
