@@ -7,6 +7,7 @@
 
 #include "app/Version.h"
 #include "app/savetool/SaveJson.h"
+#include "app/savetool/StrictJson.h"
 #include "game/persistence/SaveFile.h"
 
 namespace wordslice::savetool {
@@ -43,13 +44,13 @@ bool load(const std::string& path, SavesValuesData& data, std::ostream& err) {
 }
 
 int write(const std::string& path, std::istream& in, std::ostream& err) {
-  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) {
-    err << "wordslice-save: standard input is not JSON\n";
+  nlohmann::json j;
+  std::string error;
+  if (!parseStrictJson(in, j, error)) {
+    err << "wordslice-save: " << error << "\n";
     return 1;
   }
   SavesValuesData data;
-  std::string error;
   if (!fromJson(j, data, error)) {
     err << "wordslice-save: " << error << "\n";
     return 1;

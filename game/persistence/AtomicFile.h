@@ -12,7 +12,9 @@ namespace wordslice {
 // file beside it ("<name>.tmp.XXXXXX"), which is synced, closed and renamed
 // over the old file; then the folder is synced so that the rename lasts.
 // A crash or a full disk at any point leaves either the old file or the new
-// one, never a part of either.
+// one, never a part of either. A path that is a symbolic link replaces the
+// link's target, beside it, and the link stays. The temporary is locked
+// until the rename, so that another game's start-up clean-up leaves it be.
 class AtomicFile {
  public:
   static constexpr const char* kTemporaryInfix = ".tmp.";
@@ -23,7 +25,10 @@ class AtomicFile {
   static bool write(const std::string& path, std::span<const std::uint8_t> bytes, FileOps& ops,
                     std::string& error);
 
-  // Removes the temporaries of `path` that an interrupted write left behind.
+  // Removes the temporaries of `path` (beside its link's target too) that an
+  // interrupted write left behind: those that no write holds locked, so that
+  // a game started on the folder of a game that is saving takes nothing from
+  // it.
   static void removeLeftovers(const std::string& path);
 };
 

@@ -6,11 +6,17 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "game/persistence/FileLock.h"
+
 namespace wordslice {
 
 int FileOps::openForReading(const std::string& path) {
   return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 }
+
+int FileOps::holdLock(int fd) { return holdExclusiveLock(fd); }
+
+void FileOps::releaseLock(int lock) { ::close(lock); }
 
 int SystemFileOps::createTemporary(std::string& pathTemplate) {
   return ::mkostemp(pathTemplate.data(), O_CLOEXEC);

@@ -16,6 +16,14 @@ class FileOps {
   // place; reading and closing go to the system.
   virtual int openForReading(const std::string& path);
 
+  // Locks the file open at `fd` against other processes on a descriptor of
+  // its own, which it returns: the lock lasts until releaseLock(), whatever
+  // becomes of `fd` (a save closes it before the rename). -1 with errno if it
+  // cannot: EWOULDBLOCK when another process holds the lock. The system's
+  // flock unless a test puts another in its place.
+  virtual int holdLock(int fd);
+  virtual void releaseLock(int lock);
+
   // Creates and opens a new file from a mkstemp template, which it completes.
   virtual int createTemporary(std::string& pathTemplate) = 0;
   virtual long write(int fd, const void* data, std::size_t size) = 0;

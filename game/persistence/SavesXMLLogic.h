@@ -24,9 +24,14 @@ class SavesXMLLogic {
   // the old file as it was; the record is then held in memory as the current
   // one: every later load of the same save path gets it, and every later save
   // tries the disk again, so nothing in play is lost until one succeeds.
+  // A run of failed saves is logged at its first failure, at every hundredth
+  // and once more when a save gets through again.
   // A file in place that could not be read is kept beside it first (see
   // UnreadableCopies); one that cannot be opened at all (permission, I/O) is
-  // never replaced.
+  // never replaced. Once a load of this run has found the file but could not
+  // read it, no save of this run writes it: the records in play did not come
+  // from it. They are held in memory instead, even after the file can be read
+  // again, so that its progress is there at the next start.
   static void SavesValues(const SaveValue& saveVal);
   static void SavesValues(const SaveValue& saveVal, FileOps& files);
 
@@ -37,16 +42,18 @@ class SavesXMLLogic {
 
   // The record held after a failed save, or else the record in the save
   // file; none if the file is missing, damaged, unreadable or holds an object
-  // of another class.
+  // of another class, and none, without reading it again, once this run found
+  // it unreadable.
   static std::optional<SavesValuesData> LoadSave();
 
   // Whether a record is held after a failed save of the current save path:
   // a game whose first save failed has its record in play, not a missing one.
   static bool holdsUnsavedRecord();
 
-  // Drops the record held after a failed save, as a new run of the game
-  // starts without one.
-  static void forgetUnsavedRecord();
+  // Forgets what this run learnt of the save file (a record held after a
+  // failed save, a file that could not be read), as a new run of the game
+  // starts.
+  static void startNewRun();
 
   // Removes the temporary files of saves that a crash interrupted. Called once
   // at start-up, before anything loads.

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "game/persistence/FilesBeside.h"
@@ -32,24 +35,43 @@ bool taken(const std::string& name) {
 }
 
 struct Copy {
+  std::uint64_t order = 0;  // the n of a numbered copy; 0 for an earlier version's
   std::string stamp;
-  int number = 1;  // the n of "-n", 1 without one
+  int number = 1;  // an earlier version's "-k" for copies of one second, 1 without one
   std::filesystem::path path;
 };
 
-// A copy's name after the prefix: the stamp, then "-n" with n from 2.
-bool parseCopy(const std::string& rest, Copy& copy) {
-  if (rest.size() < kStampLength || rest[8] != 'T') return false;
+bool isStamp(std::string_view text) {
+  if (text.size() != kStampLength || text[8] != 'T') return false;
   for (std::size_t i = 0; i < kStampLength; ++i) {
-    if (i != 8 && (rest[i] < '0' || rest[i] > '9')) return false;
+    if (i != 8 && (text[i] < '0' || text[i] > '9')) return false;
   }
+  return true;
+}
+
+// A whole decimal number of `text`, from 1.
+template <typename Number>
+bool parseNumber(std::string_view text, Number& number) {
+  const char* last = text.data() + text.size();
+  const auto [end, ec] = std::from_chars(text.data(), last, number);
+  return ec == std::errc() && end == last && !text.empty() && number >= 1;
+}
+
+// A copy's name after the prefix: "<n>-<stamp>", or an earlier version's
+// "<stamp>" or "<stamp>-<k>" with k from 2. A stamp has 'T' where a number
+// of eight digits or fewer has ended with '-', so the two never mix.
+bool parseCopy(std::string_view rest, Copy& copy) {
+  if (rest.size() > kStampLength && rest[rest.size() - kStampLength - 1] == '-' &&
+      isStamp(rest.substr(rest.size() - kStampLength)) &&
+      parseNumber(rest.substr(0, rest.size() - kStampLength - 1), copy.order)) {
+    copy.stamp = rest.substr(rest.size() - kStampLength);
+    return true;
+  }
+  if (rest.size() < kStampLength || !isStamp(rest.substr(0, kStampLength))) return false;
   copy.stamp = rest.substr(0, kStampLength);
   if (rest.size() == kStampLength) return true;
-  if (rest[kStampLength] != '-') return false;
-  const char* first = rest.data() + kStampLength + 1;
-  const char* last = rest.data() + rest.size();
-  const auto [end, ec] = std::from_chars(first, last, copy.number);
-  return ec == std::errc() && end == last && first != last && copy.number >= 2;
+  return rest[kStampLength] == '-' && parseNumber(rest.substr(kStampLength + 1), copy.number) &&
+         copy.number >= 2;
 }
 
 // The copies of `target`, oldest first.
@@ -63,7 +85,7 @@ std::vector<Copy> copiesOf(const std::filesystem::path& target) {
     }
   }
   std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
-    return a.stamp != b.stamp ? a.stamp < b.stamp : a.number < b.number;
+    return std::tie(a.order, a.stamp, a.number) < std::tie(b.order, b.stamp, b.number);
   });
   return copies;
 }
@@ -72,24 +94,28 @@ std::vector<Copy> copiesOf(const std::filesystem::path& target) {
 
 bool UnreadableCopies::keep(const std::string& path, FileOps& ops, std::string& copy,
                             std::string& error) {
-  // Numbered after the copies of the same second, so that names sort by age.
-  const std::vector<Copy> before = copiesOf(path);
-  const std::string stamp = utcStamp();
-  int number = 1;
-  for (const Copy& earlier : before) {
-    if (earlier.stamp == stamp) number = std::max(number, earlier.number + 1);
+  std::uint64_t order = 1;
+  for (const Copy& earlier : copiesOf(path)) {
+    if (earlier.order < std::numeric_limits<std::uint64_t>::max()) {
+      order = std::max(order, earlier.order + 1);
+    }
   }
-  auto nameFor = [&](int n) {
-    return path + kInfix + stamp + (n > 1 ? "-" + std::to_string(n) : std::string());
-  };
-  while (taken(nameFor(number))) ++number;
-  copy = nameFor(number);
+  const std::string stamp = utcStamp();
+  auto nameFor = [&](std::uint64_t n) { return path + kInfix + std::to_string(n) + "-" + stamp; };
+  while (taken(nameFor(order))) ++order;
+  copy = nameFor(order);
   if (ops.rename(path, copy) != 0) {
     error = "cannot keep the unreadable save file as " + copy + ": " + std::strerror(errno);
     return false;
   }
   const std::vector<Copy> after = copiesOf(path);
-  for (std::size_t i = 0; i + kKept < after.size(); ++i) ops.remove(after[i].path.string());
+  std::size_t excess = after.size() > kKept ? after.size() - kKept : 0;
+  for (const Copy& older : after) {
+    if (excess == 0) break;
+    if (older.path == copy) continue;
+    ops.remove(older.path.string());
+    --excess;
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
-// Saves two records in turn, forever, until it is killed. SaveCrashTest
-// kills it at random moments and checks what is left on disk.
+// Saves two records in turn, forever, until it is killed, or ends with 3 at
+// a save that fails. SaveCrashTest kills it at random moments and checks
+// what is left on disk, and runs start-up clean-ups beside it.
 #include <unistd.h>
 
 #include "engine/headless/HeadlessApp.h"
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
   for (;;) {
     wordslice::SavesXMLLogic::SavesValues(first);
     wordslice::SavesXMLLogic::SavesValues(second);
+    if (!app.log().empty()) return 3;
   }
 }

@@ -38,6 +38,27 @@ int temporaries(const std::string& folder) {
   return n;
 }
 
+// Starts a process that saves in a loop on `folder` and returns its pid once
+// it has begun, or -1.
+pid_t startSaving(const std::string& folder) {
+  int ready[2];
+  if (pipe2(ready, O_CLOEXEC) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+  std::string program = WORDSLICE_SAVE_CRASH_CHILD;
+  std::string where = folder;
+  char* argv[] = {program.data(), where.data(), nullptr};
+  pid_t child = 0;
+  const bool spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv, environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(ready[1]);
+  char byte = 0;
+  const bool began = spawned && read(ready[0], &byte, 1) == 1;
+  close(ready[0]);
+  return began ? child : -1;
+}
+
 // A child process saves in a loop and is killed with SIGKILL at a random
 // moment, again and again; after every kill the save file must load as a
 // whole record, the old one or the new one. WORDSLICE_CRASH_KILLS sets the
@@ -57,22 +78,8 @@ TEST(SaveCrashTest, AKilledSaveLeavesAWholeRecord) {
   int sawSecond = 0;
   int leftBehind = 0;
   for (int kill = 0; kill < kills; ++kill) {
-    int ready[2];
-    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
-    std::string program = WORDSLICE_SAVE_CRASH_CHILD;
-    std::string folder = dir.path();
-    char* argv[] = {program.data(), folder.data(), nullptr};
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the saving process did not start";
-    close(ready[0]);
-
+    const pid_t child = startSaving(dir.path());
+    ASSERT_GT(child, 0) << "the saving process did not start";
     usleep(static_cast<useconds_t>(delayMicros(random)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -94,6 +101,28 @@ TEST(SaveCrashTest, AKilledSaveLeavesAWholeRecord) {
   }
   std::cout << kills << " kills: the first record " << sawFirst << " times, the second "
             << sawSecond << " times; a save cut short " << leftBehind << " times\n";
+}
+
+// A second game started on the folder of a game that is saving: its start-up
+// clean-up, run again and again, takes no temporary from under the saving
+// game, whose every save goes through.
+TEST(SaveCrashTest, AStartUpCleanUpLeavesTheSavesOfAGameThatRuns) {
+  testing_support::TempDir dir;
+  engine::headless::HeadlessApp app({.dataDirectory = dir.path()});
+  SavesXMLLogic::SavesValues(persistence_samples::midGame());
+  const pid_t child = startSaving(dir.path());
+  ASSERT_GT(child, 0) << "the saving process did not start";
+  int status = 0;
+  int cleanUps = 0;
+  for (; cleanUps < 3000 && waitpid(child, &status, WNOHANG) == 0; ++cleanUps) {
+    SavesXMLLogic::CleanUpInterruptedSaves();
+  }
+  if (cleanUps == 3000) {
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+  }
+  EXPECT_TRUE(WIFSIGNALED(status)) << "a save failed after " << cleanUps << " clean-ups";
+  EXPECT_TRUE(SaveFile::read(dir.file("sv.gm")).record);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -20,6 +21,7 @@
 #include "tests/persistence/SampleRecords.h"
 #include "tests/support/GameStatics.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -38,6 +40,9 @@ std::string contents(const std::string& path) {
 void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
+
+// A copy's name without its 15-character UTC time.
+std::string withoutStamp(const std::string& name) { return name.substr(0, name.size() - 15); }
 
 std::string encoded(const SaveValue& r) {
   const auto bytes = wordslice::nrbf::NrbfWriter::encode(SavesValuesData(r));
@@ -89,7 +94,7 @@ TEST_F(SaveFailureTest, AFullDiskLosesNothingStillInPlay) {
     SCOPED_TRACE(testing::Message() << "word " << word);
     app.clearLog();
     findWord(100 + word);
-    EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed));
+    EXPECT_EQ(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed), word == 0);
     EXPECT_EQ(contents(savePath), oldFile);
     SaveValue now;
     EXPECT_EQ(now.LoadSaveCoins(), std::to_string(before.coins + 5 * (word + 1)));
@@ -103,7 +108,8 @@ TEST_F(SaveFailureTest, AFullDiskLosesNothingStillInPlay) {
   fullDisk.stopFailing();
   app.clearLog();
   findWord(110);
-  EXPECT_TRUE(app.log().empty());
+  ASSERT_EQ(app.log().size(), 1u);
+  EXPECT_TRUE(app.logged(LogLevel::Info, "the save is written again, after 10 that failed"));
   SaveValue expected = before;
   for (int word = 100; word <= 110; ++word) expected.indexSolvedWords[2].push_back(word);
   expected.coins += 5 * 11;
@@ -117,6 +123,36 @@ TEST_F(SaveFailureTest, AFullDiskLosesNothingStillInPlay) {
   SaveValue reloaded;
   reloaded.LoadSave();
   EXPECT_EQ(reloaded, persistence_samples::later());
+}
+
+// A disk that stays full logs a few lines, not two at every save: when the
+// saves start failing, at every hundredth failure, and when one gets through.
+TEST_F(SaveFailureTest, ARunOfFailedSavesIsLoggedAtItsStartEveryHundredthAndItsEnd) {
+  FaultyFileOps fullDisk(FaultyFileOps::Mode::FailEveryCall);
+  SavesXMLLogic::useFileOps(&fullDisk);
+  for (int save = 1; save <= 250; ++save) {
+    SavesXMLLogic::SavesValues(persistence_samples::midGame());
+  }
+  fullDisk.stopFailing();
+  SavesXMLLogic::SavesValues(persistence_samples::later());
+  SavesXMLLogic::SavesValues(persistence_samples::midGame());
+
+  std::vector<std::string> lines;
+  for (const auto& line : app.log()) {
+    lines.push_back(line.message.substr(0, line.message.find(':')));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       SavesXMLLogic::kSaveFailed,
+                       "the save was not written, the game goes on with the record in memory",
+                       SavesXMLLogic::kSaveFailed,
+                       "the save has failed 100 times in a row, the game goes on with the record "
+                       "in memory",
+                       SavesXMLLogic::kSaveFailed,
+                       "the save has failed 200 times in a row, the game goes on with the record "
+                       "in memory",
+                       "the save is written again, after 250 that failed",
+                   }));
+  EXPECT_EQ(SaveFile::read(savePath).record, SavesValuesData(persistence_samples::midGame()));
 }
 
 // A record held after a failed save belongs to its save file: another data
@@ -179,11 +215,59 @@ TEST_F(SaveFailureTest, AFileWithoutARecordIsKeptBesideItBeforeItIsReplaced) {
     const std::size_t first = kept.size() > 3 ? kept.size() - 3 : 0;
     EXPECT_EQ(found, std::vector<std::string>(kept.begin() + static_cast<long>(first), kept.end()));
   }
-  for (const auto& [name, copy] : copies()) {
-    EXPECT_TRUE(name.size() == 32 || (name.size() == 34 && name[32] == '-')) << name;
-  }
+  std::vector<std::string> names;
+  for (const auto& [name, copy] : copies()) names.push_back(withoutStamp(name));
+  EXPECT_EQ(names, (std::vector<std::string>{"sv.gm.unreadable-3-", "sv.gm.unreadable-4-",
+                                             "sv.gm.unreadable-5-"}));
   SavesXMLLogic::CleanUpInterruptedSaves();
   EXPECT_EQ(copies().size(), 3u);
+}
+
+// Copies rank in the order they were made, whatever their times say: after
+// the clock was set back, the copy just made is still the newest and stays,
+// and the copies named by earlier versions (by time alone) rank before the
+// numbered ones.
+TEST_F(SaveFailureTest, AClockSetBackNeverTakesTheCopyJustMade) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> before;  // made while the clock was far ahead
+    const char* removed;
+    const char* made;
+  };
+  const Case cases[] = {
+      {"numbered copies",
+       {"1-20990101T000000", "2-20990101T000001", "3-20990101T000002"},
+       "1-20990101T000000",
+       "sv.gm.unreadable-4-"},
+      {"an earlier version's copies",
+       {"20990101T000002", "20990101T000000", "20990101T000000-2"},
+       "20990101T000000",
+       "sv.gm.unreadable-1-"},
+      {"both",
+       {"20990101T000009", "1-20990101T000000", "2-20990101T000001"},
+       "20990101T000009",
+       "sv.gm.unreadable-3-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [name, copy] : copies()) std::filesystem::remove(dir.file(name));
+    for (const std::string& rest : c.before) writeFile(savePath + ".unreadable-" + rest, rest);
+    writeFile(savePath, "damaged");
+    SavesXMLLogic::SavesValues(persistence_samples::midGame());
+
+    std::map<std::string, std::string> expected;
+    for (const std::string& rest : c.before) {
+      if (rest != c.removed) expected["sv.gm.unreadable-" + rest] = rest;
+    }
+    std::map<std::string, std::string> made = copies();
+    for (const auto& [name, bytes] : expected) EXPECT_EQ(made.erase(name), 1u) << name;
+    if (made.size() != 1) {
+      ADD_FAILURE() << made.size() << " copies besides those expected";
+      continue;
+    }
+    EXPECT_EQ(withoutStamp(made.begin()->first), c.made);
+    EXPECT_EQ(made.begin()->second, "damaged");
+  }
 }
 
 // A save that cannot be kept aside is not replaced either.
@@ -201,48 +285,64 @@ TEST_F(SaveFailureTest, AFileThatCannotBeMovedAsideIsNotReplaced) {
   EXPECT_EQ(held->coins, 77);
 }
 
-// A save file that is there but cannot be opened is no missing file: the game
-// goes on with the defaults in memory, says why in the log, and never writes
-// over it.
+// A save file that is there but cannot be opened is no missing file, and the
+// records of a run that could not read it did not come from it: that run
+// never writes over it, even once it can be read again in the middle of the
+// run, and the progress in it is back at the next start.
 class UnopenableSaveTest : public SaveFailureTest {
  protected:
-  void expectNeverReplaced() {
-    const std::string valid = encoded(persistence_samples::midGame());
+  void expectNeverReplaced(const std::string& why, const std::function<void()>& makeReadable) {
     SaveValue r;
     r.LoadSave();
     EXPECT_EQ(r, SaveValue{});
     EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kLoadFailed));
     EXPECT_TRUE(app.logged(LogLevel::Warning,
-                           "the save file cannot be read and is left as it is: cannot open " +
-                               savePath + ": Permission denied"));
-
+                           "the save file cannot be read, and this run leaves it as it is: " +
+                               ("cannot open " + savePath + ": ") + why));
     r.languageCount = 4;
     r.ValueSave();
     EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed));
-    SaveValue later;
-    later.LoadSave();
-    EXPECT_EQ(later.languageCount, 4);
-    std::filesystem::permissions(savePath, std::filesystem::perms::owner_all);
-    EXPECT_EQ(contents(savePath), valid);
+
+    makeReadable();
+    app.clearLog();
+    for (int word = 0; word < 3; ++word) findWord(word);
+    EXPECT_EQ(app.log().size(), 1u) << "only that it can be read again";
+    EXPECT_TRUE(app.logged(LogLevel::Info,
+                           "the save file can be read again; this run leaves it as it is, and the "
+                           "progress in it is back at the next start"));
+    SaveValue inPlay;
+    inPlay.LoadSave();
+    EXPECT_EQ(inPlay.languageCount, 4);
+    EXPECT_EQ(inPlay.indexSolvedWords[2], (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(inPlay.coins, SaveValue{}.coins + 15);
+    EXPECT_TRUE(contents(savePath) == valid) << "the save file was written over";
     EXPECT_TRUE(copies().empty());
+
+    SavesXMLLogic::startNewRun();
+    SaveValue nextRun;
+    nextRun.LoadSave();
+    EXPECT_EQ(nextRun, persistence_samples::midGame());
   }
+
+  const std::string valid = encoded(persistence_samples::midGame());
 };
 
-TEST_F(UnopenableSaveTest, OpenRefused) {
-  writeFile(savePath, encoded(persistence_samples::midGame()));
-  FaultyFileOps refusing;
-  refusing.refuseReading(EACCES);
-  SavesXMLLogic::useFileOps(&refusing);
-  expectNeverReplaced();
+TEST_F(UnopenableSaveTest, AnIoErrorAtTheFirstOpen) {
+  writeFile(savePath, valid);
+  FaultyFileOps failing;
+  failing.refuseReading(EIO);
+  SavesXMLLogic::useFileOps(&failing);
+  expectNeverReplaced("Input/output error", [&] { failing.refuseReading(0); });
 }
 
-TEST_F(UnopenableSaveTest, NoReadPermission) {
-  writeFile(savePath, encoded(persistence_samples::midGame()));
-  ASSERT_EQ(chmod(savePath.c_str(), 0), 0);
-  if (std::ifstream(savePath).good()) {
-    GTEST_SKIP() << "this user reads files without read permission";
-  }
-  expectNeverReplaced();
+TEST_F(UnopenableSaveTest, NoReadPermissionUntilTheMiddleOfTheRun) {
+  const testing_support::ChildRun run = testing_support::runWithoutPrivileges(dir.path(), [&] {
+    writeFile(savePath, valid);
+    ASSERT_EQ(chmod(savePath.c_str(), 0), 0);
+    expectNeverReplaced("Permission denied", [&] { chmod(savePath.c_str(), 0600); });
+  });
+  if (run.outcome == testing_support::ChildRun::Outcome::Skipped) GTEST_SKIP() << run.reason;
+  EXPECT_EQ(run.outcome, testing_support::ChildRun::Outcome::Passed) << run.reason;
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/headless/HeadlessApp.h"
 #include "game/persistence/NrbfWriter.h"
@@ -99,19 +102,28 @@ TEST_F(SaveFileTest, SaveIntoAFolderThatIsGoneIsLogged) {
   std::filesystem::create_directory(dir.path());
 }
 
+// The temporary of a save under way is locked, as another game on the same
+// folder holds it here: the clean-up leaves it until the lock is gone.
 TEST_F(SaveFileTest, LeftoversOfInterruptedSavesAreRemovedAndNeverLoaded) {
   SavesXMLLogic::SavesValues(persistence_samples::midGame());
   writeFile(dir.file("sv.gm.tmp.Ab12Cd"), encoded(persistence_samples::later()));
   writeFile(dir.file("sv.gm.tmp.zz99zz"), std::string(100, 'x'));
+  writeFile(dir.file("sv.gm.tmp.Saving"), "a save under way");
   writeFile(dir.file("notes.txt"), "keep me");
+  const int saving = open(dir.file("sv.gm.tmp.Saving").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(saving, LOCK_EX), 0);
 
   SaveValue loaded;
   loaded.LoadSave();
   EXPECT_EQ(loaded, persistence_samples::midGame());
 
   SavesXMLLogic::CleanUpInterruptedSaves();
-  EXPECT_EQ(filesInDataDirectory(), (std::set<std::string>{"notes.txt", "sv.gm"}));
+  EXPECT_EQ(filesInDataDirectory(),
+            (std::set<std::string>{"notes.txt", "sv.gm", "sv.gm.tmp.Saving"}));
   EXPECT_EQ(contents(savePath), encoded(persistence_samples::midGame()));
+  close(saving);
+  SavesXMLLogic::CleanUpInterruptedSaves();
+  EXPECT_EQ(filesInDataDirectory(), (std::set<std::string>{"notes.txt", "sv.gm"}));
 }
 
 TEST_F(SaveFileTest, LoadOfAMissingOrDamagedFileIsNoRecord) {

@@ -119,8 +119,15 @@ TEST_F(SaveToolTest, WriteRefusesJsonThatIsNotARecord) {
     std::string input;
     const char* reason;
   };
+  std::string coinsTwice = good;
+  coinsTwice.insert(coinsTwice.rfind('}'), ",\"coins\":5");
+  std::string bytesTwice = with("falseName", {{"a"}, {}, {}, {}, {}, {}, {}});
+  bytesTwice.replace(bytesTwice.find("\"a\""), 3, R"({"bytes":"61","bytes":"62"})");
   const Case cases[] = {
       {"not JSON", "{\"coins\": ", "not JSON"},
+      {"a byte-order mark", "\xEF\xBB\xBF" + good, "begins with a byte-order mark"},
+      {"a field twice", coinsTwice, "gives the key \"coins\" twice in one object"},
+      {"a key twice in a decoy's bytes", bytesTwice, "gives the key \"bytes\" twice"},
       {"not an object", "[1, 2]", "one JSON object"},
       {"a field missing", with("rate", gone), "rate: missing"},
       {"an unknown field", with("gold", 5), "gold: not a field"},

@@ -26,7 +26,7 @@ void resetGameStatics() {
   TranslateVariableText::m_hbBigText = {};
   TranslateVariableText::m_hbSmallText = {};
   SavesXMLLogic::useFileOps(nullptr);
-  SavesXMLLogic::forgetUnsavedRecord();
+  SavesXMLLogic::startNewRun();
 }
 
 }  // namespace testing_support
