@@ -14,7 +14,8 @@ namespace engine::limits {
 // 32,000 tiles is about the most that stays playable.
 inline constexpr std::uint64_t kMaxTextBytes = 64 * 1024;
 // A text resource of more lines (cut at line feeds or at carriage returns,
-// whichever gives more) is not used. A level's word list has 140.
+// whichever gives more; the ending of the last line starts no line) is not
+// used. A level's word list has 140.
 inline constexpr std::size_t kMaxTextLines = 1000;
 // A picture file of more bytes is not read.
 inline constexpr std::uint64_t kMaxPictureBytes = 16 * 1024 * 1024;
