@@ -91,6 +91,35 @@ TEST_F(PackInputTest, AWordListPastTheLimitsLeavesTheLevelWithoutWords) {
   }
 }
 
+// A word that the board cannot offer, one too long or with a control
+// character that no tile shows, is left out when the level is read, with a
+// log line, and takes its picture with it: the words after it keep theirs.
+TEST_F(PackInputTest, AWordThatCannotBePlayedIsLeftOutWithItsPicture) {
+  const std::string longest(64, 'l');
+  play({"cat", "dog", "longest", "longer", "fish"}, [&] {
+    std::string text = "# English only\n";
+    for (const std::string& w : {std::string("cat"), std::string("do\0g", 4), longest,
+                                 std::string(60000, 'x'), std::string("fish")})
+      text += "e:" + w + "\n";
+    text += "f:un\nf:deux\n";
+    testing_support::writeFile(wordFile(), text);
+  });
+  // Sizes first: a failure would otherwise print 60,000 letters.
+  ASSERT_EQ(letters().Lname.size(), 3u);
+  EXPECT_EQ(letters().Lname, (Words{"CAT", std::string(64, 'L'), "FISH"}));
+  EXPECT_EQ(pictureOf(0), "01.png");
+  EXPECT_EQ(pictureOf(1), "03.png");
+  EXPECT_EQ(pictureOf(2), "05.png");
+  EXPECT_EQ(labelOf(photoOf(1)), "64");
+  for (const char* line :
+       {"level_0/text/words.txt: word 2 has a control character (U+0000); it is left out, and "
+        "its picture with it",
+        "level_0/text/words.txt: word 4 has 60000 letters, more than 64; it is left out, and its "
+        "picture with it"})
+    EXPECT_TRUE(logged(line)) << line;
+  EXPECT_EQ(board().lineProgress->text, "solved 0 of 3");
+}
+
 // A link that leads nowhere, or a folder, named as a picture keeps its place
 // among the pictures: the photos after it stay with their words.
 TEST_F(PackInputTest, APictureThatCannotBeReadKeepsItsPlace) {
