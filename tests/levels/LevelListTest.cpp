@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/NodePaths.h"
+#include "app/scenes/Scenes.h"
 #include "engine/anim/Animation.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/World.h"
@@ -108,6 +109,32 @@ TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
   openFromList(1);
   EXPECT_EQ(letters().Lname.size(), 4u) << "the second level is built";
   EXPECT_EQ(board().LevelName->text, "level 2");
+}
+
+// A level whose list holds fewer words than the word count ends with its
+// last word as every level does: paid, saved, the windows, the next level.
+TEST_F(LevelListTest, ALevelOfFewerWordsThanTheWordCountEndsWithItsLastWord) {
+  SaveValue record = stored();
+  record.progress_ended_levels[0] = 1;
+  record.ValueSave();
+  enterAndBuild();
+  openFromList(1);  // SUN, an empty word, MOON, STAR
+  game->runFor(0.5);
+  EXPECT_EQ(board().lineProgress->text, "solved 1 of 4") << "the empty word is found at once";
+  for (int w : {0, 2, 3}) solve(w);
+  ASSERT_TRUE(active(paths::kVictoryWindow));
+  EXPECT_TRUE(active(paths::kRateWindow));
+  EXPECT_EQ(game->app().audio().playsOf(app::kCompleteSound), 1);
+  const SaveValue done = stored();
+  EXPECT_EQ(done.progress_ended_levels[0], 2);
+  EXPECT_TRUE(done.indexSolvedWords[0].empty());
+  EXPECT_EQ(done.coins, record.coins + 4 * 3);
+
+  game->find(paths::kRateWindow)->setActive(false);
+  ASSERT_TRUE(game->tap(paths::kVictoryNext));
+  game->app().runFrames(1);
+  EXPECT_EQ(stateOf(1), State::Finished);
+  EXPECT_EQ(stateOf(2), State::Current);
 }
 
 TEST_F(LevelListTest, GoingOnWithinASecondLeavesTheNextBoardWhole) {

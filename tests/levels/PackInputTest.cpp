@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "engine/widgets/Image.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/PictureFiles.h"
@@ -11,6 +12,7 @@ namespace board_test {
 namespace {
 
 namespace fs = std::filesystem;
+namespace paths = wordslice::app::paths;
 using namespace wordslice;
 using Words = std::vector<std::string>;
 
@@ -93,7 +95,8 @@ TEST_F(PackInputTest, AWordListPastTheLimitsLeavesTheLevelWithoutWords) {
 
 // A word that the board cannot offer, one too long or with a control
 // character that no tile shows, is left out when the level is read, with a
-// log line, and takes its picture with it: the words after it keep theirs.
+// log line, and takes its picture with it: the words after it keep theirs,
+// and the level ends with the words that are left.
 TEST_F(PackInputTest, AWordThatCannotBePlayedIsLeftOutWithItsPicture) {
   const std::string longest(64, 'l');
   play({"cat", "dog", "longest", "longer", "fish"}, [&] {
@@ -118,6 +121,9 @@ TEST_F(PackInputTest, AWordThatCannotBePlayedIsLeftOutWithItsPicture) {
         "picture with it"})
     EXPECT_TRUE(logged(line)) << line;
   EXPECT_EQ(board().lineProgress->text, "solved 0 of 3");
+  for (int w = 0; w < 3; ++w) solve(w);
+  EXPECT_TRUE(active(paths::kVictoryWindow)) << "the words left end the level";
+  EXPECT_EQ(stored().progress_ended_levels[0], 1);
 }
 
 // A link that leads nowhere, or a folder, named as a picture keeps its place
