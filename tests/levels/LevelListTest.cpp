@@ -14,6 +14,7 @@
 #include "game/levels/LevelBulding.h"
 #include "game/levels/LevelContent.h"
 #include "game/levels/LevelPack.h"
+#include "game/persistence/SavesXMLLogic.h"
 #include "tests/support/BoardFixture.h"
 
 namespace paths = wordslice::app::paths;
@@ -201,6 +202,26 @@ TEST_F(LevelListTest, WithEveryLevelFinishedNoneOpens) {
   enterAndBuild();
   for (std::size_t level = 0; level < 3; ++level)
     EXPECT_EQ(stateOf(level), State::Finished) << level;
+}
+
+// A negative count of finished levels reads as none, rather than locking
+// every level; the file keeps it until the next save.
+TEST_F(LevelListTest, ANegativeCountOfFinishedLevelsReadsAsNone) {
+  SaveValue record = stored();
+  record.progress_ended_levels[0] = -3;
+  record.ValueSave();
+  enterAndBuild();
+  EXPECT_EQ(stateOf(0), State::Current);
+  EXPECT_EQ(stateOf(1), State::Locked);
+  EXPECT_TRUE(game->app().logged(
+      engine::LogLevel::Warning,
+      "the record's count of finished levels in language 0 is -3; it reads as 0"));
+  EXPECT_EQ(SavesXMLLogic::LoadSave()->progress_ended_levels[0], -3);
+
+  openFromList(0);
+  game->runFor(0.5);
+  for (int w = 0; w < 20; ++w) solve(w);
+  EXPECT_EQ(SavesXMLLogic::LoadSave()->progress_ended_levels[0], 1);
 }
 
 class BigPackTest : public LevelListTest {
