@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -60,8 +61,14 @@ AssetBytes notOpened(const fs::path& path, int error) {
 }
 
 // The lines of a text, cut at line feeds or at carriage returns, whichever
-// gives more.
-std::size_t lineCount(const std::string& text) {
+// gives more. The line ending of the last line, which most editors write,
+// starts no line of its own.
+std::size_t lineCount(std::string_view text) {
+  if (text.ends_with("\r\n")) {
+    text.remove_suffix(2);
+  } else if (text.ends_with('\n') || text.ends_with('\r')) {
+    text.remove_suffix(1);
+  }
   const auto feeds = std::count(text.begin(), text.end(), '\n');
   const auto returns = std::count(text.begin(), text.end(), '\r');
   return static_cast<std::size_t>(std::max(feeds, returns)) + 1;

@@ -82,6 +82,8 @@ bool isWhiteSpace(char32_t c) {
   }
 }
 
+bool isControl(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
+
 std::string trim(std::string_view s) {
   const std::u32string cps = decode(s);
   std::size_t begin = 0;

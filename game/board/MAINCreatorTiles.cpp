@@ -1,5 +1,7 @@
 #include "game/board/MAINCreatorTiles.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animation.h"
 #include "engine/platform/Services.h"
 #include "engine/widgets/Button.h"
@@ -15,6 +17,7 @@
 #include "game/level/CreateImageTile.h"
 #include "game/level/CreateTextTile.h"
 #include "game/levels/LevelBulding.h"
+#include "game/levels/LevelPack.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/SoundClass.h"
@@ -88,8 +91,6 @@ void MAINCreatorTiles::StartCreate() {
   }
   ++builds_;
   newsaves.LoadSave();
-  const auto& solved = newsaves.indexSolvedWords[LangList::language()];
-  AC = static_cast<int>(solved.size());
   TilesContainer.clear();
   colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
   CreateTextTile* text = createText.get();
@@ -97,14 +98,21 @@ void MAINCreatorTiles::StartCreate() {
   if (CreateImageTile* photos = createImage.get()) photos->IMAGECreator();
 
   // Words found in an earlier visit: their tiles hidden, their entries replaced.
+  const std::vector<int> solved = foundWords();
+  AC = static_cast<int>(solved.size());
+  if (const std::size_t stored = newsaves.indexSolvedWords[LangList::language()].size();
+      stored > solved.size()) {
+    services().log().warning(levelFolder(T::LevelIndex) + ": " +
+                             std::to_string(stored - solved.size()) +
+                             " of the record's found words name no word of the level, or one "
+                             "found before; they do not count");
+  }
   for (int s : solved) {
     for (const auto& tile : TilesContainer) {
       if (auto* c = PrefabComponentTiles::of(tile.get()); c != nullptr && c->indexbutton == s)
         tile->setActive(false);
     }
-    if (text != nullptr && s >= 0 && static_cast<std::size_t>(s) < text->Lname.size()) {
-      text->Lname[static_cast<std::size_t>(s)] = kPlaceholder;
-    }
+    if (text != nullptr) text->Lname[static_cast<std::size_t>(s)] = kPlaceholder;
   }
   ContentShuffle();
   StartAnimationTile();
@@ -196,10 +204,32 @@ void MAINCreatorTiles::SolveWord(CreateTextTile& text, std::size_t i) {
   if (AllWordsFound()) CompleteLevel();
 }
 
-bool MAINCreatorTiles::AllWordsFound() const {
+std::vector<int> MAINCreatorTiles::foundWords() const {
+  const CreateTextTile* text = createText.get();
+  const std::size_t words = text != nullptr ? text->Lname.size() : 0;
+  std::vector<bool> seen(words, false);
+  std::vector<int> found;
+  for (int s : newsaves.indexSolvedWords[LangList::language()]) {
+    if (s < 0 || static_cast<std::size_t>(s) >= words || seen[static_cast<std::size_t>(s)])
+      continue;
+    seen[static_cast<std::size_t>(s)] = true;
+    found.push_back(s);
+  }
+  return found;
+}
+
+int MAINCreatorTiles::wordsToFind() const {
+  const CreateTextTile* text = createText.get();
+  const int words = text != nullptr ? static_cast<int>(text->Lname.size()) : 0;
   const int wordCount = levelEntry(T::wordsInLevel, LevelBulding::indexT, -1);
-  return wordCount >= 0 &&
-         static_cast<int>(newsaves.indexSolvedWords[LangList::language()].size()) == wordCount;
+  return wordCount >= 0 ? std::min(wordCount, words) : words;
+}
+
+// A level without words in the language is never finished: its board stays
+// empty, with the panel up in red.
+bool MAINCreatorTiles::AllWordsFound() const {
+  const int toFind = wordsToFind();
+  return toFind > 0 && static_cast<int>(foundWords().size()) >= toFind;
 }
 
 void MAINCreatorTiles::CompleteLevel() {

@@ -65,7 +65,13 @@ class MAINCreatorTiles : public engine::Component {
   void StartAnimationTile();
   void LINEProgress();
   void SolveWord(CreateTextTile& text, std::size_t i);
-  // Whether the record as last loaded holds the level's word count of words.
+  // The words of the level that the record as last loaded holds as found,
+  // each once; entries that name no word of the level are left out.
+  std::vector<int> foundWords() const;
+  // The level's word count, or all the words its list holds in the language
+  // when that is fewer.
+  int wordsToFind() const;
+  // Whether the record as last loaded holds every word the level asks for.
   bool AllWordsFound() const;
   void CompleteLevel();
   engine::Routine PleaseWaitHide();

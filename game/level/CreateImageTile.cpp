@@ -50,8 +50,11 @@ void CreateImageTile::IMAGECreator() {
   textTile = node().component<CreateTextTile>();
   const CreateTextTile* text = textTile.get();
   const std::size_t words = text != nullptr ? text->Lname.size() : 0;
-  for (std::size_t ind = 0; ind < Limage.size() && ind < words; ++ind) {
-    ImageInstantiate(static_cast<int>(ind), Limage[ind]);
+  for (std::size_t ind = 0; ind < words; ++ind) {
+    // A word left out of the list takes its picture with it.
+    const std::size_t picture = text->pictureOf(ind);
+    if (picture >= Limage.size()) break;
+    ImageInstantiate(static_cast<int>(ind), Limage[picture]);
   }
 }
 

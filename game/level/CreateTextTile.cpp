@@ -48,15 +48,25 @@ void CreateTextTile::ReadText(const std::string& langkey) {
     refused = true;
   }
   if (refused) return;
+  std::size_t place = 0;
   for (const engine::TextAsset& asset : texts) {
-    for (std::string& word : wordsOf(asset.text, langkey, longKey))
+    for (std::string& word : wordsOf(asset.text, langkey, longKey)) {
+      const std::size_t picture = place++;
+      if (const std::string problem = wordProblem(word); !problem.empty()) {
+        services().log().warning(folder + asset.name + ": word " + std::to_string(picture + 1) +
+                                 " " + problem + "; it is left out, and its picture with it");
+        continue;
+      }
       Lname.push_back(std::move(word));
+      picturePlaces_.push_back(picture);
+    }
   }
 }
 
 void CreateTextTile::ReadText(const std::string& indexLanguage, int /*x*/) {
   Lname = exportWords(services().resources(), levelFolder(LevelBulding::indexT) + "/text",
                       indexLanguage);
+  picturePlaces_.clear();
 }
 
 void CreateTextTile::TEXTCreator() {
@@ -111,6 +121,11 @@ void CreateTextTile::ClearCreateText() {
   Tpreslice.clear();
   Lname.clear();
   falseNames.clear();
+  picturePlaces_.clear();
+}
+
+std::size_t CreateTextTile::pictureOf(std::size_t w) const {
+  return w < picturePlaces_.size() ? picturePlaces_[w] : w;
 }
 
 std::string CreateTextTile::Fieldtext() {

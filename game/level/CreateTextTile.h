@@ -28,7 +28,9 @@ class CreateTextTile : public engine::Component {
   std::vector<std::string> Lname;       // the level's words, upper case
   std::vector<std::string> falseNames;  // every slice cut in this build: the decoys' pool
 
-  // Appends the level's words in the current language to Lname.
+  // Appends the level's words in the current language to Lname. A word that
+  // cannot be played (too long, a control character) is left out, with a log
+  // line; the words after it keep their pictures.
   void ReadText(const std::string& langkey);
   // The export tool's reading of the level's words (the game does not use
   // it): the list replaces Lname; `x` plays no part.
@@ -38,6 +40,9 @@ class CreateTextTile : public engine::Component {
   void ClearCreateText();
   // The word field: the selected slices joined in order.
   std::string Fieldtext();
+  // The place of word w's picture among the level's pictures: its place in
+  // the word list, where the words left out count too.
+  std::size_t pictureOf(std::size_t w) const;
 
  protected:
   void start() override;
@@ -50,6 +55,8 @@ class CreateTextTile : public engine::Component {
   void TileClick(const engine::Handle<engine::Node>& tile,
                  const engine::Handle<PrefabComponentTiles>& tileComponent,
                  const std::string& chartext);
+
+  std::vector<std::size_t> picturePlaces_;  // for each word of Lname, as read
 };
 
 }  // namespace wordslice

@@ -1,5 +1,8 @@
 #include "game/level/WordList.h"
 
+#include <cstdio>
+
+#include "engine/resources/PackLimits.h"
 #include "engine/text/Utf8.h"
 
 namespace wordslice {
@@ -37,6 +40,24 @@ std::vector<std::string> wordsOf(const std::string& content, const std::string& 
     }
   }
   return words;
+}
+
+std::string wordLengthProblem(std::string_view word) {
+  const std::size_t letters = text::length(word);
+  if (letters <= engine::limits::kMaxWordLength) return {};
+  return "has " + std::to_string(letters) + " letters, more than " +
+         std::to_string(engine::limits::kMaxWordLength);
+}
+
+std::string wordProblem(std::string_view word) {
+  if (std::string tooLong = wordLengthProblem(word); !tooLong.empty()) return tooLong;
+  for (const char32_t c : text::decode(word)) {
+    if (!text::isControl(c)) continue;
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return std::string("has a control character (") + code + ")";
+  }
+  return {};
 }
 
 }  // namespace wordslice

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wordslice {
@@ -13,5 +14,12 @@ namespace wordslice {
 // the key stands; a line can give a word for each.
 std::vector<std::string> wordsOf(const std::string& text, const std::string& shortKey,
                                  const std::string& longKey);
+
+// Why a word of a word list cannot be played, or "" when it can: a word longer
+// than the pack limit, or one with a control character, which no tile shows,
+// so no one could spell it.
+std::string wordProblem(std::string_view word);
+// Why a word is too long to be played, or "".
+std::string wordLengthProblem(std::string_view word);
 
 }  // namespace wordslice

@@ -98,6 +98,8 @@ void checkLevel(const engine::Resources& pack, int level, FirstLevels& firstLeve
     for (std::size_t i = 0; i < words.size(); ++i) {
       if (words[i].empty())
         problems.push_back(where + "word " + std::to_string(i + 1) + " is empty");
+      else if (const std::string tooLong = wordLengthProblem(words[i]); !tooLong.empty())
+        problems.push_back(where + "word " + std::to_string(i + 1) + " " + tooLong);
       else if (!seen.insert(words[i]).second)
         problems.push_back(where + "word " + words[i] + " comes twice");
       else

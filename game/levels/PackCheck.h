@@ -15,7 +15,8 @@ inline constexpr int kPreviewSide = 256;
 
 // Checks a level pack as the game will read it: every level has, in each of
 // the seven languages, exactly the level's word count of words, none empty,
-// none twice in the level or in an earlier level, each of the letters of its
+// none longer than the pack limit, none twice in the level or in an earlier
+// level, each of the letters of its
 // language's alphabet; one picture per word, image/01.png … image/20.png,
 // each a whole PNG of kPictureSide within the size limits; a PNG preview of
 // kPreviewSide; every picture one that `decoder` decodes as the game does;

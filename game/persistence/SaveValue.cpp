@@ -1,7 +1,9 @@
 #include "game/persistence/SaveValue.h"
 
 #include <limits>
+#include <string>
 
+#include "engine/platform/Services.h"
 #include "game/persistence/CoinArithmetic.h"
 #include "game/persistence/SavesValuesData.h"
 #include "game/persistence/SavesXMLLogic.h"
@@ -9,8 +11,18 @@
 namespace wordslice {
 
 void SaveValue::LoadSave() {
-  if (std::optional<SavesValuesData> loaded = SavesXMLLogic::LoadSave()) {
-    std::move(*loaded).moveInto(*this);
+  std::optional<SavesValuesData> loaded = SavesXMLLogic::LoadSave();
+  if (!loaded) return;
+  std::move(*loaded).moveInto(*this);
+  // Fewer than no finished levels would lock every level. The file keeps the
+  // count until the next save writes the record.
+  for (std::size_t lang = 0; lang < progress_ended_levels.size(); ++lang) {
+    int& finished = progress_ended_levels[lang];
+    if (finished >= 0) continue;
+    engine::services().log().warning("the record's count of finished levels in language " +
+                                     std::to_string(lang) + " is " + std::to_string(finished) +
+                                     "; it reads as 0");
+    finished = 0;
   }
 }
 

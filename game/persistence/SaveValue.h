@@ -36,7 +36,7 @@ class SaveValue {
 
   // Replaces every field with the save file's values (or those of a record
   // whose save failed, held in its place); keeps them all when there is no
-  // record.
+  // record. A negative count of finished levels reads as 0, with a log line.
   void LoadSave();
   void ValueSave() const;
 

@@ -57,7 +57,7 @@ class DecoyStandInTest : public BoardTest {
   DecoyStandInTest() : BoardTest({}, pack()) {}
   static std::string pack() {
     static testing_support::TempDir folder;
-    writePack(folder.path(), {"ab"});  // every decoy is AB too
+    writePack(folder.path(), {"ab", "ab"});  // every decoy is AB too
     return folder.path();
   }
 };
@@ -164,6 +164,64 @@ TEST_F(BoardTest, ALevelWhoseWordsAreAllFoundIsFinishedWhenItOpens) {
   EXPECT_TRUE(done.indexSolvedWords[0].empty());
   EXPECT_TRUE(done.falseName[0].empty());
   EXPECT_EQ(done.coins, coins) << "the words were paid when they were found";
+}
+
+// A record that holds more found words than the level has (entries of no
+// word of the level, or a word twice) counts each word of the level once and
+// no more: holding them all, it finishes the level when it opens.
+TEST_F(BoardTest, FoundWordsOfTheRecordCountOnlyTheLevelsWordsOnce) {
+  std::vector<int> all20(20);
+  for (int w = 0; w < 20; ++w) all20[static_cast<std::size_t>(w)] = w;
+  std::vector<int> all20AndMore = all20;
+  all20AndMore.push_back(20);
+  struct Case {
+    const char* what;
+    int level;
+    std::vector<int> found;
+    int ignored;
+    std::string progress;
+    bool finished;
+  };
+  const std::vector<Case> cases{
+      {"21 found in a level of 20", 0, all20AndMore, 1, "solved 20 of 20", true},
+      {"4 found in a level of 2 words", 2, {0, 1, 2, 5}, 2, "solved 2 of 2", true},
+      {"a word twice, and the decoys' number",
+       2,
+       {1, 1, PrefabComponentTiles::kDecoy},
+       2,
+       "solved 1 of 2",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startGame({});
+    SaveValue record = stored();
+    record.progress_ended_levels[0] = c.level;
+    record.indexSolvedWords[0] = c.found;
+    record.ValueSave();
+    const int coins = record.coins;
+    enterGame();
+    openLevel(c.level);
+    EXPECT_EQ(board().lineProgress->text, c.progress);
+    EXPECT_EQ(active(paths::kVictoryWindow), c.finished);
+    const SaveValue after = stored();
+    EXPECT_EQ(after.progress_ended_levels[0], c.level + (c.finished ? 1 : 0));
+    EXPECT_EQ(after.indexSolvedWords[0].empty(), c.finished);
+    EXPECT_EQ(after.coins, coins);
+    EXPECT_TRUE(game->app().logged(
+        engine::LogLevel::Warning,
+        "level_" + std::to_string(c.level) + ": " + std::to_string(c.ignored) +
+            " of the record's found words name no word of the level, or one found before; they "
+            "do not count"));
+    if (!c.finished) {
+      EXPECT_TRUE(tilesOf(0)[0]->activeSelf()) << "word 0 is still to find";
+      EXPECT_FALSE(tilesOf(1)[0]->activeSelf());
+      for (engine::Node* decoy : tilesOf(PrefabComponentTiles::kDecoy))
+        EXPECT_TRUE(decoy->activeSelf()) << "no word is numbered as the decoys are";
+      solve(0);
+      EXPECT_TRUE(active(paths::kVictoryWindow)) << "the one word left ends the level";
+    }
+  }
 }
 
 TEST_F(BoardTest, AWordHintInUseCreditsItsOwnWord) {

@@ -64,6 +64,39 @@ TEST_F(EngineTest, ResourcesListAFolderInNaturalOrder) {
   EXPECT_EQ(res.foldersIn(""), (std::vector<std::string>{"level_0"}));
 }
 
+// The line limit counts lines, not line endings: the ending of the last line
+// starts none, whichever ending the editor wrote.
+TEST_F(EngineTest, AWordListOfAsManyLinesAsAllowedIsReadWithOrWithoutAFinalLineEnd) {
+  const auto lines = [](std::size_t n, const std::string& ending) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += (i > 0 ? ending : "") + "e:ab";
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    bool read;
+  };
+  const std::vector<Case> cases{
+      {"1000 lines, a final line feed", lines(1000, "\n") + "\n", true},
+      {"1000 lines, none", lines(1000, "\n"), true},
+      {"1000 lines, a final carriage return and line feed", lines(1000, "\r\n") + "\r\n", true},
+      {"1000 lines, a final carriage return", lines(1000, "\r") + "\r", true},
+      {"1001 lines, a final line feed", lines(1001, "\n") + "\n", false},
+      {"1001 lines, none", lines(1001, "\n"), false},
+      {"1000 lines and an empty one", lines(1000, "\n") + "\n\n", false},
+  };
+  std::filesystem::create_directories(dir.file("text"));
+  auto& res = app.services().resources();
+  for (const Case& c : cases) {
+    std::ofstream(dir.file("text/words.txt"), std::ios::binary) << c.text;
+    const auto texts = res.textsIn("text/");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].problem.empty(), c.read) << c.what << ": " << texts[0].problem;
+    EXPECT_EQ(texts[0].text.empty(), !c.read) << c.what;
+  }
+}
+
 TEST_F(EngineTest, AGridPlacesActiveChildrenInRowsOfSquareCells) {
   engine::Node& grid = world().createRoot("grid");
   grid.setSize({960, 0});

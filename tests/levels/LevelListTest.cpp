@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/NodePaths.h"
+#include "app/scenes/Scenes.h"
 #include "engine/anim/Animation.h"
 #include "engine/draw/DrawList.h"
 #include "engine/scene/World.h"
@@ -13,6 +14,7 @@
 #include "game/levels/LevelBulding.h"
 #include "game/levels/LevelContent.h"
 #include "game/levels/LevelPack.h"
+#include "game/persistence/SavesXMLLogic.h"
 #include "tests/support/BoardFixture.h"
 
 namespace paths = wordslice::app::paths;
@@ -110,6 +112,32 @@ TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
   EXPECT_EQ(board().LevelName->text, "level 2");
 }
 
+// A level whose list holds fewer words than the word count ends with its
+// last word as every level does: paid, saved, the windows, the next level.
+TEST_F(LevelListTest, ALevelOfFewerWordsThanTheWordCountEndsWithItsLastWord) {
+  SaveValue record = stored();
+  record.progress_ended_levels[0] = 1;
+  record.ValueSave();
+  enterAndBuild();
+  openFromList(1);  // SUN, an empty word, MOON, STAR
+  game->runFor(0.5);
+  EXPECT_EQ(board().lineProgress->text, "solved 1 of 4") << "the empty word is found at once";
+  for (int w : {0, 2, 3}) solve(w);
+  ASSERT_TRUE(active(paths::kVictoryWindow));
+  EXPECT_TRUE(active(paths::kRateWindow));
+  EXPECT_EQ(game->app().audio().playsOf(app::kCompleteSound), 1);
+  const SaveValue done = stored();
+  EXPECT_EQ(done.progress_ended_levels[0], 2);
+  EXPECT_TRUE(done.indexSolvedWords[0].empty());
+  EXPECT_EQ(done.coins, record.coins + 4 * 3);
+
+  game->find(paths::kRateWindow)->setActive(false);
+  ASSERT_TRUE(game->tap(paths::kVictoryNext));
+  game->app().runFrames(1);
+  EXPECT_EQ(stateOf(1), State::Finished);
+  EXPECT_EQ(stateOf(2), State::Current);
+}
+
 TEST_F(LevelListTest, GoingOnWithinASecondLeavesTheNextBoardWhole) {
   enterAndBuild();
   openFromList(0);
@@ -174,6 +202,26 @@ TEST_F(LevelListTest, WithEveryLevelFinishedNoneOpens) {
   enterAndBuild();
   for (std::size_t level = 0; level < 3; ++level)
     EXPECT_EQ(stateOf(level), State::Finished) << level;
+}
+
+// A negative count of finished levels reads as none, rather than locking
+// every level; the file keeps it until the next save.
+TEST_F(LevelListTest, ANegativeCountOfFinishedLevelsReadsAsNone) {
+  SaveValue record = stored();
+  record.progress_ended_levels[0] = -3;
+  record.ValueSave();
+  enterAndBuild();
+  EXPECT_EQ(stateOf(0), State::Current);
+  EXPECT_EQ(stateOf(1), State::Locked);
+  EXPECT_TRUE(game->app().logged(
+      engine::LogLevel::Warning,
+      "the record's count of finished levels in language 0 is -3; it reads as 0"));
+  EXPECT_EQ(SavesXMLLogic::LoadSave()->progress_ended_levels[0], -3);
+
+  openFromList(0);
+  game->runFor(0.5);
+  for (int w = 0; w < 20; ++w) solve(w);
+  EXPECT_EQ(SavesXMLLogic::LoadSave()->progress_ended_levels[0], 1);
 }
 
 class BigPackTest : public LevelListTest {

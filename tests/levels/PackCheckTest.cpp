@@ -227,6 +227,14 @@ TEST(PackCheckTest, WhatTheGameRefusesIsTold) {
        },
        {"level_0 text/words.txt: more than 1000 lines, not read",
         "level_0 it: 0 words, 20 expected"}},
+      {"a word of 60,000 letters, within the word list's limits",
+       [](const fs::path& level) {
+         const std::string file = (level / "text" / "words.txt").string();
+         std::string text = readFile(file);
+         text.replace(text.find("e:WORDAA"), 8, "e:" + std::string(60000, 'W'));
+         writeFile(file, text);
+       },
+       {"level_0 en: word 1 has 60000 letters, more than 64"}},
       {"a link that leads nowhere, which still counts as the third picture",
        [&](const fs::path& level) {
          fs::remove(image(level, "03.png"));
@@ -283,6 +291,7 @@ TEST(PackCheckTest, WhatTheGameRefusesIsTold) {
     const auto problems = problemsOf(pack.path(), levels);
     for (const std::string& line : c.told)
       EXPECT_TRUE(has(problems, line)) << c.what << ":\n" << joined(problems);
+    for (const std::string& line : problems) EXPECT_LT(line.size(), 200u) << c.what;
     EXPECT_FALSE(has(problems, "level_0: 19 pictures for 20 words")) << c.what;
   }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scenes/NodePaths.h"
 #include "engine/widgets/Image.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/PictureFiles.h"
@@ -11,6 +12,7 @@ namespace board_test {
 namespace {
 
 namespace fs = std::filesystem;
+namespace paths = wordslice::app::paths;
 using namespace wordslice;
 using Words = std::vector<std::string>;
 
@@ -89,6 +91,39 @@ TEST_F(PackInputTest, AWordListPastTheLimitsLeavesTheLevelWithoutWords) {
     EXPECT_TRUE(board().TilesContainer.empty()) << c.what << ": no tile, no decoy, no photo";
     EXPECT_TRUE(logged(c.logged)) << c.what;
   }
+}
+
+// A word that the board cannot offer, one too long or with a control
+// character that no tile shows, is left out when the level is read, with a
+// log line, and takes its picture with it: the words after it keep theirs,
+// and the level ends with the words that are left.
+TEST_F(PackInputTest, AWordThatCannotBePlayedIsLeftOutWithItsPicture) {
+  const std::string longest(64, 'l');
+  play({"cat", "dog", "longest", "longer", "fish"}, [&] {
+    std::string text = "# English only\n";
+    for (const std::string& w : {std::string("cat"), std::string("do\0g", 4), longest,
+                                 std::string(60000, 'x'), std::string("fish")})
+      text += "e:" + w + "\n";
+    text += "f:un\nf:deux\n";
+    testing_support::writeFile(wordFile(), text);
+  });
+  // Sizes first: a failure would otherwise print 60,000 letters.
+  ASSERT_EQ(letters().Lname.size(), 3u);
+  EXPECT_EQ(letters().Lname, (Words{"CAT", std::string(64, 'L'), "FISH"}));
+  EXPECT_EQ(pictureOf(0), "01.png");
+  EXPECT_EQ(pictureOf(1), "03.png");
+  EXPECT_EQ(pictureOf(2), "05.png");
+  EXPECT_EQ(labelOf(photoOf(1)), "64");
+  for (const char* line :
+       {"level_0/text/words.txt: word 2 has a control character (U+0000); it is left out, and "
+        "its picture with it",
+        "level_0/text/words.txt: word 4 has 60000 letters, more than 64; it is left out, and its "
+        "picture with it"})
+    EXPECT_TRUE(logged(line)) << line;
+  EXPECT_EQ(board().lineProgress->text, "solved 0 of 3");
+  for (int w = 0; w < 3; ++w) solve(w);
+  EXPECT_TRUE(active(paths::kVictoryWindow)) << "the words left end the level";
+  EXPECT_EQ(stored().progress_ended_levels[0], 1);
 }
 
 // A link that leads nowhere, or a folder, named as a picture keeps its place

@@ -164,9 +164,10 @@ TEST_F(CommandLineRunTest, AGapInThePacksLevelsIsLoggedAtTheStart) {
   EXPECT_EQ(run.err.find(line), run.err.rfind(line)) << "once";
 }
 
-// The built-in player, drawn on the offscreen driver, finishes the first
-// level of the test pack within a bounded number of frames.
-TEST_F(CommandLineRunTest, AutoplayFinishesALevel) {
+// The built-in player, drawn on the offscreen driver, finishes the levels of
+// the test pack, the two shorter than their word count too, within a
+// bounded number of frames.
+TEST_F(CommandLineRunTest, AutoplayFinishesTheLevels) {
   const std::string png = dir.file("autoplay.png");
   const GameRun run =
       runGame(dir, {"--autoplay", "--screenshot", png, "--frames", "3000", "--seed", "5",
@@ -175,7 +176,7 @@ TEST_F(CommandLineRunTest, AutoplayFinishesALevel) {
   wordslice::SaveValue record;
   engine::headless::HeadlessApp app({.dataDirectory = data});
   record.LoadSave();
-  EXPECT_EQ(record.progress_ended_levels[0], 1);
+  EXPECT_EQ(record.progress_ended_levels[0], 3);
 }
 
 // SIGINT and SIGTERM end the game as closing its window does, whatever it is
