@@ -6,6 +6,7 @@
 // server still serves the site.
 import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
@@ -15,7 +16,16 @@ import {fileURLToPath} from 'node:url';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const secret = 'NOT-PART-OF-THE-SITE';
-const page = '<!doctype html>\n<canvas></canvas>\n<script async src="game.js"></script>\n';
+// A page with each kind of inline code that the policy has to allow by hash,
+// written with CRLF line ends and an entity, which the browser hashes as LF and
+// as the character.
+const inlineScript = "\nwindow.started = 'yes';\n";
+const inlineStyle = '\nbody { margin: 0; }\n';
+const handler = 'event.preventDefault(); void "menu"';
+const crlf = (text) => text.replaceAll('\n', '\r\n');
+const page = crlf(`<!doctype html>\n<style>${inlineStyle}</style>\n` +
+  `<canvas oncontextmenu="${handler.replaceAll('"', '&quot;')}"></canvas>\n` +
+  `<script>${inlineScript}</script>\n<script async src="game.js"></script>\n`);
 
 // A site beside a secret file and folder, with links to them and within.
 function makeSite() {
@@ -145,6 +155,7 @@ describe('malformed and hostile requests get their status', {concurrency: true},
          ` → ${status}`, async () => {
       const answer = await get(target);
       assert.equal(answer.status, status, answer.raw.slice(0, 300));
+      assert.equal(answer.headers['x-content-type-options'], 'nosniff');
     });
   }
 
@@ -232,4 +243,41 @@ test('the server still answers a normal GET, and sent nothing from outside the s
   assert.equal(answer.body, page);
   assert.ok(answers.length > 40);
   for (const raw of answers) assert.ok(!raw.includes(secret), raw.slice(0, 300));
+});
+
+describe('every response carries the security headers', () => {
+  const hash = (code) => `'sha256-${crypto.createHash('sha256').update(code).digest('base64')}'`;
+  const directives = (policy) => Object.fromEntries(policy.split(/\s*;\s*/).map((d) => {
+    const [name, ...values] = d.split(/\s+/);
+    return [name, values];
+  }));
+
+  test('the page allows its own inline code by hash and no other', async () => {
+    const answer = await get('/');
+    const policy = directives(answer.headers['content-security-policy']);
+    assert.deepEqual(policy['script-src'].sort(),
+                     ["'self'", "'wasm-unsafe-eval'", "'unsafe-hashes'", hash(inlineScript),
+                      hash(handler)].sort());
+    assert.deepEqual(policy['style-src'].sort(), ["'self'", hash(inlineStyle)].sort());
+    assert.deepEqual(policy['frame-ancestors'], ["'self'"]);
+    assert.deepEqual(policy['object-src'], ["'none'"]);
+    assert.equal(answer.headers['referrer-policy'], 'no-referrer');
+    assert.equal(answer.headers['x-content-type-options'], 'nosniff');
+    assert.equal(answer.headers['content-length'], String(Buffer.byteLength(page)));
+  });
+
+  test('a file, a HEAD and a refusal carry them too', async () => {
+    for (const [target, method, status] of [['/icons/icon.svg', 'GET', 200],
+                                            ['/icons/icon.svg', 'HEAD', 200],
+                                            ['/missing', 'GET', 404],
+                                            ['/%00', 'GET', 400]]) {
+      const answer = await get(target, method);
+      assert.equal(answer.status, status, target);
+      const policy = directives(answer.headers['content-security-policy']);
+      assert.deepEqual(policy['script-src'], ["'self'", "'wasm-unsafe-eval'"], target);
+      assert.deepEqual(policy['frame-ancestors'], ["'self'"], target);
+      assert.equal(answer.headers['referrer-policy'], 'no-referrer', target);
+      if (method === 'HEAD') assert.equal(answer.body, '', 'a HEAD has no body');
+    }
+  });
 });
