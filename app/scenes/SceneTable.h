@@ -16,8 +16,8 @@ class World;
 
 // The game's scenes, each declared here once: its build index, its name, its
 // builder, what the back key does in it, and the paths of its nodes that are
-// looked up from outside its scene data. The registration, the node path
-// test, the layout test and the text table test all go through this table.
+// looked up from outside its scene data. The registration and the tests that
+// go through every scene (node paths, the back key, layout, texts) read it.
 namespace wordslice::app {
 
 // What the back key does in a scene, whichever of its windows is open. A
