@@ -9,7 +9,8 @@ namespace wordslice::app {
 
 // The level text export tool: it runs when the scene starts; its one control
 // runs it again.
-void buildExportScene(engine::World& world, const ExportJob& job) {
+engine::Node& buildExportScene(engine::World& world, const SceneSetup& setup) {
+  const ExportJob& job = setup.job;
   engine::Node& root = kit::canvas(world);
   kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
   auto& tool = root.addComponent<CreateTXT>();
@@ -24,6 +25,7 @@ void buildExportScene(engine::World& world, const ExportJob& job) {
   engine::Node& again = kit::button(root, "Reload", {0, 0, 0}, {520, 150}, style::kAccent,
                                     [&tool] { tool.REload(); });
   kit::buttonLabel(again).text = "↻";
+  return root;
 }
 
 }  // namespace wordslice::app

@@ -25,7 +25,6 @@
 #include "game/level/CreateTextTile.h"
 #include "game/level/ImageSizeAnim.h"
 #include "game/levels/LevelBulding.h"
-#include "game/scenes/AndroidBackButton.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/ExitWindows.h"
 #include "game/scenes/LoadScene.h"
@@ -250,14 +249,13 @@ void videoButton(Node& board, AdsManager& ads) {
   ads.adsButton = button;
 }
 
-void buildGameScene(engine::World& world, const Settings& settings) {
+Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   Node& root = kit::canvas(world);
   kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
-  root.addComponent<AndroidBackButton>();
   auto& click = root.addComponent<Click>();
   root.addComponent<LoadScene>();
   auto& ads = root.addChild(std::string(paths::kAds.name())).addComponent<AdsManager>();
-  ads.adAppKey = settings.adAppKey;
+  ads.adAppKey = setup.settings.adAppKey;
 
   Node& board = kit::node(root, paths::kBoard.name(), {}, root.size());
   auto& main = board.addComponent<MAINCreatorTiles>();
@@ -338,6 +336,7 @@ void buildGameScene(engine::World& world, const Settings& settings) {
     click.ClickSou2();
     levels.NextbuttonOnClick();
   });
+  return root;
 }
 
 }  // namespace wordslice::app

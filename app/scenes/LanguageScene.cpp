@@ -5,7 +5,6 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/StackLayout.h"
-#include "game/scenes/AndroidBackButton.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/LanguageButton.h"
@@ -29,12 +28,12 @@ engine::Node& languageButton(engine::Node& parent) {
 
 }  // namespace
 
-void buildLanguageScene(engine::World& world) {
+engine::Node& buildLanguageScene(engine::World& world, const SceneSetup& /*setup*/) {
   engine::Node& root = kit::canvas(world);
   kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
   // First on the node, so that it creates the save file before anything reads it.
   auto& langList = root.addComponent<LangList>();
-  root.addComponent<AndroidBackButton>();
+  langList.nextScene = kTitleScene;
   root.addComponent<Click>();
 
   engine::Node& window =
@@ -49,6 +48,7 @@ void buildLanguageScene(engine::World& world) {
   langList.LangContent = content;
   langList.WindowLang = window;
   langList.LangPrefs = [](engine::Node& parent) -> engine::Node& { return languageButton(parent); };
+  return root;
 }
 
 }  // namespace wordslice::app

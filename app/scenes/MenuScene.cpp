@@ -8,7 +8,6 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
-#include "game/scenes/AndroidBackButton.h"
 #include "game/scenes/ButtonSoundLogic.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/ExitWindows.h"
@@ -117,10 +116,9 @@ void creditsControls(Node& root) {
 
 }  // namespace
 
-void buildMenuScene(engine::World& world, const Settings& settings) {
+Node& buildMenuScene(engine::World& world, const SceneSetup& setup) {
   Node& root = kit::canvas(world);
   kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
-  root.addComponent<AndroidBackButton>();
   auto& click = root.addComponent<Click>();
   auto& loader = root.addComponent<LoadScene>();
   auto& menu = root.addComponent<PlayScene>();
@@ -164,7 +162,7 @@ void buildMenuScene(engine::World& world, const Settings& settings) {
   menu.bigTileToogle = big;
 
   auto& more = root.addComponent<MoreGames>();
-  more.developerPage = settings.moreGamesLink;
+  more.developerPage = setup.settings.moreGamesLink;
   Node& moreControl = kit::button(root, paths::kMoreGames.name(), {0, 520, 0}, {640, 120},
                                   style::kGood, [&more] { more.OpenUrl(); });
   kit::buttonLabel(moreControl).fontSize = style::kBodySize;
@@ -177,6 +175,7 @@ void buildMenuScene(engine::World& world, const Settings& settings) {
   reset.value = 1;
   resetControls(root, reset);
   creditsControls(root);
+  return root;
 }
 
 }  // namespace wordslice::app

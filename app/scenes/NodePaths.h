@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 // The paths of the scenes' nodes that the built-in player and the tests look
 // up. The scene data names these nodes by the same constants (`name()`, the
-// last part of a path), and tests/scenes/NodePathsTest checks that every path
-// of a scene's list below exists once that scene is built.
+// last part of a path); each scene's row of the scene table (SceneTable.h)
+// lists its paths, and tests/scenes/NodePathsTest checks that every one of
+// them exists once that scene is built.
 namespace wordslice::app {
 
 // A path of child names from a root ("Canvas/Board/RateWindow"), made at
@@ -41,6 +43,12 @@ class NodePath {
  private:
   std::array<char, N> chars_{};
 };
+
+// A list of paths made at compile time: pathsOf<paths::kPlay, paths::kSound>.
+template <const auto&... Path>
+inline constexpr std::array<std::string_view, sizeof...(Path)> kPathList{std::string_view(Path)...};
+template <const auto&... Path>
+inline constexpr std::span<const std::string_view> pathsOf{kPathList<Path...>};
 
 namespace part {
 // Children that the scene kit gives every node of a kind.
@@ -119,24 +127,6 @@ inline constexpr auto kVictoryNext = kVictoryWindow / part::kDialog / "Next";
 inline constexpr auto kLevelPanel = kCanvas / "LevelPanel";
 inline constexpr auto kLevels = kLevelPanel / "Levels";  // the list's scroll view
 inline constexpr auto kLevelButtons = kLevels / part::kContent;
-
-// Every path above, by the scene it belongs to.
-inline constexpr auto kLanguageScenePaths = std::to_array<std::string_view>(
-    {kBackground, kWindowLang, kWindowLangTitle, kLangContent, kLanguageButton});
-inline constexpr auto kTitleScenePaths = std::to_array<std::string_view>({kBackground, kLogo});
-inline constexpr auto kMenuScenePaths = std::to_array<std::string_view>(
-    {kBackground,     kPlay,          kPlayLabel,        kLanguage,   kLanguageLabel, kChooseSize,
-     kSizes,          kSmallSize,     kSmallSizeCaption, kNormalSize, kBigSize,       kMoreGames,
-     kMoreGamesLabel, kSound,         kSoundOn,          kSoundOff,   kReset,         kResetWindow,
-     kCredits,        kCreditsWindow, kCreditsText});
-inline constexpr auto kGameScenePaths = std::to_array<std::string_view>(
-    {kBackground,  kAds,         kBoard,         kTopBar,        kBack,        kPhotos,
-     kPhotoTiles,  kWordField,   kWordFieldText, kHintText,      kTiles,       kHintPanel,
-     kHintHeading, kSliceHint,   kWordHint,      kShuffle,       kVideoButton, kPleaseWait,
-     kZoomWindow,  kZoomTarget,  kZoomPicture,   kRulesWindow,   kRulesOk,     kRateWindow,
-     kRateOpen,    kRateClose,   kVictoryWindow, kVictoryPraise, kVictoryNext, kLevelPanel,
-     kLevels,      kLevelButtons});
-inline constexpr auto kExportScenePaths = std::to_array<std::string_view>({kBackground});
 
 }  // namespace paths
 }  // namespace wordslice::app

@@ -1,18 +1,32 @@
 #include "app/scenes/Scenes.h"
 
+#include <memory>
+#include <string>
+
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "game/tools/CreateTXT.h"
+#include "game/scenes/AndroidBackButton.h"
 
 namespace wordslice::app {
+namespace {
+
+// The back key's component goes on the scene's root, unless the key does
+// nothing there.
+void addBackKey(engine::Node& root, const BackKey& back) {
+  if (back.does == BackKey::Does::Nothing) return;
+  root.addComponent<AndroidBackButton>().backScene =
+      back.does == BackKey::Does::Quit ? AndroidBackButton::kQuitGame : back.scene;
+}
+
+}  // namespace
 
 void registerScenes(engine::World& world, const Settings& settings, const ExportJob& job) {
-  world.addScene(kBootScene, "boot", buildBootScene);
-  world.addScene(kLanguageScene, "language", buildLanguageScene);
-  world.addScene(kTitleScene, "title", buildTitleScene);
-  world.addScene(kMenuScene, "menu", [settings](engine::World& w) { buildMenuScene(w, settings); });
-  world.addScene(kGameScene, "game", [settings](engine::World& w) { buildGameScene(w, settings); });
-  world.addScene(kExportScene, CreateTXT::kSceneName,
-                 [job](engine::World& w) { buildExportScene(w, job); });
+  const auto setup = std::make_shared<const SceneSetup>(SceneSetup{settings, job});
+  for (const Scene& scene : kScenes) {
+    world.addScene(scene.buildIndex, std::string(scene.name), [&scene, setup](engine::World& w) {
+      addBackKey(scene.build(w, *setup), scene.back);
+    });
+  }
 }
 
 }  // namespace wordslice::app

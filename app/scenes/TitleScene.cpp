@@ -7,7 +7,6 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/scenes/AndroidBackButton.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LoadScene.h"
 #include "game/scenes/SplashScreen.h"
@@ -15,9 +14,8 @@
 namespace wordslice::app {
 
 // The game's name as a row of tiles, for a moment or until a tap.
-void buildTitleScene(engine::World& world) {
+engine::Node& buildTitleScene(engine::World& world, const SceneSetup& /*setup*/) {
   engine::Node& root = kit::canvas(world);
-  root.addComponent<AndroidBackButton>();
   root.addComponent<Click>();
   auto& loader = root.addComponent<LoadScene>();
   root.addComponent<SplashScreen>().nextScene = kMenuScene;
@@ -37,6 +35,7 @@ void buildTitleScene(engine::World& world) {
     kit::label(tile, "Slice", slices[i], {}, {170, 170}, 70, style::kWhite, true);
   }
   kit::animated(logo).play("TitleIntro");
+  return root;
 }
 
 }  // namespace wordslice::app

@@ -83,11 +83,15 @@ bool HeadlessApp::touch(std::string_view path, double dt) {
   return node != nullptr && touch(*node, dt);
 }
 
+// Which control the finger lands on is known before the frame: a control
+// that loads a scene is gone with its scene by the end of it.
 bool HeadlessApp::touch(Node& node, double dt) {
   const Rect r = node.canvasRect();
-  Handle<Node> wanted(node);
-  Node* took = touchAt({r.x + r.w / 2, r.y + r.h / 2}, dt);
-  return took != nullptr && took == wanted.get();
+  const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+  const bool onItsControl = world_->controlAt(centre) == &node;
+  services_->input().queueTap(centre);
+  world_->frame(Clock::fromSeconds(dt));
+  return onItsControl && world_->tapsDelivered() > 0;
 }
 
 void HeadlessApp::pressBack(double dt) {

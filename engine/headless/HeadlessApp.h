@@ -56,10 +56,12 @@ class HeadlessApp {
   bool tap(Node& node, double dt = kDefaultFrameSeconds);
   // A finger on the screen: a tap at a canvas point through the hit test (so
   // a window drawn over the point takes it), and one frame. Returns the node
-  // whose control took the tap, or null.
+  // whose control took the tap, or null (also when that control loaded a
+  // scene, which took the node with it).
   Node* touchAt(Vec2 canvasPoint, double dt = kDefaultFrameSeconds);
   // A finger on the middle of where the node at `path` is drawn. True only if
-  // the tap reached that node's own control, not one drawn over it.
+  // the tap reached that node's own control, not one drawn over it; a control
+  // that loaded a scene with the tap reached it too.
   bool touch(std::string_view path, double dt = kDefaultFrameSeconds);
   bool touch(Node& node, double dt = kDefaultFrameSeconds);
   // The back key goes down in the next frame; runs that frame.

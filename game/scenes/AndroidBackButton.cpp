@@ -5,15 +5,12 @@
 
 namespace wordslice {
 
-void AndroidBackButton::start() { numScene = world().activeBuildIndex(); }
-
 void AndroidBackButton::update() {
   if (!services().input().backKeyDown()) return;
-  // There is no scene before the first one: the back key quits there too.
-  if (numScene == kQuitScene || numScene <= kBootScene) {
+  if (backScene == kQuitGame) {
     services().requestQuit();
   } else {
-    world().loadScene(numScene - 1);
+    world().loadScene(backScene);
   }
 }
 

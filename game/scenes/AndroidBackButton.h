@@ -1,22 +1,19 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/common/SceneIndex.h"
 
 namespace wordslice {
 
-// The device's back key: one scene back, or quit from the main menu.
+// The device's back key: loads the scene that the scene data names, or quits.
 class AndroidBackButton : public engine::Component {
  public:
-  // The build index where the back key quits the game.
-  static constexpr int kQuitScene = kMenuScene;
+  static constexpr int kQuitGame = -1;
+
+  // The build index the back key loads; kQuitGame: it quits the game.
+  int backScene = kQuitGame;
 
  protected:
-  void start() override;
   void update() override;
-
- private:
-  int numScene = 0;
 };
 
 }  // namespace wordslice

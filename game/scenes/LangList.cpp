@@ -21,7 +21,7 @@ void LangList::start() {
     setActive(WindowLang, true);
   } else {
     setActive(WindowLang, false);
-    world().loadScene(kNextScene);
+    world().loadScene(nextScene);
   }
   for (int index = 0; index < static_cast<int>(langTranslate.size()); ++index) {
     InstantiateLanguageList(index);
@@ -63,7 +63,7 @@ void LangList::ChooseLanguage(int k) {
   newsaves.languageCount = k;  // the record as loaded when the scene started
   newsaves.ValueSave();
   translate = k;
-  world().loadScene(kNextScene);
+  world().loadScene(nextScene);
 }
 
 }  // namespace wordslice

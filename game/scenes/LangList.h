@@ -9,7 +9,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
-#include "game/common/SceneIndex.h"
 #include "game/persistence/SaveValue.h"
 
 namespace wordslice {
@@ -19,8 +18,8 @@ namespace wordslice {
 // `translate` is the language index of the whole game (0 English ... 6 Italian).
 class LangList : public engine::Component {
  public:
-  // The scene loaded once the language is known.
-  static constexpr int kNextScene = kTitleScene;
+  // The scene loaded once the language is known (the title), set by the scene data.
+  int nextScene = -1;
 
   engine::Handle<engine::Node> LangContent;
   engine::Template LangPrefs;

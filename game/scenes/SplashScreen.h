@@ -2,7 +2,6 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "game/common/SceneIndex.h"
 
 namespace wordslice {
 
@@ -10,7 +9,7 @@ namespace wordslice {
 // screen goes on at once, through a LoadScene control).
 class SplashScreen : public engine::Component {
  public:
-  int nextScene = kMenuScene;
+  int nextScene = -1;  // the menu, set by the scene data
   float seconds = 1.6f;
 
  protected:

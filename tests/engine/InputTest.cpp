@@ -108,6 +108,26 @@ TEST_F(InputTest, AScrollViewClipsWhatItDrawsAndWhatCanBeTapped) {
   EXPECT_TRUE(std::holds_alternative<engine::PopClip>(commands.back()));
 }
 
+// A finger on a control that loads another scene took the tap, though its
+// node is gone with the old scene by the end of the frame.
+TEST_F(InputTest, ATouchOnAControlThatLoadsASceneReachedIt) {
+  int clicks = 0;
+  Node* go = nullptr;
+  world().addScene(0, "first", [&](engine::World& w) {
+    go = &makeButton(w.createRoot("First"), "Go", {}, clicks);
+    go->component<engine::Button>()->onClick.add([&w] { w.loadScene(1); });
+  });
+  world().addScene(1, "second", [](engine::World& w) { w.createRoot("Second"); });
+  world().loadScene(0);
+  frames(1);
+
+  ASSERT_NE(go, nullptr);
+  EXPECT_TRUE(app.touch(*go));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(world().activeBuildIndex(), 1);
+  EXPECT_EQ(world().find("First/Go"), nullptr);
+}
+
 TEST_F(InputTest, TheBackKeyIsDownForOneFrame) {
   app.pressBack();
   EXPECT_TRUE(app.services().input().backKeyDown());

@@ -1,14 +1,23 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/scenes/SceneTable.h"
+#include "engine/draw/DrawList.h"
+#include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
 #include "game/lang/TranslateVariableText.h"
+#include "game/persistence/SaveValue.h"
+#include "game/scenes/LangList.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -86,6 +95,63 @@ TEST(TranslateVariableTextTest, EveryTextIsPresentAndWellFormed) {
       for (std::size_t k = 0; k < (*set)[i].size(); ++k) {
         expectWellFormed((*set)[i][k], std::string(name) + "[" + std::to_string(i) + "][" +
                                            std::to_string(k) + "]");
+      }
+    }
+  }
+}
+
+// Each text of the tables as a caption may show it, whatever its case and
+// leading blanks, with the language it belongs to.
+std::array<std::set<std::string>, 7> textsByLanguage() {
+  std::array<std::set<std::string>, 7> texts;
+  for (const auto& [name, table] : allTexts()) {
+    for (std::size_t i = 0; i < 7; ++i) texts[i].insert(engine::text::lower((*table)[i]));
+  }
+  for (const auto& [name, set] : allCaptionSets()) {
+    for (std::size_t i = 0; i < 7; ++i) {
+      for (const std::string& text : (*set)[i]) texts[i].insert(engine::text::lower(text));
+    }
+  }
+  return texts;
+}
+
+// What a scene draws until it goes on to another, or for a second.
+std::set<std::string> textsShownBy(testing_support::GameHarness& game, int buildIndex) {
+  std::set<std::string> shown;
+  game.world().setDrawListWanted(true);
+  game.load(buildIndex);
+  for (double t = 0; t < 1.0 && game.world().activeBuildIndex() == buildIndex;
+       t += testing_support::GameHarness::kFrame) {
+    game.app().runFrames(1, testing_support::GameHarness::kFrame);
+    for (const engine::DrawCommand& command : game.world().drawList().commands()) {
+      if (const auto* run = std::get_if<engine::TextRun>(&command)) {
+        shown.insert(engine::text::lower(engine::text::trim(run->text)));
+      }
+    }
+  }
+  return shown;
+}
+
+// Every scene of the scene table, in each language, shows the tables' texts
+// of that language: a caption that is another language's text and none of
+// its own was left in the wrong language.
+TEST(TranslateVariableTextTest, EverySceneShowsTheTextsOfThePlayersLanguage) {
+  const auto texts = textsByLanguage();
+  for (const wordslice::app::Scene& scene : wordslice::app::kScenes) {
+    for (std::size_t language = 0; language < 7; ++language) {
+      SCOPED_TRACE(std::string(scene.name) + " in language " + std::to_string(language));
+      testing_support::GameHarness game;
+      wordslice::SaveValue record;
+      record.languageCount = static_cast<int>(language);
+      record.progress_ended_levels[language] = 1;  // the menu offers the reset control
+      record.ValueSave();
+      wordslice::LangList::translate = static_cast<int>(language);
+      for (const std::string& text : textsShownBy(game, scene.buildIndex)) {
+        if (texts[language].contains(text)) continue;
+        for (std::size_t other = 0; other < 7; ++other) {
+          EXPECT_FALSE(texts[other].contains(text))
+              << '"' << text << "\" is a text of language " << other;
+        }
       }
     }
   }

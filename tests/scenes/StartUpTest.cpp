@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/NodePaths.h"
+#include "app/scenes/SceneTable.h"
 #include "app/scenes/Scenes.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/Node.h"
@@ -145,6 +146,43 @@ TEST(StartUpTest, TheBackKeyGoesOneSceneBackAndQuitsFromTheMenu) {
   EXPECT_TRUE(game.runUntilScene(scene::kMenuScene, 0.05)) << "from the game to the menu";
   game.app().pressBack();
   EXPECT_TRUE(game.app().services().quitRequested());
+}
+
+// The scene that a frame in a freshly loaded scene ends in, with the back key
+// down or not; -1 if the game quits.
+int afterOneFrame(int buildIndex, bool back) {
+  GameHarness game;
+  game.load(buildIndex);
+  if (back) {
+    game.app().pressBack();
+  } else {
+    game.app().runFrames(1);
+  }
+  return game.app().services().quitRequested() ? -1 : game.world().activeBuildIndex();
+}
+
+// Against a frame without the key, the back key's frame in each scene of the
+// scene table quits, loads the scene of its row, or changes nothing.
+TEST(StartUpTest, TheBackKeyDoesInEverySceneWhatItsRowSays) {
+  using Does = scene::BackKey::Does;
+  for (const scene::Scene& s : scene::kScenes) {
+    SCOPED_TRACE(s.name);
+    const int without = afterOneFrame(s.buildIndex, false);
+    const int with = afterOneFrame(s.buildIndex, true);
+    ASSERT_NE(without, -1);
+    switch (s.back.does) {
+      case Does::Quit:
+        EXPECT_EQ(with, -1);
+        break;
+      case Does::Load:
+        EXPECT_EQ(with, s.back.scene);
+        EXPECT_NE(without, s.back.scene);
+        break;
+      case Does::Nothing:
+        EXPECT_EQ(with, without);
+        break;
+    }
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/NodePaths.h"
+#include "app/scenes/SceneTable.h"
 #include "app/scenes/Scenes.h"
 #include "engine/draw/DrawList.h"
 #include "engine/platform/Services.h"
@@ -305,6 +306,22 @@ class LayoutTest : public SdlTest {
   engine::sdl::TtfTextMeasure* measure = nullptr;
   int language_ = 0;
 };
+
+// Every scene of the scene table as it opens, in each language: its last
+// frame before it goes on to another, or after a second.
+TEST_F(LayoutTest, EverySceneShowsEveryCaptionWholeAsItOpens) {
+  for (const wordslice::app::Scene& s : wordslice::app::kScenes) {
+    for (int language = 0; language < kLanguages; ++language) {
+      start(language, 1);
+      game->load(s.buildIndex);
+      for (double t = 0; t < 1.0 && game->world().activeBuildIndex() == s.buildIndex;
+           t += GameHarness::kFrame) {
+        game->app().runFrames(1, GameHarness::kFrame);
+      }
+      expectWhole(std::string(s.name) + " as it opens");
+    }
+  }
+}
 
 TEST_F(LayoutTest, TheLanguageTitleAndMenuScenesShowEveryCaptionWhole) {
   for (int language = 0; language < kLanguages; ++language) {
