@@ -2,21 +2,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/AssetLocation.h"
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
-#include "app/FirstScene.h"
 #include "app/GameName.h"
-#include "app/HouseAds.h"
-#include "app/Settings.h"
+#include "app/GameStartup.h"
 #include "app/Version.h"
-#include "app/autoplay/Autoplayer.h"
-#include "app/scenes/Scenes.h"
-#include "engine/ads/LocalAdNetwork.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/EventPump.h"
@@ -29,8 +23,6 @@
 #include "engine/sdl/TtfTextMeasure.h"
 #include "engine/sdl/Window.h"
 #include "engine/sdl/WindowLoop.h"
-#include "game/levels/LevelPack.h"
-#include "game/persistence/SavesXMLLogic.h"
 
 namespace {
 
@@ -78,17 +70,6 @@ bool startSdl(Mode mode, std::optional<sdl::SdlSession>& session) {
   return true;
 }
 
-// The settings from the game's assets; what is wrong with them goes to
-// `problems`, to be logged once the log exists.
-Settings readSettings(const std::string& assetRoot, const std::string& index,
-                      std::vector<std::string>& problems) {
-  const auto text = sdl::PackagedAssets(assetRoot, index).read("settings.ini");
-  if (!text) problems.push_back("settings.ini is missing from the assets");
-  Settings settings = parseSettings(text.value_or(""), problems);
-  overrideFromEnvironment(settings);
-  return settings;
-}
-
 // The data directory, made if need be; empty, with a message, if there is none.
 std::string dataDirectory(const CommandLine& options) {
   std::string dir = options.dataDir.empty() ? sdl::preferencePath(kGameName) : options.dataDir;
@@ -101,34 +82,8 @@ std::string dataDirectory(const CommandLine& options) {
   return dir;
 }
 
-engine::Backends makeBackends(const CommandLine& options, Mode mode, const std::string& assetRoot,
-                              const std::string& index) {
-  // Level folders come from the level pack; sounds, fonts and settings from
-  // the game's own assets.
-  std::vector<std::unique_ptr<engine::AssetSource>> layers;
-  if (options.levelsDir.empty()) {
-    layers.push_back(std::make_unique<sdl::PackagedAssets>(assetRoot, index, "levels"));
-  } else {
-    layers.push_back(std::make_unique<engine::FolderAssetSource>(options.levelsDir));
-  }
-  layers.push_back(std::make_unique<sdl::PackagedAssets>(assetRoot, index));
-  engine::Backends backends;
-  backends.assets = std::make_unique<engine::LayeredAssetSource>(std::move(layers));
-  if (mode == Mode::Window) {
-    backends.audio = std::make_unique<sdl::SdlAudio>();
-    backends.links = std::make_unique<sdl::SdlLinks>();
-  }
-  // House ads in place of a real network, unless they are turned off.
-  if (!options.noAds) {
-    backends.ads = std::make_unique<engine::ads::LocalAdNetwork>(houseAdConfig());
-  }
-  return backends;
-}
-
-// The services of the run, with the settings read on the way; null, with a
-// message, if the game cannot run.
-std::unique_ptr<engine::Services> makeServices(const CommandLine& options, Mode mode,
-                                               Settings& settings) {
+// The game on SDL's backends; empty, with a message, if it cannot run.
+std::optional<Game> startOnSdl(const CommandLine& options, Mode mode) {
   // The game's assets are read through SDL and the index the build made of
   // them, exactly as a phone reads them out of its package.
   const auto candidates = assetCandidates(sdl::executableFolder());
@@ -141,31 +96,29 @@ std::unique_ptr<engine::Services> makeServices(const CommandLine& options, Mode 
       std::fprintf(stderr, " nor %s", candidates[i].index.c_str());
     }
     std::fprintf(stderr, "; install the game again, or build it again\n");
-    return nullptr;
+    return std::nullopt;
   }
   const std::string& assetRoot = assets->root;
-  // The settings come before the services, which need the application's identifier.
-  std::vector<std::string> problems;
-  settings = readSettings(assetRoot, *index, problems);
-  const std::string dataDir = dataDirectory(options);
-  if (dataDir.empty()) return nullptr;
-
-  auto services = std::make_unique<engine::Services>(
-      engine::ServicesConfig{dataDir, settings.applicationIdentifier,
-                             options.seed.value_or(std::random_device{}())},
-      makeBackends(options, mode, assetRoot, *index));
-  services->log().addSink(engine::stderrSink());
-  for (const std::string& problem : problems) services->log().error(problem);
-  // Levels past a gap in the pack's numbering are never played; say so once.
-  if (const std::string gap = wordslice::levelGapLine(services->resources()); !gap.empty())
-    services->log().warning(gap);
-  wordslice::SavesXMLLogic::CleanUpInterruptedSaves();
+  GameBackends backends{.dataDirectory = dataDirectory(options)};
+  if (backends.dataDirectory.empty()) return std::nullopt;
+  if (options.levelsDir.empty()) {
+    backends.levels = std::make_unique<sdl::PackagedAssets>(assetRoot, *index, "levels");
+  } else {
+    backends.levels = std::make_unique<engine::FolderAssetSource>(options.levelsDir);
+  }
+  backends.gameAssets = std::make_unique<sdl::PackagedAssets>(assetRoot, *index);
+  if (mode == Mode::Window) {
+    backends.audio = std::make_unique<sdl::SdlAudio>();
+    backends.links = std::make_unique<sdl::SdlLinks>();
+  }
+  backends.logSinks.push_back(engine::stderrSink());
+  Game game = startGame(options, std::move(backends));
   // Labels are fitted with the typeface they are drawn in, when they are drawn.
   if (mode != Mode::Headless) {
-    services->setTextMeasure(
-        std::make_unique<sdl::TtfTextMeasure>(services->resources(), services->log()));
+    game.services->setTextMeasure(
+        std::make_unique<sdl::TtfTextMeasure>(game.services->resources(), game.services->log()));
   }
-  return services;
+  return game;
 }
 
 int runInWindow(engine::World& world, const CommandLine& options,
@@ -231,22 +184,11 @@ int runOffScreen(engine::World& world, const CommandLine& options, Mode mode,
 int run(const CommandLine& options, Mode mode, sdl::QuitSignals& signals) {
   std::optional<sdl::SdlSession> session;
   if (!startSdl(mode, session)) return 1;
-  Settings settings;
-  const std::unique_ptr<engine::Services> services = makeServices(options, mode, settings);
-  if (!services) return 1;
-
-  engine::World world(*services);
-  registerScenes(world, settings, {options.exportPrefix, options.exportFrom, options.exportCount});
-  requestFirstScene(world, options.scene);
-
-  // The built-in player, when asked for, taps before every frame.
-  std::optional<Autoplayer> player;
-  if (options.autoplay) player.emplace(Autoplayer::Options{.seed = options.seed.value_or(1)});
-  const auto beforeFrame = [&player, &world] {
-    if (player) player->step(world);
-  };
-  return mode == Mode::Window ? runInWindow(world, options, beforeFrame, signals)
-                              : runOffScreen(world, options, mode, beforeFrame, signals);
+  std::optional<Game> game = startOnSdl(options, mode);
+  if (!game) return 1;
+  const auto beforeFrame = [&game] { game->beforeFrame(); };
+  return mode == Mode::Window ? runInWindow(*game->world, options, beforeFrame, signals)
+                              : runOffScreen(*game->world, options, mode, beforeFrame, signals);
 }
 
 }  // namespace

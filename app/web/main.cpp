@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/GameName.h"
-#include "app/web/WebGame.h"
+#include "app/GameStartup.h"
 #include "engine/web/CanvasTextMeasure.h"
 #include "engine/web/ConsoleLog.h"
 #include "engine/web/PageLoop.h"
@@ -16,39 +17,46 @@
 
 namespace {
 
-using wordslice::app::WebGame;
+using namespace wordslice::app;
 
 constexpr const char* kAssets = "/assets";
 constexpr const char* kData = "/data";
 
-WebGame& game() {
-  static WebGame g;
+CommandLine& options() {
+  static CommandLine o;
+  return o;
+}
+
+Game& game() {
+  static Game g;
   return g;
 }
 
 // Once the saves are read and the font is loaded.
 engine::World* start() {
-  WebGame& g = game();
-  engine::Backends backends;
-  backends.audio = std::make_unique<engine::web::WebAudio>();
-  backends.links = std::make_unique<engine::web::WebLinks>();
-  g.start(kAssets, kData, std::move(backends),
-          [](engine::Log& log) { log.addSink(engine::web::consoleSink()); });
+  game() = startGame(
+      options(), GameBackends{.dataDirectory = kData,
+                              .levels = std::make_unique<engine::FolderAssetSource>(
+                                  std::string(kAssets) + "/levels"),
+                              .gameAssets = std::make_unique<engine::FolderAssetSource>(kAssets),
+                              .audio = std::make_unique<engine::web::WebAudio>(),
+                              .links = std::make_unique<engine::web::WebLinks>(),
+                              .logSinks = {engine::web::consoleSink()}});
   // Labels are fitted with the typeface they are drawn in.
-  g.services->setTextMeasure(std::make_unique<engine::web::CanvasTextMeasure>());
-  return g.world.get();
+  game().services->setTextMeasure(std::make_unique<engine::web::CanvasTextMeasure>());
+  return game().world.get();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const wordslice::app::ParseResult parsed = wordslice::app::parseCommandLine(args);
+  const ParseResult parsed = parseCommandLine(args);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "%s: %s\n", wordslice::app::kGameName, parsed.error.c_str());
+    std::fprintf(stderr, "%s: %s\n", kGameName, parsed.error.c_str());
     return 2;
   }
-  game().options = parsed.options;
+  options() = parsed.options;
   const engine::web::PageSetup setup{
       .dataDirectory = kData,
       .regularFont = std::string(kAssets) + "/fonts/DejaVuSans.ttf",

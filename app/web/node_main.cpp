@@ -5,11 +5,12 @@
 // browser is started.
 //   node --no-experimental-fetch wordslice-node.js ASSET_DIR --data-dir DIR --frames N ...
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameName.h"
-#include "app/web/WebGame.h"
+#include "app/GameStartup.h"
 
 int main(int argc, char** argv) {
   using namespace wordslice::app;
@@ -24,10 +25,13 @@ int main(int argc, char** argv) {
                  parsed.error.empty() ? "--data-dir is needed" : parsed.error.c_str());
     return 2;
   }
-  WebGame game;
-  game.options = parsed.options;
-  game.start(argv[1], parsed.options.dataDir, {},
-             [](engine::Log& log) { log.addSink(engine::stderrSink()); });
+  const std::string assets = argv[1];
+  Game game = startGame(
+      parsed.options,
+      GameBackends{.dataDirectory = parsed.options.dataDir,
+                   .levels = std::make_unique<engine::FolderAssetSource>(assets + "/levels"),
+                   .gameAssets = std::make_unique<engine::FolderAssetSource>(assets),
+                   .logSinks = {engine::stderrSink()}});
   const int frames = parsed.options.frames.value_or(300);
   const engine::Clock::Micros dt = engine::Clock::fromSeconds(1.0 / 60);
   int ran = 0;

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "app/Settings.h"
+#include "app/GameStartup.h"
 #include "app/scenes/NodePaths.h"
 #include "app/scenes/Scenes.h"
 #include "engine/draw/DrawList.h"
@@ -62,6 +64,13 @@ inline std::size_t countNodes(const engine::Node& node) {
   return n;
 }
 
+// A benchmark's run: the same random numbers every time.
+inline wordslice::app::CommandLine benchRun() {
+  wordslice::app::CommandLine options;
+  options.seed = 1;
+  return options;
+}
+
 // The game scene with English chosen and the draw list built every frame, as
 // a window has it.
 struct Game {
@@ -75,12 +84,23 @@ struct Game {
         pack(levels) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
-    app = std::make_unique<engine::headless::HeadlessApp>(engine::headless::HeadlessConfig{
-        .dataDirectory = data.string(), .assetRoots = {pack.root(), WORDSLICE_ASSET_DIR}});
+    app = std::make_unique<engine::headless::HeadlessApp>(
+        engine::headless::HeadlessConfig{},
+        [this](engine::Backends headless, std::vector<engine::Log::Sink> logSinks) {
+          wordslice::app::Game game = wordslice::app::startGame(
+              benchRun(),
+              {.dataDirectory = data.string(),
+               .levels = std::make_unique<engine::FolderAssetSource>(pack.root()),
+               .gameAssets = std::make_unique<engine::FolderAssetSource>(WORDSLICE_ASSET_DIR),
+               .audio = std::move(headless.audio),
+               .links = std::move(headless.links),
+               .ads = std::move(headless.ads),
+               .logSinks = std::move(logSinks)});
+          return engine::headless::Assembly{std::move(game.services), std::move(game.world)};
+        });
     wordslice::SaveValue record;
     record.languageCount = 0;
     record.ValueSave();
-    wordslice::app::registerScenes(app->world(), wordslice::app::Settings{});
     app->world().setDrawListWanted(true);
   }
   ~Game() {

@@ -7,6 +7,16 @@
 namespace engine::headless {
 
 HeadlessApp::HeadlessApp(const HeadlessConfig& config)
+    : HeadlessApp(config, [&config](Backends backends, std::vector<Log::Sink> logSinks) {
+        auto services = std::make_unique<Services>(
+            ServicesConfig{config.dataDirectory, config.applicationIdentifier, config.seed},
+            std::move(backends));
+        for (Log::Sink& sink : logSinks) services->log().addSink(std::move(sink));
+        auto world = std::make_unique<World>(*services);
+        return Assembly{std::move(services), std::move(world)};
+      }) {}
+
+HeadlessApp::HeadlessApp(const HeadlessConfig& config, const Assembler& assemble)
     : log_(std::make_shared<std::vector<LogLine>>()) {
   auto audio = std::make_unique<RecordingAudio>();
   auto links = std::make_unique<RecordingLinks>();
@@ -27,14 +37,13 @@ HeadlessApp::HeadlessApp(const HeadlessConfig& config)
   }
   Backends backends{std::make_unique<LayeredAssetSource>(std::move(layers)), std::move(audio),
                     std::move(links), std::move(ads)};
-  services_ = std::make_unique<Services>(
-      ServicesConfig{config.dataDirectory, config.applicationIdentifier, config.seed},
-      std::move(backends));
-  services_->log().addSink([lines = log_](LogLevel level, std::string_view message) {
+  std::vector<Log::Sink> logSinks{[lines = log_](LogLevel level, std::string_view message) {
     lines->push_back({level, std::string(message)});
-  });
-  if (config.echoLog) services_->log().addSink(stderrSink());
-  world_ = std::make_unique<World>(*services_);
+  }};
+  if (config.echoLog) logSinks.push_back(stderrSink());
+  Assembly assembly = assemble(std::move(backends), std::move(logSinks));
+  services_ = std::move(assembly.services);
+  world_ = std::move(assembly.world);
 }
 
 HeadlessApp::~HeadlessApp() = default;

@@ -16,7 +16,8 @@ namespace engine::headless {
 struct HeadlessConfig {
   std::string dataDirectory{};
   // An advertising network in place of the recording fake (ads() is then
-  // not to be used; services().ads() is the network).
+  // not to be used; services().ads() is the network). A network that is
+  // null leaves the choice to whoever assembles the services.
   std::function<std::unique_ptr<ads::AdSdk>()> adNetwork{};
   // Asset folders, searched in this order (a level pack, then the game's assets).
   std::vector<std::string> assetRoots{};
@@ -30,13 +31,29 @@ struct LogLine {
   std::string message;
 };
 
+// The services and the world of a run, made of the headless backends.
+struct Assembly {
+  std::unique_ptr<Services> services;
+  std::unique_ptr<World> world;
+};
+
+// Makes the services and the world out of the headless backends (the assets
+// of the config's roots, recording audio and links, the ads) and adds the log
+// sinks (the one log() reads, and standard error with echoLog) before the
+// first line is written. A game hands in its own start-up.
+using Assembler = std::function<Assembly(Backends backends, std::vector<Log::Sink> logSinks)>;
+
 // The engine without a window: a virtual clock, scripted input, recorded
 // sound, links, ads and log. Tests and tools drive it frame by frame.
 class HeadlessApp {
  public:
   static constexpr double kDefaultFrameSeconds = 1.0 / 60.0;
 
+  // The services of the config and a world with no scene.
   explicit HeadlessApp(const HeadlessConfig& config);
+  // The services and the world as `assemble` makes them (the config's
+  // dataDirectory, applicationIdentifier and seed are then its business).
+  HeadlessApp(const HeadlessConfig& config, const Assembler& assemble);
   ~HeadlessApp();
 
   Services& services() { return *services_; }

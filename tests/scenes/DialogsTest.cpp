@@ -16,6 +16,7 @@
 #include "game/scenes/ResetProgress.h"
 #include "game/scenes/TextVictory.h"
 #include "game/scenes/WindowsPrefab.h"
+#include "game/tools/CreateTXT.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -27,6 +28,12 @@ using engine::Text;
 using testing_support::GameHarness;
 
 enum Lang { En = 0, Fr = 1, Ru = 2, Sp = 3 };
+
+// A tree of the test's own in the game's first scene, once that is in.
+Node& startedTree(GameHarness& game) {
+  game.app().runFrames(1);
+  return game.world().createRoot("Dialogs");
+}
 
 // Dialog components on a small tree of their own, started by one frame.
 class DialogsTest : public ::testing::Test {
@@ -45,8 +52,10 @@ class DialogsTest : public ::testing::Test {
     return r;
   }
 
-  GameHarness game;
-  Node& root = game.world().createRoot("Dialogs");
+  // The game started in the export tool's scene, which does nothing without
+  // a job, so that the dialogs' tree is all that runs.
+  GameHarness game{{}, {}, GameHarness::Ads::Recorded, CreateTXT::kSceneName};
+  Node& root = startedTree(game);
 };
 
 TEST_F(DialogsTest, RulesAndRateDialogsInRussianAndSpanish) {

@@ -1,40 +1,53 @@
 #include "tests/support/GameHarness.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
-#include "app/HouseAds.h"
-#include "app/scenes/Scenes.h"
+#include "app/GameStartup.h"
 #include "engine/resources/Resources.h"
 #include "tests/support/GameStatics.h"
 
 namespace testing_support {
 namespace {
 
-wordslice::app::Settings gameSettings() {
-  std::vector<std::string> problems;
-  const auto text = engine::FolderAssetSource(gameAssets()).read("settings.ini");
-  return wordslice::app::parseSettings(text.value_or(""), problems);
+// A test's run: the seed its random numbers start from, and its first scene.
+wordslice::app::CommandLine testRun(const std::string& firstScene) {
+  wordslice::app::CommandLine options;
+  options.seed = 1;
+  options.scene = firstScene;
+  return options;
 }
 
-std::unique_ptr<engine::ads::AdSdk> houseAds() {
-  return std::make_unique<engine::ads::LocalAdNetwork>(wordslice::app::houseAdConfig());
-}
+// The house ads come from the game's start-up, as on desktop.
+std::unique_ptr<engine::ads::AdSdk> noNetworkOfItsOwn() { return nullptr; }
 
 }  // namespace
 
 std::string fixtureLevels() { return WORDSLICE_TEST_DATA_DIR "/levels"; }
 std::string gameAssets() { return WORDSLICE_ASSET_DIR; }
 
-GameHarness::GameHarness(const std::string& dataDirectory, const std::string& levels, Ads ads)
+GameHarness::GameHarness(const std::string& dataDirectory, const std::string& levels, Ads ads,
+                         const std::string& firstScene)
     : dataDirectory_(dataDirectory.empty() ? dir_.path() : dataDirectory),
-      settings_(gameSettings()),
-      app_({.dataDirectory = dataDirectory_,
-            .adNetwork = ads == Ads::House ? houseAds : nullptr,
-            .assetRoots = {levels.empty() ? fixtureLevels() : levels, gameAssets()},
-            .applicationIdentifier = settings_.applicationIdentifier}) {
-  resetGameStatics();
-  wordslice::app::registerScenes(app_.world(), settings_);
-}
+      app_({.adNetwork = ads == Ads::House ? noNetworkOfItsOwn : nullptr},
+           [this, &levels, &firstScene](engine::Backends headless,
+                                        std::vector<engine::Log::Sink> logSinks) {
+             // A new run: the game's statics as a process starts with them.
+             resetGameStatics();
+             wordslice::app::Game game = wordslice::app::startGame(
+                 testRun(firstScene),
+                 {.dataDirectory = dataDirectory_,
+                  .levels = std::make_unique<engine::FolderAssetSource>(
+                      levels.empty() ? fixtureLevels() : levels),
+                  .gameAssets = std::make_unique<engine::FolderAssetSource>(gameAssets()),
+                  .audio = std::move(headless.audio),
+                  .links = std::move(headless.links),
+                  .ads = std::move(headless.ads),
+                  .logSinks = std::move(logSinks)});
+             settings_ = game.settings;
+             return engine::headless::Assembly{std::move(game.services), std::move(game.world)};
+           }) {}
 
 GameHarness::~GameHarness() = default;
 

@@ -9,9 +9,11 @@
 
 namespace testing_support {
 
-// The real game, headless: its scenes from the scene data, the game's assets,
-// a small fixture level pack and a fresh data directory (or a given one, to
-// start the game again on the same save).
+// The real game, headless, started as every run of it starts (the settings,
+// the clean-up of interrupted saves, the gap check, the scenes and the boot
+// scene asked for), on the game's assets, a small fixture level pack and a
+// fresh data directory (or a given one, to start the game again on the same
+// save). The game's statics are put back first, as a new process has them.
 class GameHarness {
  public:
   static constexpr double kFrame = 1.0 / 60;
@@ -19,9 +21,11 @@ class GameHarness {
   // play (app().ads() is then not to be used).
   enum class Ads { Recorded, House };
 
-  // An empty data directory means a fresh one; empty levels, the fixture pack.
+  // An empty data directory means a fresh one; empty levels, the fixture
+  // pack. The first scene is asked for as --scene asks for it (a build index
+  // or a name); empty, the boot scene.
   explicit GameHarness(const std::string& dataDirectory = {}, const std::string& levels = {},
-                       Ads ads = Ads::Recorded);
+                       Ads ads = Ads::Recorded, const std::string& firstScene = {});
   ~GameHarness();
 
   engine::headless::HeadlessApp& app() { return app_; }
