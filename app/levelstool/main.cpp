@@ -6,7 +6,7 @@
 
 #include "app/Version.h"
 #include "engine/resources/Resources.h"
-#include "engine/sdl/PictureDecode.h"
+#include "engine/sdl/PictureDecoder.h"
 #include "game/levels/PackCheck.h"
 
 namespace {

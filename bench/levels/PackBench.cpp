@@ -12,7 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/resources/Resources.h"
-#include "engine/sdl/PictureDecode.h"
+#include "engine/sdl/PictureDecoder.h"
 #include "engine/text/Utf8.h"
 #include "game/levels/PackCheck.h"
 

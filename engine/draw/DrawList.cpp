@@ -239,7 +239,8 @@ void DrawList::add(const Node& node, float opacity, const Rect& clip, std::size_
         if (image->sprite) {
           commands_.emplace_back(SpriteQuad{rect, image->sprite, faded(image->color, alpha),
                                             image->cornerRadius, image->preserveAspect,
-                                            image->borderWidth, faded(image->borderColor, alpha)});
+                                            image->borderWidth, faded(image->borderColor, alpha),
+                                            node.size()});
         } else {
           FillRect fill{rect, faded(image->color, alpha), image->cornerRadius, image->borderWidth,
                         faded(image->borderColor, alpha)};

@@ -32,6 +32,11 @@ struct SpriteQuad {
   bool preserveAspect = false;
   float borderWidth = 0;
   Color borderColor{0, 0, 0, 0};
+  // The node's size before the scales of it and its parents (which clips
+  // animate): the size the picture is drawn at once they are over, and the
+  // one a backend decodes it at, whatever size a pop or a growing zoom draws
+  // it at for a moment.
+  Vec2 unscaledSize;
   friend bool operator==(const SpriteQuad&, const SpriteQuad&) = default;
 };
 // A label as its layout fitted it: the lines are drawn as they are, none

@@ -26,4 +26,16 @@ inline constexpr std::uint64_t kMaxPictureBytes = 16 * 1024 * 1024;
 // A picture whose header gives a wider or taller image is not decoded.
 inline constexpr int kMaxPictureSide = 4096;
 
+// All the decoded pictures a painter keeps together, at four bytes a pixel.
+// Each is decoded at the size it is drawn at on the screen, not at its
+// file's: on a 1080 x 1920 screen a board of 20 photos of the big tile size
+// (234 px) takes 4.4 MB, the zoom (760 px) 2.3 MB, and a screen of level
+// previews (21 of 170 px) 2.4 MB: 9 MB, and 16 MB on a 1440 x 2560 phone.
+// 64 MiB keeps that four times over, so that all twenty photos stay decoded
+// at the zoom's size (46 MB) and a scrolled level list is not decoded
+// again, while the game as a whole stays within what a phone lets an app
+// hold (every 4096 x 4096 picture decoded whole would take 64 MiB alone).
+// Past it, the pictures drawn least recently are let go.
+inline constexpr std::uint64_t kPictureMemoryBudget = 64 * 1024 * 1024;
+
 }  // namespace engine::limits

@@ -1,23 +1,17 @@
 #include "engine/sdl/Painter.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <numbers>
-#include <thread>
 #include <type_traits>
 
 #include "engine/draw/Damage.h"
 #include "engine/platform/Log.h"
-#include "engine/resources/PackLimits.h"
-#include "engine/resources/PictureHeader.h"
 #include "engine/resources/Resources.h"
-#include "engine/sdl/PictureDecode.h"
 
 namespace engine::sdl {
 namespace {
 
-constexpr std::uint64_t kKeepPictureFrames = 600;
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
@@ -33,14 +27,13 @@ int segmentsFor(float radius) { return std::clamp(static_cast<int>(std::ceil(rad
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const Resources& resources, Log& log,
-                 const FontFiles& fonts, SDL_Surface* target)
+                 const FontFiles& fonts, SDL_Surface* target, std::uint64_t pictureBudget)
     : renderer_(renderer),
       given_(usableTarget(target)),
       target_(given_),
-      resources_(resources),
-      log_(log),
       fonts_(resources, log, fonts),
-      texts_(renderer, fonts_) {
+      texts_(renderer, fonts_),
+      pictures_(renderer, resources, log, pictureBudget) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
 }
@@ -64,7 +57,7 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
   }
   const bool kept = keepsLastFrame(box);
   box_ = box;
-  decodeAhead(list);
+  pictures_.prepare(list, box);
   const Rect canvas = box.canvasArea();
   const SDL_Rect whole{static_cast<int>(canvas.x), static_cast<int>(canvas.y),
                        static_cast<int>(canvas.w), static_cast<int>(canvas.h)};
@@ -85,13 +78,6 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
       SDL_Rect inside{};
       if (SDL_IntersectRect(&r, &whole, &inside) == SDL_TRUE) paintIn(list, inside, true);
     }
-    // Pictures that stay on screen stay loaded, drawn again or not.
-    for (const DrawCommand& command : list.commands()) {
-      if (const auto* quad = std::get_if<SpriteQuad>(&command); quad != nullptr && quad->sprite) {
-        if (auto it = pictures_.find(quad->sprite->path); it != pictures_.end())
-          it->second.lastUsed = frame_;
-      }
-    }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   // Only pixels of ours keep what was painted; a renderer's own output does not.
@@ -104,9 +90,8 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
   paintedWidth_ = target_ != nullptr ? target_->w : 0;
   paintedHeight_ = target_ != nullptr ? target_->h : 0;
   paintedBox_ = box;
-  decoded_.clear();
   texts_.endFrame();
-  forgetUnused();
+  pictures_.endFrame();
 }
 
 // Only pixels of ours hold the last frame: a renderer's own output is
@@ -552,17 +537,18 @@ void Painter::fill(const FillRect& cmd) {
 
 void Painter::sprite(const SpriteQuad& cmd) {
   Box b = snapped(cmd.rect);
-  Picture* pic = cmd.sprite ? picture(cmd.sprite->path) : nullptr;
+  Picture* pic = cmd.sprite ? pictures_.get(cmd.sprite->path) : nullptr;
   if (pic == nullptr) {  // a missing picture shows as its tint, so the layout stays readable
     const float r = radiusFor(b, cmd.cornerRadius);
     shape(b, r, cmd.color, nullptr);
     border(b, r, cmd.borderWidth, cmd.borderColor);
     return;
   }
-  if (cmd.preserveAspect) b = fitPicture(b, pic->width, pic->height);
+  if (cmd.preserveAspect) b = fitPicture(b, pic->source.width, pic->source.height);
   const float r = radiusFor(b, cmd.cornerRadius);
   // Geometry samples the picture itself; a plain copy can take it at its size.
-  SDL_Texture* texture = r <= 0 || target_ != nullptr ? scaledFor(*pic, b) : pic->texture.get();
+  SDL_Texture* texture =
+      r <= 0 || target_ != nullptr ? scaledFor(cmd.sprite->path, *pic, b) : pic->texture.get();
   shape(b, r, cmd.color, texture, pic->opaque);
   border(b, r, cmd.borderWidth, cmd.borderColor);
 }
@@ -571,39 +557,48 @@ void Painter::sprite(const SpriteQuad& cmd) {
 // copy; scaled once, it is a plain copy. The same scaling gives the same
 // pixels, so this is done only where the copy is not clipped (a clipped one
 // is scaled from the part that shows).
-SDL_Texture* Painter::scaledFor(Picture& pic, const Box& b) {
+SDL_Texture* Painter::scaledFor(const std::string& path, Picture& pic, const Box& b) {
   SDL_Texture* original = pic.texture.get();
-  const int w = static_cast<int>(b.x1 - b.x0);
-  const int h = static_cast<int>(b.y1 - b.y0);
+  const PictureSize drawn{static_cast<int>(b.x1 - b.x0), static_cast<int>(b.y1 - b.y0)};
   const SDL_Rect& clip = clips_.back();
   const bool inside = b.x0 >= static_cast<float>(clip.x) && b.y0 >= static_cast<float>(clip.y) &&
                       b.x1 <= static_cast<float>(clip.x + clip.w) &&
                       b.y1 <= static_cast<float>(clip.y + clip.h);
-  if (!software_ || !inside || w <= 0 || h <= 0 || (w == pic.width && h == pic.height))
-    return original;
-  if (pic.scaled && pic.scaledWidth == w && pic.scaledHeight == h) return pic.scaled.get();
+  if (!software_ || !inside || drawn.empty() || drawn == pic.size) return original;
+  if (pic.scaled && pic.scaledSize == drawn) return pic.scaled.get();
   // A size that changes every frame (a zoom) is not worth keeping.
-  const bool steady = pic.askedWidth == w && pic.askedHeight == h;
-  pic.askedWidth = w;
-  pic.askedHeight = h;
+  const bool steady = pic.asked == drawn;
+  pic.asked = drawn;
   if (!steady) return original;
   Uint32 format = 0;
   if (SDL_QueryTexture(original, &format, nullptr, nullptr, nullptr) != 0) return original;
-  TexturePtr scaled(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
-  if (!scaled) return original;
+  // The copy counts against the pictures' budget, in place of the one before.
+  pic.scaled.reset();
+  pic.scaledSize = {};
+  if (!pictures_.recount(path, pic.size.bytes() + drawn.bytes())) {
+    pictures_.recount(path, Pictures::bytesOf(pic));
+    return original;
+  }
+  TexturePtr scaled(
+      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, drawn.width, drawn.height));
   flushFills();
   SDL_Texture* output = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, scaled.get()) != 0) return original;
-  SDL_SetTextureColorMod(original, 255, 255, 255);
-  SDL_SetTextureAlphaMod(original, 255);
-  SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
-  const int copied = SDL_RenderCopy(renderer_, original, nullptr, nullptr);
-  SDL_SetRenderTarget(renderer_, output);
-  applyClip();
-  if (copied != 0) return original;
+  const bool targeted = scaled && SDL_SetRenderTarget(renderer_, scaled.get()) == 0;
+  int copied = -1;
+  if (targeted) {
+    SDL_SetTextureColorMod(original, 255, 255, 255);
+    SDL_SetTextureAlphaMod(original, 255);
+    SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
+    copied = SDL_RenderCopy(renderer_, original, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, output);
+    applyClip();
+  }
+  if (copied != 0) {
+    pictures_.recount(path, Pictures::bytesOf(pic));
+    return original;
+  }
   pic.scaled = std::move(scaled);
-  pic.scaledWidth = w;
-  pic.scaledHeight = h;
+  pic.scaledSize = drawn;
   return pic.scaled.get();
 }
 
@@ -683,128 +678,6 @@ Uint32 Painter::blend(Uint32 d, SDL_Color over, Uint32 alpha) {
   const Uint32 b = (over.b * alpha + (d & 0xff) * keep + 127) / 255;
   const Uint32 a = alpha + (((d >> 24) & 0xff) * keep + 127) / 255;
   return (a << 24) | (r << 16) | (g << 8) | b;
-}
-
-// ---------------------------------------------------------------- pictures
-
-// No pixel lets anything through: drawn without blending, which is quicker.
-bool Painter::isOpaque(SDL_Surface* surface) {
-  if (surface->format->Amask == 0) return true;
-  if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
-  bool opaque = true;
-  for (int y = 0; y < surface->h && opaque; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                        static_cast<std::ptrdiff_t>(y) * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      if ((row[x] & surface->format->Amask) != surface->format->Amask) {
-        opaque = false;
-        break;
-      }
-    }
-  }
-  SDL_UnlockSurface(surface);
-  return opaque;
-}
-
-// A picture is measured and its header read before SDL_image sees it; one
-// that is too large, fake or cut short shows as its placeholder.
-AssetBytes Painter::readPicture(const std::string& path, std::string& problem) const {
-  AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
-  problem = bytes.ok() ? pictureProblem(bytes.bytes) : bytes.problem;
-  return bytes;
-}
-
-Painter::Decoded Painter::read(const std::string& path) const {
-  Decoded d;
-  const AssetBytes bytes = readPicture(path, d.problem);
-  if (d.problem.empty()) decode(bytes, d);
-  return d;
-}
-
-// Touches nothing but its arguments and SDL_image: safe on any thread.
-void Painter::decode(const AssetBytes& bytes, Decoded& into) {
-  into.surface = decodePicture(bytes.bytes, into.error);
-  if (!into.surface) return;
-  into.opaque = isOpaque(into.surface.get());
-}
-
-void Painter::decodeAhead(const DrawList& list) {
-  std::vector<std::pair<std::string, AssetBytes>> jobs;
-  for (const DrawCommand& command : list.commands()) {
-    const auto* quad = std::get_if<SpriteQuad>(&command);
-    if (quad == nullptr || !quad->sprite) continue;
-    const std::string& path = quad->sprite->path;
-    if (pictures_.count(path) != 0 || missing_.count(path) != 0 || decoded_.count(path) != 0 ||
-        std::any_of(jobs.begin(), jobs.end(), [&](const auto& job) { return job.first == path; }))
-      continue;
-    std::string problem;
-    AssetBytes bytes = readPicture(path, problem);
-    if (!problem.empty()) {
-      decoded_[path].problem = std::move(problem);
-      continue;
-    }
-    jobs.emplace_back(path, std::move(bytes));
-  }
-  if (jobs.empty()) return;
-  std::vector<Decoded> results(jobs.size());
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) decode(jobs[i].second, results[i]);
-  };
-  const std::size_t workers =
-      std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
-  {
-    std::vector<std::jthread> threads;
-    for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
-    work();
-  }
-  for (std::size_t i = 0; i < jobs.size(); ++i)
-    decoded_.emplace(std::move(jobs[i].first), std::move(results[i]));
-}
-
-Painter::Picture* Painter::picture(const std::string& path) {
-  if (auto it = pictures_.find(path); it != pictures_.end()) {
-    it->second.lastUsed = frame_;
-    return &it->second;
-  }
-  if (missing_.count(path) != 0) return nullptr;
-  Decoded d;
-  if (auto ahead = decoded_.find(path); ahead != decoded_.end()) {
-    d = std::move(ahead->second);
-    decoded_.erase(ahead);
-  } else {
-    d = read(path);
-  }
-  if (!d.problem.empty()) {
-    missing_.insert(path);
-    log_.warning("cannot show the picture " + path + ": " + d.problem);
-    return nullptr;
-  }
-  TexturePtr texture(d.surface ? SDL_CreateTextureFromSurface(renderer_, d.surface.get())
-                               : nullptr);
-  if (!texture) {
-    missing_.insert(path);
-    log_.warning("cannot show the picture " + path + (d.surface ? ": " : ": not decoded, ") +
-                 (d.surface ? std::string(SDL_GetError()) : d.error));
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  Picture& pic = pictures_[path];
-  pic.texture = std::move(texture);
-  pic.width = d.surface->w;
-  pic.height = d.surface->h;
-  pic.opaque = d.opaque;
-  pic.lastUsed = frame_;
-  return &pic;
-}
-
-void Painter::forgetUnused() {
-  ++frame_;
-  if (frame_ % 60 != 0) return;
-  for (auto it = pictures_.begin(); it != pictures_.end();) {
-    it = frame_ - it->second.lastUsed > kKeepPictureFrames ? pictures_.erase(it) : std::next(it);
-  }
 }
 
 }  // namespace engine::sdl

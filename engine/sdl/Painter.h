@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "engine/draw/PixelBox.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Fonts.h"
+#include "engine/sdl/Pictures.h"
 #include "engine/sdl/SdlSession.h"
 #include "engine/sdl/TextCache.h"
 
@@ -36,9 +36,11 @@ class Painter {
 
   // `target`: the ARGB8888 surface a software renderer draws on, if there is
   // one; plain fills and corners then go straight to its pixels. A software
-  // renderer of a window finds its window's surface itself.
+  // renderer of a window finds its window's surface itself. The decoded
+  // pictures are kept within `pictureBudget` bytes.
   Painter(SDL_Renderer* renderer, const Resources& resources, Log& log, const FontFiles& fonts = {},
-          SDL_Surface* target = nullptr);
+          SDL_Surface* target = nullptr,
+          std::uint64_t pictureBudget = limits::kPictureMemoryBudget);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -57,24 +59,14 @@ class Painter {
 
   // Drops every decoded picture: each is read and decoded again when next drawn.
   void forgetPictures() { pictures_.clear(); }
+  const Pictures& pictures() const { return pictures_; }
 
   TextCache& texts() { return texts_; }
   const Fonts& fonts() const { return fonts_; }
 
  private:
   using Box = PixelBox;
-  struct Picture {
-    TexturePtr texture;
-    int width = 0;
-    int height = 0;
-    bool opaque = false;  // no alpha channel
-    std::uint64_t lastUsed = 0;
-    TexturePtr scaled;  // at scaledWidth x scaledHeight, drawn one to one
-    int scaledWidth = 0;
-    int scaledHeight = 0;
-    int askedWidth = 0;  // the size it was last drawn at
-    int askedHeight = 0;
-  };
+  using Picture = Pictures::Picture;
 
   // Clears `area` of the output and draws there what the list draws there.
   void paintIn(const DrawList& list, const SDL_Rect& area, bool skipOutside);
@@ -122,8 +114,9 @@ class Painter {
   void roundedPictureOnTarget(const Box& b, int radius, SDL_Texture* texture, SDL_Color color,
                               bool opaque);
   // The picture at the size it is drawn at, on a software renderer, once
-  // that size has held for two frames; null where it is drawn as it is.
-  SDL_Texture* scaledFor(Picture& pic, const Box& b);
+  // that size has held for two frames; the picture itself where it is drawn
+  // as it is, or where the budget has no room for the copy.
+  SDL_Texture* scaledFor(const std::string& path, Picture& pic, const Box& b);
   void copy(SDL_Texture* texture, const SDL_FRect& to);
   void flushFills();
   // Adds a corner made of rings of (radius, alpha) from the inside out.
@@ -134,46 +127,24 @@ class Painter {
   using CornerMasks = std::array<TexturePtr, 4>;  // top-left, top-right, bottom-left, bottom-right
   const CornerMasks* cornerMasks(int radius, int inner);
   void corners(const Box& b, int radius, int inner, SDL_Color color);
-  // A picture read and decoded, or why it cannot be shown.
-  struct Decoded {
-    std::string problem;  // in the file: too large, fake, cut short
-    SurfacePtr surface;
-    std::string error;  // SDL_image's, when it could not decode it
-    bool opaque = false;
-  };
-  Picture* picture(const std::string& path);
-  // Reads the pictures the list draws and that are not loaded yet, and
-  // decodes them side by side, for picture() to take in drawing order.
-  void decodeAhead(const DrawList& list);
-  // The picture's bytes, and what is wrong with them (none: empty).
-  AssetBytes readPicture(const std::string& path, std::string& problem) const;
-  Decoded read(const std::string& path) const;
-  static void decode(const AssetBytes& bytes, Decoded& into);
-  static bool isOpaque(SDL_Surface* surface);
   static SDL_Surface* usableTarget(SDL_Surface* surface);
-  void forgetUnused();
 
   SDL_Renderer* renderer_;
   SDL_Surface* given_;   // the target handed in, if any
   SDL_Surface* target_;  // the pixels drawn on in this frame, if they can be
   bool software_ = false;
-  const Resources& resources_;
-  Log& log_;
   Fonts fonts_;
   TextCache texts_;
-  std::map<std::string, Picture> pictures_;
+  Pictures pictures_;
   std::map<std::pair<int, int>, CornerMasks> masks_;
   std::map<std::pair<int, int>, CornerShapes> shapes_;
-  std::vector<Uint32> saved_;               // the pixels under a picture's corners
-  std::set<std::string> missing_;           // pictures that could not be loaded, told once
-  std::map<std::string, Decoded> decoded_;  // decoded ahead for this frame
+  std::vector<Uint32> saved_;  // the pixels under a picture's corners
   Letterbox box_;
   std::vector<SDL_Rect> clips_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<SDL_FRect> fills_;  // a run of plain fills of one colour, not yet drawn
   SDL_Color fillColor_{};
-  std::uint64_t frame_ = 0;
   // What the target shows: the commands last painted, where and how.
   std::vector<DrawCommand> painted_;
   SDL_Surface* paintedOn_ = nullptr;

@@ -7,7 +7,8 @@
 
 namespace engine::sdl {
 
-CanvasRenderer::CanvasRenderer(const Resources& resources, Log& log, const FontFiles& fonts)
+CanvasRenderer::CanvasRenderer(const Resources& resources, Log& log, const FontFiles& fonts,
+                               std::uint64_t pictureBudget)
     : log_(log) {
   surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasWidth),
                                                 static_cast<int>(kCanvasHeight), 32,
@@ -15,7 +16,8 @@ CanvasRenderer::CanvasRenderer(const Resources& resources, Log& log, const FontF
   if (!surface_) throw SdlError("cannot make the canvas");
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) throw SdlError("cannot draw on the canvas");
-  painter_ = std::make_unique<Painter>(renderer_.get(), resources, log, fonts, surface_.get());
+  painter_ = std::make_unique<Painter>(renderer_.get(), resources, log, fonts, surface_.get(),
+                                       pictureBudget);
 }
 
 CanvasRenderer::~CanvasRenderer() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "engine/resources/PackLimits.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/SdlSession.h"
@@ -18,7 +20,8 @@ namespace engine::sdl {
 // renderer, off screen: no window or display is needed.
 class CanvasRenderer {
  public:
-  CanvasRenderer(const Resources& resources, Log& log, const FontFiles& fonts = {});
+  CanvasRenderer(const Resources& resources, Log& log, const FontFiles& fonts = {},
+                 std::uint64_t pictureBudget = limits::kPictureMemoryBudget);
   ~CanvasRenderer();
   CanvasRenderer(const CanvasRenderer&) = delete;
   CanvasRenderer& operator=(const CanvasRenderer&) = delete;

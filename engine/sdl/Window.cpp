@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
-#include "engine/sdl/PictureDecode.h"
+#include "engine/sdl/PictureDecoder.h"
 
 namespace engine::sdl {
 namespace {
@@ -12,13 +12,12 @@ namespace {
 void setIcon(SDL_Window* window, const std::string& icon, const Resources& resources, Log& log) {
   if (icon.empty()) return;
   const auto bytes = resources.read(icon);
-  std::string error;
-  SurfacePtr picture = bytes ? decodePicture(*bytes, error) : nullptr;
-  if (!picture) {
+  const DecodedPicture picture = bytes ? decodeWholePicture(*bytes) : DecodedPicture{};
+  if (!picture.surface) {
     log.error("the window's icon " + icon + " cannot be shown");
     return;
   }
-  SDL_SetWindowIcon(window, picture.get());
+  SDL_SetWindowIcon(window, picture.surface.get());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <type_traits>
+#include <utility>
 
 #include "engine/draw/Damage.h"
 #include "engine/platform/Log.h"
@@ -28,8 +30,26 @@ std::uint32_t packed(Color c) {
 
 }  // namespace
 
+CanvasPainter::Picture& CanvasPainter::Picture::operator=(Picture&& other) noexcept {
+  if (this == &other) return *this;
+  if (id != 0) wsPictureForget(id);
+  if (next != 0) wsPictureForget(next);
+  id = std::exchange(other.id, 0);
+  state = other.state;
+  source = other.source;
+  size = other.size;
+  next = std::exchange(other.next, 0);
+  nextSize = other.nextSize;
+  copies = other.copies;
+  return *this;
+}
+
+CanvasPainter::Picture::~Picture() {
+  if (id != 0) wsPictureForget(id);
+  if (next != 0) wsPictureForget(next);
+}
+
 CanvasPainter::~CanvasPainter() {
-  for (const auto& [path, pic] : pictures_) wsPictureForget(pic.id);
   for (const auto& [key, entry] : texts_) {
     if (entry.id != 0) wsTextForget(entry.id);
   }
@@ -55,13 +75,6 @@ void CanvasPainter::paint(const DrawList& list, const Letterbox& box, bool whole
       b = {std::max(b.x0 - 1, limit.x0), std::max(b.y0 - 1, limit.y0), std::min(b.x1 + 1, limit.x1),
            std::min(b.y1 + 1, limit.y1)};
       if (b.x1 > b.x0 && b.y1 > b.y0) paintIn(list, &b);
-    }
-    // What stays on screen stays loaded, drawn again or not.
-    for (const DrawCommand& command : list.commands()) {
-      if (const auto* quad = std::get_if<SpriteQuad>(&command); quad != nullptr && quad->sprite) {
-        if (auto it = pictures_.find(quad->sprite->path); it != pictures_.end())
-          it->second.lastUsed = frame_;
-      }
     }
   }
   painted_ = list.commands();
@@ -143,48 +156,137 @@ void CanvasPainter::fill(const FillRect& cmd) {
 // ---------------------------------------------------------------- pictures
 
 void CanvasPainter::decodeAhead(const DrawList& list) {
+  pictures_.beginFrame();
+  // Every picture of the frame, in drawing order, with the boxes it is drawn
+  // in at rest, in output pixels, and whether it is fitted in them.
+  std::vector<std::pair<const std::string*, std::vector<std::pair<Vec2, bool>>>> drawn;
+  std::map<std::string, std::size_t> index;
   for (const DrawCommand& command : list.commands()) {
-    if (const auto* quad = std::get_if<SpriteQuad>(&command); quad != nullptr && quad->sprite)
-      request(quad->sprite->path);
+    const auto* quad = std::get_if<SpriteQuad>(&command);
+    if (quad == nullptr || !quad->sprite || missing_.count(quad->sprite->path) != 0) continue;
+    const std::string& path = quad->sprite->path;
+    pictures_.draw(path);  // before any room is made: the frame keeps what it shows
+    auto [at, added] = index.emplace(path, drawn.size());
+    if (added) drawn.push_back({&path, {}});
+    drawn[at->second].second.emplace_back(
+        Vec2{quad->unscaledSize.x * box_.scale, quad->unscaledSize.y * box_.scale},
+        quad->preserveAspect);
   }
+  for (const auto& [path, boxes] : drawn) request(*path, boxes);
 }
 
 // A picture is measured and its header read before the browser sees it; one
 // that is too large, fake or cut short shows as its placeholder.
-void CanvasPainter::request(const std::string& path) {
-  if (pictures_.count(path) != 0 || missing_.count(path) != 0) return;
-  const AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
+std::optional<AssetBytes> CanvasPainter::readPicture(const std::string& path) {
+  AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
   const std::string problem = bytes.ok() ? pictureProblem(bytes.bytes) : bytes.problem;
   if (!problem.empty()) {
-    missing_.insert(path);
-    log_.warning("cannot show the picture " + path + ": " + problem);
+    refuse(path, problem);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+void CanvasPainter::refuse(const std::string& path, const std::string& why) {
+  pictures_.forget(path);
+  missing_.insert(path);
+  log_.warning("cannot show the picture " + path + ": " + why);
+}
+
+// The browser decodes each picture at the size it is drawn at, within the
+// budget as the SDL backend does; a picture the zoom draws larger is decoded
+// again at that size while the smaller one is drawn.
+void CanvasPainter::request(const std::string& path,
+                            const std::vector<std::pair<Vec2, bool>>& boxes) {
+  Picture* kept = pictures_.find(path);
+  std::optional<AssetBytes> file;
+  PictureSize source;
+  if (kept != nullptr) {
+    source = kept->source;
+  } else {
+    file = readPicture(path);
+    if (!file) return;
+    const PictureHeader header = readPictureHeader(file->bytes);
+    source = {header.width, header.height};
+  }
+  PictureSize wanted;
+  for (const auto& [box, fitted] : boxes) wanted = larger(wanted, sizeToKeep(source, box, fitted));
+  const auto load = [&](const PictureSize& size) {
+    const int id = ++nextId_;
+    wsPictureLoad(id, reinterpret_cast<const std::uint8_t*>(file->bytes.data()),
+                  static_cast<int>(file->bytes.size()), size.width, size.height);
+    return id;
+  };
+  if (kept == nullptr) {
+    const PictureSize size = within(wanted, pictures_.room());
+    if (size.empty()) return;  // no room beside this frame's pictures: its placeholder shows
+    Picture pic;
+    pic.source = source;
+    pic.size = size;
+    pic.id = load(size);
+    pictures_.keep(path, std::move(pic), size.bytes());
     return;
   }
-  Picture& pic = pictures_[path];
-  pic.id = ++nextId_;
-  pic.lastUsed = frame_;
-  wsPictureLoad(pic.id, reinterpret_cast<const std::uint8_t*>(bytes.bytes.data()),
-                static_cast<int>(bytes.bytes.size()));
+  const PictureSize coming = kept->next != 0 ? kept->nextSize : kept->size;
+  if (coming.covers(wanted)) return;
+  // The room there is, and what the new bitmap replaces: one still on its
+  // way (the bitmap drawn stays until the new one is there).
+  const std::uint64_t replaced =
+      (kept->next != 0 ? kept->nextSize.bytes() : 0) + (kept->state == 0 ? kept->size.bytes() : 0);
+  const PictureSize size = within(wanted, pictures_.room() + replaced);
+  if (coming.covers(size)) return;  // kept smaller for want of room, until more comes
+  file = readPicture(path);
+  if (!file) return;
+  if (kept->next != 0) wsPictureForget(std::exchange(kept->next, 0));
+  if (kept->state == 0) {  // not decoded yet: decoded at the larger size instead
+    wsPictureForget(kept->id);
+    kept->id = load(size);
+    kept->size = size;
+  } else {
+    kept->next = load(size);
+    kept->nextSize = size;
+  }
+  pictures_.recount(path, kept->bytes());
 }
 
 CanvasPainter::Picture* CanvasPainter::picture(const std::string& path) {
-  auto it = pictures_.find(path);
-  if (it == pictures_.end()) return nullptr;
-  Picture& pic = it->second;
-  pic.lastUsed = frame_;
-  if (pic.state == 0) {
-    pic.state = wsPictureState(pic.id, &pic.width, &pic.height);
-    if (pic.state == 2 || pic.state < 0) {
-      std::array<char, 256> error{};
-      wsPictureError(pic.id, error.data(), static_cast<int>(error.size()));
-      log_.warning("cannot show the picture " + path + ": not decoded, " + error.data());
-      wsPictureForget(pic.id);
-      pictures_.erase(it);
-      missing_.insert(path);
+  Picture* pic = pictures_.find(path);
+  if (pic == nullptr) return nullptr;
+  const auto why = [](int id) {
+    std::array<char, 256> error{};
+    wsPictureError(id, error.data(), static_cast<int>(error.size()));
+    return std::string(error.data());
+  };
+  if (pic->next != 0) {
+    int w = 0;
+    int h = 0;
+    const int state = wsPictureState(pic->next, &w, &h);
+    if (state == 1) {  // the larger one is there: it takes the smaller one's place
+      wsPictureForget(pic->id);
+      pic->id = std::exchange(pic->next, 0);
+      pic->size = {w, h};
+      pic->copies = 0;
+      pictures_.recount(path, pic->bytes());
+    } else if (state != 0) {
+      log_.warning("cannot show the picture " + path + " larger: not decoded, " + why(pic->next));
+      wsPictureForget(std::exchange(pic->next, 0));
+      pictures_.recount(path, pic->bytes());
+    }
+  }
+  if (pic->state == 0) {
+    int w = 0;
+    int h = 0;
+    const int state = wsPictureState(pic->id, &w, &h);
+    if (state == 1) {
+      pic->state = 1;
+      pic->size = {w, h};
+      pictures_.recount(path, pic->bytes());
+    } else if (state != 0) {
+      refuse(path, "not decoded, " + why(pic->id));
       return nullptr;
     }
   }
-  return &pic;
+  return pic;
 }
 
 void CanvasPainter::sprite(const SpriteQuad& cmd) {
@@ -198,9 +300,17 @@ void CanvasPainter::sprite(const SpriteQuad& cmd) {
     border(b, r, cmd.borderWidth, cmd.borderColor);
     return;
   }
-  if (cmd.preserveAspect) b = fitPicture(b, pic->width, pic->height);
+  if (cmd.preserveAspect) b = fitPicture(b, pic->source.width, pic->source.height);
   const float r = radiusFor(b, cmd.cornerRadius);
-  if (cmd.color.a > 0) wsPictureDraw(pic->id, b.x0, b.y0, b.x1, b.y1, r, packed(cmd.color));
+  if (cmd.color.a > 0) {
+    // The page keeps copies of it drawn at a size or in a tint while there is
+    // room for them in the budget, and says what it keeps.
+    const std::uint64_t spare = pictures_.budget() - pictures_.bytes();
+    pic->copies = static_cast<std::uint64_t>(
+        wsPictureDraw(pic->id, b.x0, b.y0, b.x1, b.y1, r, packed(cmd.color),
+                      static_cast<double>(spare + pic->copies)));
+    pictures_.recount(cmd.sprite->path, pic->bytes());
+  }
   border(b, r, cmd.borderWidth, cmd.borderColor);
 }
 
@@ -285,15 +395,7 @@ void CanvasPainter::forgetUnused() {
       it = texts_.erase(it);
     }
   }
-  if (frame_ % 60 != 0) return;
-  for (auto it = pictures_.begin(); it != pictures_.end();) {
-    if (frame_ - it->second.lastUsed <= kKeepPictureFrames) {
-      ++it;
-      continue;
-    }
-    wsPictureForget(it->second.id);
-    it = pictures_.erase(it);
-  }
+  if (frame_ % 60 == 0) pictures_.forgetUndrawnFor(kKeepPictureFrames);
 }
 
 }  // namespace engine::web

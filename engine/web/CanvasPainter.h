@@ -12,11 +12,14 @@
 #include "engine/core/Math.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Letterbox.h"
+#include "engine/draw/PictureCache.h"
+#include "engine/draw/PictureSize.h"
 #include "engine/draw/PixelBox.h"
+#include "engine/resources/PackLimits.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 class Log;
-class Resources;
 }  // namespace engine
 
 namespace engine::web {
@@ -32,7 +35,11 @@ class CanvasPainter {
  public:
   static constexpr Color kBars{0.06f, 0.06f, 0.08f, 1};
 
-  CanvasPainter(const Resources& resources, Log& log) : resources_(resources), log_(log) {}
+  // The decoded pictures (the page's bitmaps and their copies) are kept
+  // within `pictureBudget` bytes.
+  CanvasPainter(const Resources& resources, Log& log,
+                std::uint64_t pictureBudget = limits::kPictureMemoryBudget)
+      : resources_(resources), log_(log), pictures_(pictureBudget) {}
   ~CanvasPainter();
   CanvasPainter(const CanvasPainter&) = delete;
   CanvasPainter& operator=(const CanvasPainter&) = delete;
@@ -49,12 +56,27 @@ class CanvasPainter {
 
  private:
   using Box = PixelBox;
+  // A picture as the page holds it: a bitmap the browser decoded at the size
+  // it is drawn at, and, while the zoom shows it larger, the larger one on
+  // its way. Letting it go lets the page's bitmaps and copies go.
   struct Picture {
     int id = 0;
-    int state = 0;  // 0 decoding, 1 ready, 2 refused
-    int width = 0;
-    int height = 0;
-    std::uint64_t lastUsed = 0;
+    int state = 0;       // 0 decoding, 1 ready
+    PictureSize source;  // the file's size, which fitting goes by
+    PictureSize size;    // the bitmap's, or the one asked for while it decodes
+    int next = 0;        // a larger bitmap being decoded, drawn once it is there
+    PictureSize nextSize;
+    std::uint64_t copies = 0;  // what the page keeps besides: scaled and tinted copies
+
+    Picture() = default;
+    Picture(Picture&& other) noexcept { *this = std::move(other); }
+    Picture& operator=(Picture&& other) noexcept;
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    ~Picture();
+    std::uint64_t bytes() const {
+      return size.bytes() + (next != 0 ? nextSize.bytes() : 0) + copies;
+    }
   };
   struct TextKey {
     std::string text;
@@ -92,9 +114,13 @@ class CanvasPainter {
   }
   void shape(const Box& b, float radius, Color color) const;
   void border(const Box& b, float radius, float canvasWidth, Color color) const;
-  // Starts decoding what the list draws and is not known yet, all at once.
+  // Starts decoding, all at once, what the list draws and is not kept at the
+  // size it is drawn at: the first time, or larger for the zoom.
   void decodeAhead(const DrawList& list);
-  void request(const std::string& path);
+  void request(const std::string& path, const std::vector<std::pair<Vec2, bool>>& boxes);
+  // The bytes of a picture, if they may be decoded (else refused, and told).
+  std::optional<AssetBytes> readPicture(const std::string& path);
+  void refuse(const std::string& path, const std::string& why);
   Picture* picture(const std::string& path);
   const TextEntry* textEntry(const TextKey& key);
   const Metrics& metrics(int pixelSize, bool bold);
@@ -103,7 +129,7 @@ class CanvasPainter {
   const Resources& resources_;
   Log& log_;
   Letterbox box_;
-  std::map<std::string, Picture> pictures_;
+  PictureCache<Picture> pictures_;
   std::set<std::string> missing_;  // refused, told once
   std::map<TextKey, TextEntry> texts_;
   std::map<std::pair<int, bool>, Metrics> metrics_;

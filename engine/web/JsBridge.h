@@ -19,12 +19,15 @@ void wsPopClip();
 void wsFill(float x0, float y0, float x1, float y1, float radius, std::uint32_t rgba);
 void wsBorder(float x0, float y0, float x1, float y1, float radius, float width,
               std::uint32_t rgba);
-void wsPictureLoad(int id, const std::uint8_t* bytes, int length);
+// Decodes a picture at width x height (the file's own size when 0).
+void wsPictureLoad(int id, const std::uint8_t* bytes, int length, int width, int height);
 int wsPictureState(int id, int* width, int* height);
 void wsPictureError(int id, char* out, int size);
 void wsPictureForget(int id);
-void wsPictureDraw(int id, float x0, float y0, float x1, float y1, float radius,
-                   std::uint32_t rgba);
+// Draws a picture; the page may keep copies of it (at this size, in this
+// tint) of up to `allowance` bytes in all, and returns what it keeps.
+double wsPictureDraw(int id, float x0, float y0, float x1, float y1, float radius,
+                     std::uint32_t rgba, double allowance);
 void wsFontsLoad(const char* regular, const char* bold);
 int wsFontsState();
 double wsTextWidth(const char* text, int pixelSize, bool bold);

@@ -48,9 +48,15 @@ mergeInto(LibraryManager.library, {
         ctx.closePath();
       }
     },
+    // What the copies of a picture take: its scaled copy and its tinted ones.
+    copyBytes: function(pic) {
+      var n = pic.ready ? pic.ready.canvas.width * pic.ready.canvas.height * 4 : 0;
+      pic.tinted.forEach(function(t) { n += t.width * t.height * 4; });
+      return n;
+    },
     // A picture multiplied by a colour, as the SDL backend's colour mod does;
-    // kept per colour.
-    tinted: function(pic, rgb) {
+    // kept per colour while the copies stay within `allowance` bytes.
+    tinted: function(pic, rgb, allowance) {
       var t = pic.tinted.get(rgb);
       if (t) return t;
       t = document.createElement('canvas');
@@ -64,7 +70,8 @@ mergeInto(LibraryManager.library, {
       c.globalCompositeOperation = 'destination-in';
       c.drawImage(pic.bitmap, 0, 0);
       if (pic.tinted.size > 8) pic.tinted.clear();
-      pic.tinted.set(rgb, t);
+      if (WordsliceCanvas.copyBytes(pic) + t.width * t.height * 4 <= allowance)
+        pic.tinted.set(rgb, t);
       return t;
     },
   },
@@ -163,14 +170,17 @@ mergeInto(LibraryManager.library, {
     ctx.fill('evenodd');
   },
 
-  // Pictures: the browser decodes the file's bytes off the main thread.
+  // Pictures: the browser decodes the file's bytes off the main thread, at
+  // the size they are drawn at (width x height; the file's own when 0).
   wsPictureLoad__deps: ['$WordsliceCanvas'],
-  wsPictureLoad: function(id, bytes, length) {
+  wsPictureLoad: function(id, bytes, length, width, height) {
     var pic = {state: 0, bitmap: null, width: 0, height: 0, tinted: new Map(), error: '',
                asked: '', ready: null};
     WordsliceCanvas.pictures.set(id, pic);
     var blob = new Blob([HEAPU8.slice(bytes, bytes + length)]);
-    createImageBitmap(blob).then(function(bitmap) {
+    var size = width > 0 && height > 0 ?
+        {resizeWidth: width, resizeHeight: height, resizeQuality: 'high'} : {};
+    createImageBitmap(blob, size).then(function(bitmap) {
       if (WordsliceCanvas.pictures.get(id) !== pic) { bitmap.close(); return; }
       pic.bitmap = bitmap;
       pic.width = bitmap.width;
@@ -208,28 +218,29 @@ mergeInto(LibraryManager.library, {
   // row is scaled and rounded once into a canvas of that size, and from then
   // on copied one to one: a clip to a rounded path and a scaled copy cost far
   // more, and a size that changes every frame (a zoom) is not worth keeping.
+  // Its copies stay within `allowance` bytes; what they take is returned.
   wsPictureDraw__deps: ['$WordsliceCanvas'],
-  wsPictureDraw: function(id, x0, y0, x1, y1, r, rgba) {
+  wsPictureDraw: function(id, x0, y0, x1, y1, r, rgba, allowance) {
     var pic = WordsliceCanvas.pictures.get(id);
-    if (!pic || pic.state !== 1) return;
+    if (!pic || pic.state !== 1) return 0;
     rgba >>>= 0;
     var alpha = (rgba & 255) / 255;
-    if (alpha <= 0) return;
     var rgb = rgba >>> 8;
     var w = x1 - x0, h = y1 - y0;
-    if (w <= 0 || h <= 0) return;
+    if (alpha <= 0 || w <= 0 || h <= 0) return WordsliceCanvas.copyBytes(pic);
     var key = w + ',' + h + ',' + r + ',' + rgb;
     var ctx = WordsliceCanvas.context();
     ctx.globalAlpha = alpha;
     if (pic.ready && pic.ready.key === key) {
       ctx.drawImage(pic.ready.canvas, x0, y0);
       ctx.globalAlpha = 1;
-      return;
+      return WordsliceCanvas.copyBytes(pic);
     }
-    var image = rgb === 0xffffff ? pic.bitmap : WordsliceCanvas.tinted(pic, rgb);
+    var image = rgb === 0xffffff ? pic.bitmap : WordsliceCanvas.tinted(pic, rgb, allowance);
     var steady = pic.asked === key && Number.isInteger(w) && Number.isInteger(h);
     pic.asked = key;
-    if (steady) {
+    if (steady) pic.ready = null;  // drawn at another size now: the old copy goes
+    if (steady && WordsliceCanvas.copyBytes(pic) + w * h * 4 <= allowance) {
       var c = document.createElement('canvas');
       c.width = w;
       c.height = h;
@@ -252,6 +263,7 @@ mergeInto(LibraryManager.library, {
       ctx.drawImage(image, x0, y0, w, h);
     }
     ctx.globalAlpha = 1;
+    return WordsliceCanvas.copyBytes(pic);
   },
 
   // The game's typeface, from the packaged font files, as a web font.

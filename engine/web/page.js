@@ -180,12 +180,21 @@ mergeInto(LibraryManager.library, {
   },
 
   // The hooks: plain values for tests and benchmarks.
+  wsPublishHooks__deps: ['$WordsliceCanvas'],
   wsPublishHooks: function() {
     Module.wordsliceSaveSynced = Module.wordsliceSaveSynced || 0;
     Module.wordsliceNodes = function() { return JSON.parse(UTF8ToString(Module._wsNodesJson())); };
     Module.wordsliceScene = function() { return JSON.parse(UTF8ToString(Module._wsSceneJson())); };
     Module.wordsliceMeasureFrames = function(n, played) {
       return JSON.parse(UTF8ToString(Module._wsMeasureFrames(n | 0, played ? 1 : 0)));
+    };
+    // The size of every picture the page holds decoded, [width, height].
+    Module.wordslicePictures = function() {
+      var sizes = [];
+      WordsliceCanvas.pictures.forEach(function(pic) {
+        if (pic.state === 1) sizes.push([pic.width, pic.height]);
+      });
+      return sizes;
     };
   },
   wsFirstFrameDrawn: function() {

@@ -10,7 +10,7 @@
 
 #include "engine/resources/PictureHeader.h"
 #include "engine/resources/Resources.h"
-#include "engine/sdl/PictureDecode.h"
+#include "engine/sdl/PictureDecoder.h"
 #include "engine/text/Utf8.h"
 #include "game/levels/PackCheck.h"
 #include "tests/support/GameHarness.h"

@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {byText, gameReady, launchBrowser, newGamePage, nodes, openGame, repo, scene, serveSite,
-        siteDir, waitForNodes} from './browser.mjs';
+        siteDir, tapNode, waitForNodes} from './browser.mjs';
 import {levelWords, progressOf, screenshot, settled, spellAWord, tapUntil,
         toBoard} from './play.mjs';
 
@@ -62,6 +62,23 @@ describe('a first start in English', () => {
     word = await spellAWord(page, levelWords('e:'));
     assert.equal(progressOf(await nodes(page)).found, 1);
     await screenshot(page, 'web-board.png');
+  });
+
+  test('the pictures are decoded at the size they are drawn at', async () => {
+    const pictures = () => page.evaluate(() => Module.wordslicePictures());
+    const board = await pictures();
+    assert.ok(board.length >= 4, 'the photos on screen');
+    // Files of 512 px (previews of 256), drawn at most 234 px on this 1080-pixel canvas.
+    assert.ok(board.every(([w, h]) => w <= 234 && h <= 234), JSON.stringify(board));
+    // A photo tapped is decoded again at the zoom's size, here the file's.
+    const photo = (l) => l.find((n) => n.path.startsWith('Canvas/Board/Photos/Content/'));
+    await tapNode(page, await settled(page, photo, 'a photo'));
+    for (const end = Date.now() + 10000; Date.now() < end;) {
+      if ((await pictures()).some(([w, h]) => w === 512 && h === 512)) break;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    assert.ok((await pictures()).some(([w, h]) => w === 512 && h === 512), 'the zoom\'s picture');
+    noProblems(page);
   });
 
   test('after a reload the word is still solved', async () => {
