@@ -1,9 +1,7 @@
 #include "engine/sdl/WindowLoop.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "engine/platform/Services.h"
+#include "engine/scene/FrameRest.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/FramePacer.h"
@@ -12,12 +10,10 @@
 namespace engine::sdl {
 
 IdleWait idleWait(const FrameWake& wake, Clock::Micros now, int quietFrames) {
-  if (wake.nextFrame || quietFrames < kQuietFramesBeforeSleep) return {};
-  if (!wake.at) return {.sleep = true, .timeoutMs = std::nullopt};
-  if (*wake.at <= now) return {};
-  const Clock::Micros ms = (*wake.at - now + 999) / 1000;
-  return {.sleep = true,
-          .timeoutMs = static_cast<std::uint32_t>(std::min<Clock::Micros>(ms, INT_MAX))};
+  const FrameRest rest = restAfterFrame(wake, now, quietFrames);
+  if (!rest.rest) return {};
+  if (!rest.until) return {.sleep = true, .timeoutMs = std::nullopt};
+  return {.sleep = true, .timeoutMs = restMilliseconds(*rest.until, now)};
 }
 
 namespace {

@@ -23,15 +23,9 @@ struct IdleWait {
   friend bool operator==(const IdleWait&, const IdleWait&) = default;
 };
 
-// Frames that changed nothing, one after the other, before the loop sleeps:
-// a frame that sets a flag for the next one's update() is followed by it.
-inline constexpr int kQuietFramesBeforeSleep = 2;
-
-// The loop's choice after a frame, given what the world has due (`wake`),
-// the clock's time and how many frames in a row changed nothing (this one
-// included): frames go on while anything changes or is due in the next
-// frame; after kQuietFramesBeforeSleep quiet ones, the loop sleeps until the
-// earliest deadline, rounded up to a whole millisecond, or until an event.
+// The engine's rest rule (engine/scene/FrameRest) after a frame, as the
+// window waits for events: a rest until a deadline is a timeout of whole
+// milliseconds, rounded up.
 IdleWait idleWait(const FrameWake& wake, Clock::Micros now, int quietFrames);
 
 // Runs the game in its window until it quits, the window is closed, or

@@ -11,10 +11,11 @@
 #include "engine/draw/Letterbox.h"
 #include "engine/platform/PointerGestures.h"
 #include "engine/platform/Services.h"
+#include "engine/scene/FrameRest.h"
 #include "engine/scene/World.h"
 #include "engine/web/CanvasPainter.h"
 #include "engine/web/FolderWatch.h"
-#include "engine/web/FramePlan.h"
+#include "engine/web/FrameTime.h"
 #include "engine/web/JsBridge.h"
 #include "engine/web/NodeReport.h"
 #include "engine/web/SaveSync.h"
@@ -37,7 +38,7 @@ struct Page {
   std::unique_ptr<SaveSync> sync;
   Letterbox box;
   Clock::Micros last = 0;
-  FramePlan plan;
+  FrameRest plan;
   std::optional<Clock::Micros> restUntil;  // on the wall clock
   bool input = false;                      // since the last frame
   bool repaint = true;
@@ -114,7 +115,7 @@ void tick() {
     return;
   }
   const Clock::Micros gameNow = services.clock().now();
-  p.plan = planAfterFrame(world.nextWake(), gameNow, p.quiet);
+  p.plan = restAfterFrame(world.nextWake(), gameNow, p.quiet);
   p.restUntil.reset();
   if (p.plan.until) p.restUntil = now + (*p.plan.until - gameNow);
 }
