@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Overloaded.h"
+
 namespace engine {
 namespace {
 
@@ -67,18 +69,18 @@ void include(std::vector<Rect>& areas, Rect r) {
 }  // namespace
 
 Rect reachOf(const DrawCommand& command) {
-  return std::visit(
-      [](const auto& cmd) -> Rect {
-        using T = std::decay_t<decltype(cmd)>;
-        if constexpr (std::is_same_v<T, PopClip>) {
-          return {};
-        } else if constexpr (std::is_same_v<T, TextRun>) {
-          return cmd.layout.fits ? grown(cmd.rect, kAllowance) : kCanvasRect;
-        } else {
-          return grown(cmd.rect, kAllowance);
-        }
-      },
-      command);
+  // One case for every kind of command, so that a new kind cannot be left
+  // out of the damage and the paint pass's cull by accident.
+  return std::visit(Overloaded{
+                        [](const FillRect& cmd) { return grown(cmd.rect, kAllowance); },
+                        [](const SpriteQuad& cmd) { return grown(cmd.rect, kAllowance); },
+                        [](const TextRun& cmd) {
+                          return cmd.layout.fits ? grown(cmd.rect, kAllowance) : kCanvasRect;
+                        },
+                        [](const PushClip& cmd) { return grown(cmd.rect, kAllowance); },
+                        [](const PopClip&) { return Rect{}; },
+                    },
+                    command);
 }
 
 std::vector<Rect> damagedAreas(const std::vector<DrawCommand>& before,

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <type_traits>
 
-#include "engine/draw/Damage.h"
+#include "engine/draw/PaintPass.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -58,27 +57,7 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
   const bool kept = keepsLastFrame(box);
   box_ = box;
   pictures_.prepare(list, box);
-  const Rect canvas = box.canvasArea();
-  const SDL_Rect whole{static_cast<int>(canvas.x), static_cast<int>(canvas.y),
-                       static_cast<int>(canvas.w), static_cast<int>(canvas.h)};
-  const std::vector<Rect> areas =
-      kept ? damagedAreas(painted_, list.commands()) : std::vector<Rect>{kCanvasRect};
-  if (areas.size() == 1 && areas.front() == kCanvasRect) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_Color bars = toSdl(kBars);
-    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
-    SDL_RenderClear(renderer_);
-    paintIn(list, whole, false);
-  } else {
-    for (const Rect& area : areas) {
-      // Whole output pixels around the area, and one more for soft edges.
-      const Box b = snapped(area);
-      const SDL_Rect r{static_cast<int>(b.x0) - 1, static_cast<int>(b.y0) - 1,
-                       static_cast<int>(b.x1 - b.x0) + 2, static_cast<int>(b.y1 - b.y0) + 2};
-      SDL_Rect inside{};
-      if (SDL_IntersectRect(&r, &whole, &inside) == SDL_TRUE) paintIn(list, inside, true);
-    }
-  }
+  paintPass(*this, box, list.commands(), kept ? &painted_ : nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   // Only pixels of ours keep what was painted; a renderer's own output does not.
   if (target_ != nullptr) {
@@ -101,45 +80,40 @@ bool Painter::keepsLastFrame(const Letterbox& box) const {
          target_->w == paintedWidth_ && target_->h == paintedHeight_;
 }
 
-void Painter::paintIn(const DrawList& list, const SDL_Rect& area, bool skipOutside) {
+void Painter::beginWhole() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const SDL_Color bars = toSdl(kBars);
+  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
+  SDL_RenderClear(renderer_);
+  const Rect canvas = box_.canvasArea();
+  clipTo({static_cast<int>(canvas.x), static_cast<int>(canvas.y), static_cast<int>(canvas.w),
+          static_cast<int>(canvas.h)});
+}
+
+void Painter::beginArea(const PixelBox& area) {
+  const SDL_Rect r{static_cast<int>(area.x0), static_cast<int>(area.y0),
+                   static_cast<int>(area.x1) - static_cast<int>(area.x0),
+                   static_cast<int>(area.y1) - static_cast<int>(area.y0)};
+  clipTo(r);
+  const SDL_Color bars = toSdl(kBars);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
+  SDL_RenderFillRect(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::clipTo(const SDL_Rect& area) {
   clips_.assign(1, area);
   applyClip();
-  if (skipOutside) {
-    const SDL_Color bars = toSdl(kBars);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
-    SDL_RenderFillRect(renderer_, &area);
-  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  const auto outside = [&](const DrawCommand& command) {
-    if (!skipOutside) return false;
-    const Box b = snapped(reachOf(command));
-    return b.x1 < static_cast<float>(area.x) || b.y1 < static_cast<float>(area.y) ||
-           b.x0 > static_cast<float>(area.x + area.w) || b.y0 > static_cast<float>(area.y + area.h);
-  };
-  for (const DrawCommand& command : list.commands()) {
-    std::visit(
-        [&](const auto& cmd) {
-          using T = std::decay_t<decltype(cmd)>;
-          if constexpr (std::is_same_v<T, PushClip>) {
-            pushClip(cmd.rect);
-          } else if constexpr (std::is_same_v<T, PopClip>) {
-            popClip();
-          } else if (!outside(command)) {
-            if constexpr (std::is_same_v<T, FillRect>) fill(cmd);
-            if constexpr (std::is_same_v<T, SpriteQuad>) sprite(cmd);
-            if constexpr (std::is_same_v<T, TextRun>) text(cmd);
-          }
-        },
-        command);
-  }
-  flushFills();
 }
+
+void Painter::endArea() { flushFills(); }
 
 // ---------------------------------------------------------------- clips
 
-void Painter::pushClip(const Rect& canvasClip) {
-  const Box b = snapped(canvasClip);
+void Painter::pushClip(const PushClip& cmd) {
+  const Box b = snapped(cmd.rect);
   SDL_Rect r{static_cast<int>(b.x0), static_cast<int>(b.y0), static_cast<int>(b.x1 - b.x0),
              static_cast<int>(b.y1 - b.y0)};
   SDL_Rect inside{};
@@ -148,7 +122,7 @@ void Painter::pushClip(const Rect& canvasClip) {
   applyClip();
 }
 
-void Painter::popClip() {
+void Painter::popClip(const PopClip& /*cmd*/) {
   if (clips_.size() > 1) clips_.pop_back();
   applyClip();
 }

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "engine/core/Math.h"
+#include "engine/draw/CommandPainter.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Letterbox.h"
 #include "engine/draw/PixelBox.h"
@@ -28,8 +29,9 @@ namespace engine::sdl {
 // Turns a draw list into pixels on one SDL renderer: rounded rectangles with
 // soft edges and borders, pictures, text, and the scroll views' clips, with
 // the canvas letterboxed onto the renderer's output. It keeps the textures
-// of pictures and texts between frames.
-class Painter {
+// of pictures and texts between frames. The paint pass (engine/draw/
+// PaintPass) decides what is drawn where; this holds how.
+class Painter final : public CommandPainter {
  public:
   // The bars beside a canvas that does not fill the output.
   static constexpr Color kBars{0.06f, 0.06f, 0.08f, 1};
@@ -41,7 +43,7 @@ class Painter {
   Painter(SDL_Renderer* renderer, const Resources& resources, Log& log, const FontFiles& fonts = {},
           SDL_Surface* target = nullptr,
           std::uint64_t pictureBudget = limits::kPictureMemoryBudget);
-  ~Painter();
+  ~Painter() override;
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
@@ -68,14 +70,18 @@ class Painter {
   using Box = PixelBox;
   using Picture = Pictures::Picture;
 
-  // Clears `area` of the output and draws there what the list draws there.
-  void paintIn(const DrawList& list, const SDL_Rect& area, bool skipOutside);
+  void fill(const FillRect& cmd) override;
+  void sprite(const SpriteQuad& cmd) override;
+  void text(const TextRun& cmd) override;
+  void pushClip(const PushClip& cmd) override;
+  void popClip(const PopClip& cmd) override;
+  void beginWhole() override;
+  void beginArea(const PixelBox& area) override;
+  void endArea() override;
+
+  // Drawing is clipped to `area` of the output, blended.
+  void clipTo(const SDL_Rect& area);
   bool keepsLastFrame(const Letterbox& box) const;
-  void fill(const FillRect& cmd);
-  void sprite(const SpriteQuad& cmd);
-  void text(const TextRun& cmd);
-  void pushClip(const Rect& canvasClip);
-  void popClip();
   void applyClip();
 
   Box snapped(const Rect& canvasRect) const { return snapToPixels(box_, canvasRect); }

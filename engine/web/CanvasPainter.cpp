@@ -4,10 +4,9 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <type_traits>
 #include <utility>
 
-#include "engine/draw/Damage.h"
+#include "engine/draw/PaintPass.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/PackLimits.h"
 #include "engine/resources/PictureHeader.h"
@@ -61,71 +60,33 @@ void CanvasPainter::paint(const DrawList& list, const Letterbox& box, bool whole
   const bool kept = !whole && paintedBox_ == box;
   box_ = box;
   decodeAhead(list);
-  const std::vector<Rect> areas =
-      kept ? damagedAreas(painted_, list.commands()) : std::vector<Rect>{kCanvasRect};
-  if (areas.size() == 1 && areas.front() == kCanvasRect) {
-    wsBeginFrame(packed(kBars));
-    paintIn(list, nullptr);
-  } else {
-    const Rect canvas = box.canvasArea();
-    const Box limit = {canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h};
-    for (const Rect& area : areas) {
-      // Whole output pixels around the area, and one more for soft edges.
-      Box b = snapped(area);
-      b = {std::max(b.x0 - 1, limit.x0), std::max(b.y0 - 1, limit.y0), std::min(b.x1 + 1, limit.x1),
-           std::min(b.y1 + 1, limit.y1)};
-      if (b.x1 > b.x0 && b.y1 > b.y0) paintIn(list, &b);
-    }
-  }
+  paintPass(*this, box, list.commands(), kept ? &painted_ : nullptr);
   painted_ = list.commands();
   paintedBox_ = box;
   forgetUnused();
 }
 
-void CanvasPainter::paintIn(const DrawList& list, const Box* area) {
-  if (area != nullptr) {
-    wsBeginArea(area->x0, area->y0, area->x1, area->y1, packed(kBars));
-  } else {
-    // Nothing is drawn on the bars: the canvas is the outermost clip.
-    const Rect canvas = box_.canvasArea();
-    wsPushClip(canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h);
-  }
-  const auto outside = [&](const DrawCommand& command) {
-    if (area == nullptr) return false;
-    const Box b = snapped(reachOf(command));
-    return b.x1 < area->x0 || b.y1 < area->y0 || b.x0 > area->x1 || b.y0 > area->y1;
-  };
-  int open = 0;
-  for (const DrawCommand& command : list.commands()) {
-    std::visit(
-        [&](const auto& cmd) {
-          using T = std::decay_t<decltype(cmd)>;
-          if constexpr (std::is_same_v<T, PushClip>) {
-            pushClip(cmd.rect);
-            ++open;
-          } else if constexpr (std::is_same_v<T, PopClip>) {
-            if (open > 0) {
-              wsPopClip();
-              --open;
-            }
-          } else if (!outside(command)) {
-            if constexpr (std::is_same_v<T, FillRect>) fill(cmd);
-            if constexpr (std::is_same_v<T, SpriteQuad>) sprite(cmd);
-            if constexpr (std::is_same_v<T, TextRun>) text(cmd);
-          }
-        },
-        command);
-  }
-  for (; open > 0; --open) wsPopClip();
-  wsPopClip();
+void CanvasPainter::beginWhole() {
+  wsBeginFrame(packed(kBars));
+  // Nothing is drawn on the bars: the canvas is the outermost clip.
+  const Rect canvas = box_.canvasArea();
+  wsPushClip(canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h);
 }
+
+void CanvasPainter::beginArea(const PixelBox& area) {
+  wsBeginArea(area.x0, area.y0, area.x1, area.y1, packed(kBars));
+}
+
+void CanvasPainter::endArea() { wsPopClip(); }
 
 // ---------------------------------------------------------------- shapes
 
-void CanvasPainter::pushClip(const Rect& canvasClip) {
-  const Box b = snapped(canvasClip);
+void CanvasPainter::pushClip(const PushClip& cmd) {
+  const Box b = snapped(cmd.rect);
   wsPushClip(b.x0, b.y0, b.x1, b.y1);
 }
+
+void CanvasPainter::popClip(const PopClip& /*cmd*/) { wsPopClip(); }
 
 void CanvasPainter::shape(const Box& b, float radius, Color color) const {
   if (color.a <= 0 || b.x1 <= b.x0 || b.y1 <= b.y0) return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/draw/CommandPainter.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Letterbox.h"
 #include "engine/draw/PictureCache.h"
@@ -31,7 +32,8 @@ namespace engine::web {
 // thread: a picture shows from the first frame after its decoding ends (the
 // painter asks for that frame, see takeRepaint). Lines of text are rendered
 // once in their colour and kept while they are drawn, as the SDL backend does.
-class CanvasPainter {
+// The paint pass (engine/draw/PaintPass) decides what is drawn where.
+class CanvasPainter final : public CommandPainter {
  public:
   static constexpr Color kBars{0.06f, 0.06f, 0.08f, 1};
 
@@ -40,7 +42,7 @@ class CanvasPainter {
   CanvasPainter(const Resources& resources, Log& log,
                 std::uint64_t pictureBudget = limits::kPictureMemoryBudget)
       : resources_(resources), log_(log), pictures_(pictureBudget) {}
-  ~CanvasPainter();
+  ~CanvasPainter() override;
   CanvasPainter(const CanvasPainter&) = delete;
   CanvasPainter& operator=(const CanvasPainter&) = delete;
 
@@ -99,12 +101,14 @@ class CanvasPainter {
     int height = 0;
   };
 
-  // Draws what the list draws inside an output area, or everywhere.
-  void paintIn(const DrawList& list, const Box* area);
-  void fill(const FillRect& cmd);
-  void sprite(const SpriteQuad& cmd);
-  void text(const TextRun& cmd);
-  void pushClip(const Rect& canvasClip);
+  void fill(const FillRect& cmd) override;
+  void sprite(const SpriteQuad& cmd) override;
+  void text(const TextRun& cmd) override;
+  void pushClip(const PushClip& cmd) override;
+  void popClip(const PopClip& cmd) override;
+  void beginWhole() override;
+  void beginArea(const PixelBox& area) override;
+  void endArea() override;
   Box snapped(const Rect& canvasRect) const { return snapToPixels(box_, canvasRect); }
   float radiusFor(const Box& b, float canvasRadius) const {
     return cornerPixels(box_, b, canvasRadius);
