@@ -1,7 +1,6 @@
 #include "engine/draw/DrawList.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "engine/platform/Services.h"
 #include "engine/scene/Node.h"
@@ -70,7 +69,7 @@ void hitWalk(const Node& node, Vec2 p, const Rect& clip, const Node*& hit, const
   if (!isDrawn(node) || (&node != layer && isModal(node))) return;
   const Rect rect = node.canvasRect();
   for (std::size_t i = 0; i < node.componentCount(); ++i) {
-    const auto* g = dynamic_cast<const Graphic*>(&node.componentAt(i));
+    const auto* g = node.componentAt(i).as<Graphic>();
     if (g != nullptr && g->enabled() && g->raycastTarget && clip.contains(p) && rect.contains(p)) {
       hit = &node;
     }
@@ -110,20 +109,11 @@ void DrawList::Extent::include(const Extent& e) {
 }
 
 DrawList::Kind DrawList::kindOf(const Component& c) {
-  const std::type_info& type = typeid(c);
-  KindSlot& slot = kinds_[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % kinds_.size()];
-  if (slot.type == &type) return slot.kind;
-  Kind kind = Kind::kOther;
-  if (dynamic_cast<const Image*>(&c) != nullptr)
-    kind = Kind::kImage;
-  else if (dynamic_cast<const Text*>(&c) != nullptr)
-    kind = Kind::kText;
-  else if (dynamic_cast<const ScrollView*>(&c) != nullptr)
-    kind = Kind::kScrollView;
-  else if (dynamic_cast<const Modal*>(&c) != nullptr)
-    kind = Kind::kModal;
-  slot = {&type, kind};
-  return kind;
+  if (c.is<Image>()) return Kind::kImage;
+  if (c.is<Text>()) return Kind::kText;
+  if (c.is<ScrollView>()) return Kind::kScrollView;
+  if (c.is<Modal>()) return Kind::kModal;
+  return Kind::kOther;
 }
 
 bool DrawList::isModalNode(const Node& node) {

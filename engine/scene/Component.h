@@ -22,10 +22,41 @@ class Routine;
 // a component gets only those its type overrides: a subtree of hundreds of
 // components that override none, such as a hidden list of buttons, costs no
 // time per frame.
+//
+// A component's kind is worked out from its type when it is added
+// (Node::addComponent): which of those calls it takes, and what it can be
+// looked up as. Every lookup and dispatch on a component's type reads it,
+// with no cast that searches: component<T>() finds a component of type T, or
+// of a type derived from a base that names itself its kind (`using KindBase =
+// Graphic;` in Graphic: component<Graphic>() finds an Image or a Text).
 class Component : public Tracked {
  public:
+  // What a component is: its type's own tag, with the kind of the base it is
+  // also found as (null if none), and the per-frame calls it takes.
+  struct Kind {
+    const Kind* base;
+    std::uint8_t frameCalls;
+  };
+
   Component() = default;
   virtual ~Component();
+
+  // Whether this component is a T: of type T, or found as T (see above).
+  template <class T>
+  bool is() const {
+    for (const Kind* k = kind_; k != nullptr; k = k->base) {
+      if (k == &kKindOf<T>) return true;
+    }
+    return false;
+  }
+  template <class T>
+  T* as() {
+    return is<T>() ? static_cast<T*>(this) : nullptr;
+  }
+  template <class T>
+  const T* as() const {
+    return is<T>() ? static_cast<const T*>(this) : nullptr;
+  }
 
   Node& node() const { return *node_; }
   World& world() const;
@@ -77,13 +108,29 @@ class Component : public Tracked {
       calls |= kLayout;
     return calls;
   }
-  bool takes(FrameCall call) const { return (frameCalls_ & call) != 0; }
+  // The kind of the base that T is also found as: T::KindBase, when T derives
+  // from it rather than being it.
+  template <class T>
+  static constexpr const Kind* baseKindOf() {
+    if constexpr (requires { typename T::KindBase; }) {
+      using Base = typename T::KindBase;
+      static_assert(std::is_base_of_v<Base, T>, "a kind base is a base of the type");
+      if constexpr (!std::is_same_v<Base, T>) return &kKindOf<Base>;
+    }
+    return nullptr;
+  }
+  bool takes(FrameCall call) const { return (kind_->frameCalls & call) != 0; }
 
   Node* node_ = nullptr;
-  std::uint8_t frameCalls_ = 0;
+  const Kind* kind_ = nullptr;  // set when it is added to a node
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+
+ public:
+  // The kind of type T, one per type.
+  template <class T>
+  static constexpr Kind kKindOf{baseKindOf<T>(), frameCallsOf<T>()};
 };
 
 }  // namespace engine
