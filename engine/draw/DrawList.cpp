@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/platform/Services.h"
+#include "engine/scene/CanvasReach.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
@@ -18,9 +19,7 @@ namespace {
 Color faded(Color c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 
 constexpr float kUnbounded = 1e30f;
-// Canvas pixels of allowance around what a node draws: the cull's own
-// rounding, and the painter's snapping to output pixels.
-constexpr float kSlack = 2;
+constexpr float kSlack = kDrawSlack;
 
 bool covers(const Rect& r, const Rect& area) {
   return r.x <= area.x && r.y <= area.y && r.x + r.w >= area.x + area.w &&
@@ -259,10 +258,6 @@ void DrawList::add(const Node& node, float opacity, const Rect& clip, std::size_
     commands_.emplace_back(PopClip{});
     --openClips_;
   }
-}
-
-bool clipReachesCanvas(const Rect& view) {
-  return shows({view.x, view.y, view.x + view.w, view.y + view.h}, kCanvasRect);
 }
 
 Rect lineRect(const TextRun& run, std::size_t index) {

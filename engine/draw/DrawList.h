@@ -110,10 +110,6 @@ class DrawList {
   const Node* layer_ = nullptr;      // the modal being drawn, if any
 };
 
-// Whether anything inside a clipping view of this canvas rectangle can show:
-// what lies in a view that is off the canvas is neither drawn nor laid out.
-bool clipReachesCanvas(const Rect& view);
-
 // The node whose button or toggle takes a tap at `canvasPoint`: the topmost
 // raycast target under the point (inside every clip), then its nearest
 // ancestor-or-self with an enabled control. Null if that control is not
