@@ -7,7 +7,7 @@
 #include "app/HouseAds.h"
 #include "app/scenes/Scenes.h"
 #include "engine/ads/LocalAdNetwork.h"
-#include "engine/draw/DrawList.h"
+#include "engine/input/HitTest.h"
 #include "game/levels/LevelPack.h"
 #include "game/persistence/SavesXMLLogic.h"
 

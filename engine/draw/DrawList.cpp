@@ -6,12 +6,10 @@
 #include "engine/scene/CanvasReach.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Modal.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
-#include "engine/widgets/Toggle.h"
 
 namespace engine {
 namespace {
@@ -42,11 +40,6 @@ bool shows(const DrawList::Extent& e, const Rect& clip) {
 
 bool isDrawn(const Node& node) { return node.activeSelf() && !node.destroyPending(); }
 
-bool isModal(const Node& node) {
-  const auto* m = node.component<Modal>();
-  return m != nullptr && m->enabled();
-}
-
 bool clips(const Node& node) { return node.component<ScrollView>() != nullptr; }
 
 // The opacity and clip that a modal's ancestors pass on to it.
@@ -55,6 +48,9 @@ float inheritedOpacity(const Node& node) {
   for (const Node* n = node.parent(); n != nullptr; n = n->parent()) alpha *= n->opacity();
   return alpha;
 }
+
+}  // namespace
+
 Rect inheritedClip(const Node& node) {
   Rect clip = kCanvasRect;
   for (const Node* n = node.parent(); n != nullptr; n = n->parent()) {
@@ -62,22 +58,6 @@ Rect inheritedClip(const Node& node) {
   }
   return clip;
 }
-
-// A modal (other than the one walked) is left for its own turn.
-void hitWalk(const Node& node, Vec2 p, const Rect& clip, const Node*& hit, const Node* layer) {
-  if (!isDrawn(node) || (&node != layer && isModal(node))) return;
-  const Rect rect = node.canvasRect();
-  for (std::size_t i = 0; i < node.componentCount(); ++i) {
-    const auto* g = node.componentAt(i).as<Graphic>();
-    if (g != nullptr && g->enabled() && g->raycastTarget && clip.contains(p) && rect.contains(p)) {
-      hit = &node;
-    }
-  }
-  const Rect inner = clips(node) ? clip.intersect(rect) : clip;
-  for (std::size_t i = 0; i < node.childCount(); ++i) hitWalk(node.child(i), p, inner, hit, layer);
-}
-
-}  // namespace
 
 // The world under the modals first, then every open modal from the bottom up.
 void DrawList::build(const World& world) {
@@ -271,26 +251,6 @@ Rect lineRect(const TextRun& run, std::size_t index) {
   const Rect local =
       engine::lineRect(run.layout, index, {-w / 2, -h / 2, w, h}, run.hAlign, run.vAlign);
   return {cx + local.x * sx, cy + local.y * sy, local.w * sx, local.h * sy};
-}
-
-Node* hitTest(const World& world, Vec2 canvasPoint) {
-  const Node* hit = nullptr;
-  if (const Node* top = topModal(world)) {  // nothing under it takes a tap
-    const Rect clip = inheritedClip(*top);
-    hitWalk(*top, canvasPoint, clip, hit, top);
-  } else {
-    for (std::size_t i = 0; i < world.rootCount(); ++i)
-      hitWalk(world.root(i), canvasPoint, kCanvasRect, hit, nullptr);
-  }
-  for (const Node* n = hit; n != nullptr; n = n->parent()) {
-    if (const auto* b = n->component<Button>(); b != nullptr && b->enabled()) {
-      return b->interactable ? const_cast<Node*>(n) : nullptr;
-    }
-    if (const auto* t = n->component<Toggle>(); t != nullptr && t->enabled()) {
-      return t->interactable ? const_cast<Node*>(n) : nullptr;
-    }
-  }
-  return nullptr;
 }
 
 }  // namespace engine

@@ -110,11 +110,8 @@ class DrawList {
   const Node* layer_ = nullptr;      // the modal being drawn, if any
 };
 
-// The node whose button or toggle takes a tap at `canvasPoint`: the topmost
-// raycast target under the point (inside every clip), then its nearest
-// ancestor-or-self with an enabled control. Null if that control is not
-// interactable or there is none. While a modal is open, only what is drawn
-// in the topmost one can take the tap.
-Node* hitTest(const World& world, Vec2 canvasPoint);
+// The clip that a node's ancestors pass on to it: the canvas, cut to every
+// scroll view above it.
+Rect inheritedClip(const Node& node);
 
 }  // namespace engine

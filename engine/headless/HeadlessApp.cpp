@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/draw/DrawList.h"
+#include "engine/input/HitTest.h"
 #include "engine/scene/Node.h"
 
 namespace engine::headless {

@@ -9,7 +9,7 @@
 #include <emscripten.h>
 
 #include "engine/draw/Letterbox.h"
-#include "engine/platform/PointerGestures.h"
+#include "engine/input/PointerGestures.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "engine/web/CanvasPainter.h"
