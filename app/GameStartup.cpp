@@ -7,6 +7,7 @@
 #include "app/HouseAds.h"
 #include "app/scenes/Scenes.h"
 #include "engine/ads/LocalAdNetwork.h"
+#include "engine/input/HitTest.h"
 #include "game/levels/LevelPack.h"
 #include "game/persistence/SavesXMLLogic.h"
 
@@ -54,6 +55,7 @@ Game startGame(const CommandLine& options, GameBackends backends) {
   SavesXMLLogic::CleanUpInterruptedSaves();
 
   game.world = std::make_unique<engine::World>(*game.services);
+  game.world->setTapTargeting(engine::hitTest);
   registerScenes(*game.world, game.settings,
                  {options.exportPrefix, options.exportFrom, options.exportCount});
   requestFirstScene(*game.world, options.scene);

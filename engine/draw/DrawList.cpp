@@ -1,17 +1,15 @@
 #include "engine/draw/DrawList.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "engine/platform/Services.h"
+#include "engine/scene/CanvasReach.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Modal.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
-#include "engine/widgets/Toggle.h"
 
 namespace engine {
 namespace {
@@ -19,9 +17,7 @@ namespace {
 Color faded(Color c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 
 constexpr float kUnbounded = 1e30f;
-// Canvas pixels of allowance around what a node draws: the cull's own
-// rounding, and the painter's snapping to output pixels.
-constexpr float kSlack = 2;
+constexpr float kSlack = kDrawSlack;
 
 bool covers(const Rect& r, const Rect& area) {
   return r.x <= area.x && r.y <= area.y && r.x + r.w >= area.x + area.w &&
@@ -44,11 +40,6 @@ bool shows(const DrawList::Extent& e, const Rect& clip) {
 
 bool isDrawn(const Node& node) { return node.activeSelf() && !node.destroyPending(); }
 
-bool isModal(const Node& node) {
-  const auto* m = node.component<Modal>();
-  return m != nullptr && m->enabled();
-}
-
 bool clips(const Node& node) { return node.component<ScrollView>() != nullptr; }
 
 // The opacity and clip that a modal's ancestors pass on to it.
@@ -57,6 +48,9 @@ float inheritedOpacity(const Node& node) {
   for (const Node* n = node.parent(); n != nullptr; n = n->parent()) alpha *= n->opacity();
   return alpha;
 }
+
+}  // namespace
+
 Rect inheritedClip(const Node& node) {
   Rect clip = kCanvasRect;
   for (const Node* n = node.parent(); n != nullptr; n = n->parent()) {
@@ -64,22 +58,6 @@ Rect inheritedClip(const Node& node) {
   }
   return clip;
 }
-
-// A modal (other than the one walked) is left for its own turn.
-void hitWalk(const Node& node, Vec2 p, const Rect& clip, const Node*& hit, const Node* layer) {
-  if (!isDrawn(node) || (&node != layer && isModal(node))) return;
-  const Rect rect = node.canvasRect();
-  for (std::size_t i = 0; i < node.componentCount(); ++i) {
-    const auto* g = dynamic_cast<const Graphic*>(&node.componentAt(i));
-    if (g != nullptr && g->enabled() && g->raycastTarget && clip.contains(p) && rect.contains(p)) {
-      hit = &node;
-    }
-  }
-  const Rect inner = clips(node) ? clip.intersect(rect) : clip;
-  for (std::size_t i = 0; i < node.childCount(); ++i) hitWalk(node.child(i), p, inner, hit, layer);
-}
-
-}  // namespace
 
 // The world under the modals first, then every open modal from the bottom up.
 void DrawList::build(const World& world) {
@@ -110,20 +88,11 @@ void DrawList::Extent::include(const Extent& e) {
 }
 
 DrawList::Kind DrawList::kindOf(const Component& c) {
-  const std::type_info& type = typeid(c);
-  KindSlot& slot = kinds_[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % kinds_.size()];
-  if (slot.type == &type) return slot.kind;
-  Kind kind = Kind::kOther;
-  if (dynamic_cast<const Image*>(&c) != nullptr)
-    kind = Kind::kImage;
-  else if (dynamic_cast<const Text*>(&c) != nullptr)
-    kind = Kind::kText;
-  else if (dynamic_cast<const ScrollView*>(&c) != nullptr)
-    kind = Kind::kScrollView;
-  else if (dynamic_cast<const Modal*>(&c) != nullptr)
-    kind = Kind::kModal;
-  slot = {&type, kind};
-  return kind;
+  if (c.is<Image>()) return Kind::kImage;
+  if (c.is<Text>()) return Kind::kText;
+  if (c.is<ScrollView>()) return Kind::kScrollView;
+  if (c.is<Modal>()) return Kind::kModal;
+  return Kind::kOther;
 }
 
 bool DrawList::isModalNode(const Node& node) {
@@ -271,10 +240,6 @@ void DrawList::add(const Node& node, float opacity, const Rect& clip, std::size_
   }
 }
 
-bool clipReachesCanvas(const Rect& view) {
-  return shows({view.x, view.y, view.x + view.w, view.y + view.h}, kCanvasRect);
-}
-
 Rect lineRect(const TextRun& run, std::size_t index) {
   // Laid out in the unscaled rectangle around its centre, then scaled there.
   const float sx = run.scale.x;
@@ -286,26 +251,6 @@ Rect lineRect(const TextRun& run, std::size_t index) {
   const Rect local =
       engine::lineRect(run.layout, index, {-w / 2, -h / 2, w, h}, run.hAlign, run.vAlign);
   return {cx + local.x * sx, cy + local.y * sy, local.w * sx, local.h * sy};
-}
-
-Node* hitTest(const World& world, Vec2 canvasPoint) {
-  const Node* hit = nullptr;
-  if (const Node* top = topModal(world)) {  // nothing under it takes a tap
-    const Rect clip = inheritedClip(*top);
-    hitWalk(*top, canvasPoint, clip, hit, top);
-  } else {
-    for (std::size_t i = 0; i < world.rootCount(); ++i)
-      hitWalk(world.root(i), canvasPoint, kCanvasRect, hit, nullptr);
-  }
-  for (const Node* n = hit; n != nullptr; n = n->parent()) {
-    if (const auto* b = n->component<Button>(); b != nullptr && b->enabled()) {
-      return b->interactable ? const_cast<Node*>(n) : nullptr;
-    }
-    if (const auto* t = n->component<Toggle>(); t != nullptr && t->enabled()) {
-      return t->interactable ? const_cast<Node*>(n) : nullptr;
-    }
-  }
-  return nullptr;
 }
 
 }  // namespace engine

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <string>
-#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -96,14 +94,9 @@ class DrawList {
     std::size_t nodes = 1;
     bool clips = false;  // a scroll view: what it holds is cut to its rectangle
   };
-  // What a component is to the draw list, by its class: known after the
-  // first of each class, so that a walk casts nothing it need not.
+  // What a component is to the draw list, read from its kind.
   enum class Kind : unsigned char { kOther, kImage, kText, kScrollView, kModal };
-  struct KindSlot {
-    const std::type_info* type = nullptr;
-    Kind kind = Kind::kOther;
-  };
-  Kind kindOf(const Component& c);
+  static Kind kindOf(const Component& c);
   bool isModalNode(const Node& node);
   void collectModals(const Node& node);
   bool isWalked(const Node& node);
@@ -115,18 +108,10 @@ class DrawList {
   std::vector<const Node*> modals_;  // open, noted by the world's walk
   int openClips_ = 0;                // pushed and not yet popped
   const Node* layer_ = nullptr;      // the modal being drawn, if any
-  std::array<KindSlot, 64> kinds_{};
 };
 
-// Whether anything inside a clipping view of this canvas rectangle can show:
-// what lies in a view that is off the canvas is neither drawn nor laid out.
-bool clipReachesCanvas(const Rect& view);
-
-// The node whose button or toggle takes a tap at `canvasPoint`: the topmost
-// raycast target under the point (inside every clip), then its nearest
-// ancestor-or-self with an enabled control. Null if that control is not
-// interactable or there is none. While a modal is open, only what is drawn
-// in the topmost one can take the tap.
-Node* hitTest(const World& world, Vec2 canvasPoint);
+// The clip that a node's ancestors pass on to it: the canvas, cut to every
+// scroll view above it.
+Rect inheritedClip(const Node& node);
 
 }  // namespace engine

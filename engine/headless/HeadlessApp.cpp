@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/HitTest.h"
 #include "engine/scene/Node.h"
 
 namespace engine::headless {
@@ -13,6 +14,7 @@ HeadlessApp::HeadlessApp(const HeadlessConfig& config)
             std::move(backends));
         for (Log::Sink& sink : logSinks) services->log().addSink(std::move(sink));
         auto world = std::make_unique<World>(*services);
+        world->setTapTargeting(hitTest);
         return Assembly{std::move(services), std::move(world)};
       }) {}
 

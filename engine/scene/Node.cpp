@@ -157,9 +157,9 @@ void Node::setWorldPosition(Vec3 units) {
 
 void Node::placementChanged() { world_->noteChange(); }
 
-void Node::attach(std::unique_ptr<Component> component, std::uint8_t frameCalls) {
+void Node::attach(std::unique_ptr<Component> component, const Component::Kind& kind) {
   component->node_ = this;
-  component->frameCalls_ = frameCalls;
+  component->kind_ = &kind;
   Component& ref = *component;
   components_.push_back(std::move(component));
   world_->treeChanged();

@@ -78,14 +78,14 @@ class Node final : public Tracked {
   T& addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    attach(std::move(owned), Component::frameCallsOf<T>());
+    attach(std::move(owned), Component::kKindOf<T>);
     return ref;
   }
-  // The first component of type T on this node.
+  // The first component of type T on this node (see Component::is).
   template <class T>
   T* component() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = c->as<T>()) return t;
     }
     return nullptr;
   }
@@ -115,7 +115,7 @@ class Node final : public Tracked {
 
  private:
   friend class World;
-  void attach(std::unique_ptr<Component> component, std::uint8_t frameCalls);
+  void attach(std::unique_ptr<Component> component, const Component::Kind& kind);
   std::unique_ptr<Node> detach();
   void markDestroyPending();
   // Sets a placement field; a value that differs is a change the world hears of.

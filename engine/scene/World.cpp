@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/draw/DrawList.h"
 #include "engine/platform/Services.h"
+#include "engine/scene/CanvasReach.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/ScrollView.h"
-#include "engine/widgets/Toggle.h"
 
 namespace engine {
 namespace {
@@ -36,12 +33,7 @@ Node* findByNameIn(Node& node, std::string_view name) {
 
 }  // namespace
 
-World::World(Services& services)
-    : services_(services),
-      drawList_(std::make_unique<DrawList>()),
-      previousList_(std::make_unique<DrawList>()) {
-  services_.setWorld(this);
-}
+World::World(Services& services) : services_(services) { services_.setWorld(this); }
 
 World::~World() {
   std::vector<Component*> all;
@@ -122,7 +114,9 @@ void World::queueDestroy(Node& node) { destroyQueue_.emplace_back(node); }
 
 void World::nodeActivated(Node& node) {
   if (!node.activeSelf()) return;
-  if (auto* m = node.component<Modal>()) modalOpened(*m);
+  for (std::size_t i = 0; i < node.componentCount(); ++i) {
+    if (Component& c = node.componentAt(i); c.takes(Component::kActivation)) c.activated();
+  }
   for (std::size_t i = 0; i < node.childCount(); ++i) nodeActivated(node.child(i));
 }
 
@@ -192,7 +186,9 @@ void World::loadPendingScene() {
 // its content) count as inside it.
 void World::collectWalk(Node& node, const Node* view) {
   if (node.destroyPending() || !node.activeSelf()) return;
-  if (node.component<ScrollView>() != nullptr) view = &node;
+  for (std::size_t i = 0; i < node.componentCount(); ++i) {
+    if (node.componentAt(i).kind_->clipsSubtree) view = &node;
+  }
   for (std::size_t i = 0; i < node.componentCount(); ++i) {
     Component* c = &node.componentAt(i);
     walk_.all.push_back(c);
@@ -232,7 +228,7 @@ void World::frame(Clock::Micros delta) {
   advanceAnimations();
   startNew();  // what became active during this frame, before it is drawn
   layOut();
-  if (drawListWanted_) buildDrawList();
+  if (drawListWanted_) drawChanged_ = drawLists_->build(*this);
   endFrame();
   noteWhatChanged();
 }
@@ -345,27 +341,16 @@ void World::readInput() {
 
 bool World::deliverTap(Node& node) {
   if (node.destroyPending() || !node.activeInHierarchy()) return false;
-  if (auto* button = node.component<Button>(); button != nullptr && button->enabled()) {
-    if (!button->interactable) return false;
-    button->onClick.invoke();
-    return true;
-  }
-  if (auto* toggle = node.component<Toggle>(); toggle != nullptr && toggle->enabled()) {
-    if (!toggle->interactable) return false;
-    toggle->tap();
-    return true;
+  for (std::size_t i = 0; i < node.componentCount(); ++i) {
+    Component& c = node.componentAt(i);
+    if (c.takes(Component::kTap) && c.enabled()) return c.takeTap();
   }
   return false;
 }
 
-// The list before is kept, to tell whether this one shows anything new.
-void World::buildDrawList() {
-  std::swap(*drawList_, *previousList_);
-  drawList_->build(*this);
-  drawChanged_ = drawList_->commands() != previousList_->commands();
+Node* World::controlAt(Vec2 canvasPoint) const {
+  return tapTargeting_ ? tapTargeting_(*this, canvasPoint) : nullptr;
 }
-
-Node* World::controlAt(Vec2 canvasPoint) const { return hitTest(*this, canvasPoint); }
 
 // ---------------------------------------------------------------- destruction
 

@@ -12,8 +12,8 @@
 #include "engine/core/Math.h"
 #include "engine/platform/Clock.h"
 #include "engine/routine/Scheduler.h"
+#include "engine/scene/FrameOutput.h"
 #include "engine/scene/Template.h"
-#include "engine/widgets/Modal.h"
 
 namespace engine {
 
@@ -96,14 +96,20 @@ class World {
   // reaches the node's button or toggle only if the node is active in
   // hierarchy and the control is interactable (see tapsDelivered).
   void queueTap(Node& node);
-  // Hit test: the node whose control would take a tap at this canvas point.
+  // Hit test: the node whose control would take a tap at this canvas point,
+  // as the targeting that the input layer hands in finds it (none without).
   Node* controlAt(Vec2 canvasPoint) const;
+  using TapTargeting = std::function<Node*(const World&, Vec2)>;
+  void setTapTargeting(TapTargeting targeting) { tapTargeting_ = std::move(targeting); }
   // Number of taps that reached a control in the last frame.
   int tapsDelivered() const { return tapsDelivered_; }
 
-  // Ask for a draw list from every frame on (a renderer does).
-  void setDrawListWanted(bool wanted) { drawListWanted_ = wanted; }
-  const DrawList& drawList() const { return *drawList_; }
+  // Ask for a draw list from every frame on (a renderer does). The draw list
+  // is the draw layer's: these three are defined there
+  // (engine/draw/WorldDrawList.cpp), and the world's draw phase builds it
+  // through FrameOutput.
+  void setDrawListWanted(bool wanted);
+  const DrawList& drawList() const;
   void buildDrawList();
 
   Scheduler& scheduler() { return scheduler_; }
@@ -132,9 +138,11 @@ class World {
   void awakenSubtree(Node& node);
   void awakenComponent(Component& component);
   void queueDestroy(Node& node);
-  // A node became active: the modals in its subtree count as opened now.
+  // A node became active: its subtree's components that take activated()
+  // hear of it (the modals in it count as opened now).
   void nodeActivated(Node& node);
-  void modalOpened(Modal& modal) { modal.openedAt_ = ++modalOpenings_; }
+  // A number that grows with every window opened.
+  std::uint64_t countOpening() { return ++openings_; }
   // Nodes call this whenever the tree changes shape: a node added, moved,
   // activated, deactivated or doomed. The phases re-walk only after a change.
   void treeChanged() {
@@ -204,8 +212,8 @@ class World {
   int constructing_ = 0;
   int tapsDelivered_ = 0;
   bool drawListWanted_ = false;
-  std::unique_ptr<DrawList> drawList_;
-  std::unique_ptr<DrawList> previousList_;  // the frame before's, to compare
+  std::unique_ptr<FrameOutput> drawLists_;  // this frame's and the one before's
+  TapTargeting tapTargeting_;
   std::uint64_t changes_ = 0;
   std::uint64_t changesSeen_ = 0;  // changes_ at the end of the last frame
   bool animating_ = false;
@@ -221,7 +229,7 @@ class World {
   // The tree version of the last look for components to start: until the
   // tree changes, those still waiting (under inactive nodes) cannot start.
   std::uint64_t startsSought_ = 0;
-  std::uint64_t modalOpenings_ = 0;
+  std::uint64_t openings_ = 0;
 };
 
 }  // namespace engine

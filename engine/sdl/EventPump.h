@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "engine/platform/PointerGestures.h"
+#include "engine/input/PointerGestures.h"
 
 namespace engine {
 class World;

@@ -9,7 +9,7 @@
 #include <emscripten.h>
 
 #include "engine/draw/Letterbox.h"
-#include "engine/platform/PointerGestures.h"
+#include "engine/input/PointerGestures.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/FrameRest.h"
 #include "engine/scene/World.h"

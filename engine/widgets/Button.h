@@ -9,6 +9,13 @@ class Button : public Component {
  public:
   Event<> onClick;
   bool interactable = true;
+
+ protected:
+  bool takeTap() override {
+    if (!interactable) return false;
+    onClick.invoke();
+    return true;
+  }
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 // the control on its node or its nearest ancestor.
 class Graphic : public Component {
  public:
+  // component<Graphic>() finds an Image or a Text.
+  using KindBase = Graphic;
   Color color{1, 1, 1, 1};
   bool raycastTarget = true;
 };

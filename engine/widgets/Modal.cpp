@@ -17,8 +17,10 @@ void collectOpen(const Node& node, std::vector<const Node*>& out) {
 }  // namespace
 
 void Modal::awake() {
-  if (openedAt_ == 0) world().modalOpened(*this);
+  if (openedAt_ == 0) openedAt_ = world().countOpening();
 }
+
+void Modal::activated() { openedAt_ = world().countOpening(); }
 
 std::vector<const Node*> openModals(const World& world) {
   std::vector<const Node*> open;

@@ -28,9 +28,9 @@ class Modal : public Component {
 
  protected:
   void awake() override;
+  void activated() override;
 
  private:
-  friend class World;
   std::uint64_t openedAt_ = 0;
 };
 

@@ -13,6 +13,8 @@ class Node;
 // far the content has moved up (or left), kept within the content's extent.
 class ScrollView : public Component {
  public:
+  // Its node clips what it holds (the world's layout phase reads this).
+  static constexpr bool kClipsSubtree = true;
   Handle<Node> content;
   bool vertical = true;
   bool horizontal = false;

@@ -28,6 +28,11 @@ class Toggle : public Component {
 
  protected:
   void awake() override { showCheckmark(); }
+  bool takeTap() override {
+    if (!interactable) return false;
+    tap();
+    return true;
+  }
 
  private:
   void showCheckmark();

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/NodePaths.h"
-#include "engine/platform/PointerGestures.h"
+#include "engine/input/PointerGestures.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/support/BoardFixture.h"

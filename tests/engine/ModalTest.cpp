@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw/DrawList.h"
-#include "engine/platform/PointerGestures.h"
+#include "engine/input/PointerGestures.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Modal.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "tests/engine/EngineFixture.h"
@@ -36,6 +38,24 @@ TEST_F(EngineTest, ComponentInChildrenSearchesTheNodeFirstThenDepthFirst) {
   auto& own = tile.addComponent<engine::Text>();
   EXPECT_EQ(tile.componentInChildren<engine::Text>(), &own);
   EXPECT_EQ(tile.componentInChildren<engine::Image>(), nullptr);
+}
+
+// A lookup finds a component by its own type, never by a sibling type that
+// shares its base, and by that base where the base names itself a kind.
+TEST_F(EngineTest, AComponentIsFoundByItsTypeOrByTheBaseItIsFoundAs) {
+  struct Plain : engine::Component {};
+  Node& node = world().createRoot("node");
+  auto& image = node.addComponent<engine::Image>();
+  auto& text = node.addComponent<engine::Text>();
+  auto& plain = node.addComponent<Plain>();
+
+  EXPECT_EQ(node.component<engine::Image>(), &image);
+  EXPECT_EQ(node.component<engine::Text>(), &text);
+  EXPECT_EQ(node.component<Plain>(), &plain);
+  EXPECT_EQ(node.component<engine::Graphic>(), &image);
+  EXPECT_TRUE(text.is<engine::Graphic>());
+  EXPECT_FALSE(plain.is<engine::Graphic>());
+  EXPECT_EQ(node.componentInChildren<engine::Button>(), nullptr);
 }
 
 TEST_F(EngineTest, MovingAChildShiftsTheOnesInBetween) {

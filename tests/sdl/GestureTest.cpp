@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/headless/HeadlessApp.h"
-#include "engine/platform/PointerGestures.h"
+#include "engine/input/PointerGestures.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"

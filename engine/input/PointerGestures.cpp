@@ -1,4 +1,4 @@
-#include "engine/platform/PointerGestures.h"
+#include "engine/input/PointerGestures.h"
 
 #include <cmath>
 
