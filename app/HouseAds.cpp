@@ -3,6 +3,7 @@
 #include "app/GameName.h"
 #include "game/ads/HouseAdTexts.h"
 #include "game/ads/VideoReward.h"
+#include "game/levels/LevelPack.h"
 
 namespace wordslice::app {
 
@@ -10,7 +11,7 @@ engine::ads::LocalAdConfig houseAdConfig() {
   return {.loadSeconds = 3,
           .videoSeconds = 6,
           .title = kGameTitle,
-          .picture = "level_0/image/01.png",
+          .picture = levelFolder(0) + "/image/01.png",
           .rewardAmount = kVideoReward,
           .rewardName = "coins",
           .bannerText = houseAdBannerText};

@@ -17,6 +17,7 @@
 #include "game/level/CreateTextTile.h"
 #include "game/level/TileTemplate.h"
 #include "game/levels/LevelBulding.h"
+#include "game/levels/LevelPack.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/WindowsPrefab.h"
@@ -59,8 +60,7 @@ void CreateImageTile::IMAGECreator() {
 }
 
 void CreateImageTile::ReadSprite() {
-  Limage =
-      services().resources().spritesIn("level_" + std::to_string(LevelBulding::indexT) + "/image");
+  Limage = services().resources().spritesIn(levelFolder(LevelBulding::indexT) + "/image");
 }
 
 void CreateImageTile::ImageInstantiate(int ind, const engine::SpritePtr& im) {

@@ -35,8 +35,7 @@ void CreateTextTile::start() {
 
 void CreateTextTile::ReadText(const std::string& langkey) {
   const std::string& longKey = TranslateVariableText::langKey2[LangList::language()];
-  const std::string folder =
-      "level_" + std::to_string(TranslateVariableText::LevelIndex) + "/text/";
+  const std::string folder = levelFolder(TranslateVariableText::LevelIndex) + "/text/";
   const std::vector<engine::TextAsset> texts = services().resources().textsIn(folder);
   // A word list that was refused takes the level's words with it: reading
   // only the rest would give the pictures to the wrong words.
