@@ -7,7 +7,7 @@
 #include "app/HouseAds.h"
 #include "app/scenes/Scenes.h"
 #include "engine/ads/LocalAdNetwork.h"
-#include "game/levels/LevelPack.h"
+#include "game/levelpack/LevelPack.h"
 #include "game/persistence/SavesXMLLogic.h"
 
 namespace wordslice::app {

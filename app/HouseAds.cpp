@@ -3,7 +3,7 @@
 #include "app/GameName.h"
 #include "game/ads/HouseAdTexts.h"
 #include "game/ads/VideoReward.h"
-#include "game/levels/LevelPack.h"
+#include "game/levelpack/LevelPack.h"
 
 namespace wordslice::app {
 namespace {

@@ -13,10 +13,10 @@
 #include "engine/widgets/Text.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/board/PrefabComponentTiles.h"
-#include "game/level/CreateImageTile.h"
-#include "game/level/CreateTextTile.h"
-#include "game/levels/LevelBulding.h"
-#include "game/levels/LevelContent.h"
+#include "game/levellist/LevelBulding.h"
+#include "game/levellist/LevelContent.h"
+#include "game/tiles/CreateImageTile.h"
+#include "game/tiles/CreateTextTile.h"
 
 namespace wordslice::app {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "bench/board/BenchGame.h"
 #include "game/board/MAINCreatorTiles.h"
-#include "game/level/CreateImageTile.h"
-#include "game/level/CreateTextTile.h"
+#include "game/tiles/CreateImageTile.h"
+#include "game/tiles/CreateTextTile.h"
 
 namespace {
 

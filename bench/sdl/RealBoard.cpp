@@ -7,9 +7,9 @@
 #include "engine/sdl/TtfTextMeasure.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/CreateImageTile.h"
-#include "game/level/CreateTextTile.h"
-#include "game/levels/LevelBulding.h"
+#include "game/levellist/LevelBulding.h"
+#include "game/tiles/CreateImageTile.h"
+#include "game/tiles/CreateTextTile.h"
 
 namespace sdl_bench {
 

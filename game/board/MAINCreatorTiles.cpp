@@ -14,14 +14,14 @@
 #include "game/common/SceneTools.h"
 #include "game/hints/GetHints.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/CreateImageTile.h"
-#include "game/level/CreateTextTile.h"
-#include "game/levels/LevelBulding.h"
-#include "game/levels/LevelPack.h"
+#include "game/levellist/LevelBulding.h"
+#include "game/levelpack/LevelPack.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/SoundClass.h"
 #include "game/scenes/WindowsPrefab.h"
+#include "game/tiles/CreateImageTile.h"
+#include "game/tiles/CreateTextTile.h"
 
 namespace wordslice {
 namespace {

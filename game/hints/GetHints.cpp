@@ -13,10 +13,10 @@
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/CreateImageTile.h"
-#include "game/levels/LevelBulding.h"
+#include "game/levellist/LevelBulding.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/WindowsPrefab.h"
+#include "game/tiles/CreateImageTile.h"
 
 namespace wordslice {
 namespace {

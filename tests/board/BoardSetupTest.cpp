@@ -7,9 +7,9 @@
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/DecoyDraw.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
+#include "game/tiles/DecoyDraw.h"
 #include "tests/support/BoardFixture.h"
 
 namespace paths = wordslice::app::paths;

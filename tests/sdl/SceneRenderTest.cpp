@@ -19,10 +19,10 @@
 #include "game/board/MAINCreatorTiles.h"
 #include "game/board/PrefabComponentTiles.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/CreateTextTile.h"
 #include "game/persistence/SaveValue.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
+#include "game/tiles/CreateTextTile.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
 

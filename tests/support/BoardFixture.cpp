@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Text.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levels/LevelBulding.h"
+#include "game/levellist/LevelBulding.h"
 #include "game/scenes/LangList.h"
 
 namespace paths = wordslice::app::paths;

@@ -9,9 +9,9 @@
 #include "engine/scene/Node.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/board/PrefabComponentTiles.h"
-#include "game/level/CreateImageTile.h"
-#include "game/level/CreateTextTile.h"
 #include "game/persistence/SaveValue.h"
+#include "game/tiles/CreateImageTile.h"
+#include "game/tiles/CreateTextTile.h"
 #include "tests/support/GameHarness.h"
 
 namespace board_test {

@@ -2,12 +2,12 @@
 
 #include "game/board/MAINCreatorTiles.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/CreateImageTile.h"
-#include "game/levels/LevelBulding.h"
+#include "game/levellist/LevelBulding.h"
 #include "game/persistence/SavesXMLLogic.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
+#include "game/tiles/CreateImageTile.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "game/level/CreateImageTile.h"
+#include "game/tiles/CreateImageTile.h"
 
 #include <cmath>
 
@@ -14,13 +14,13 @@
 #include "game/common/SceneTools.h"
 #include "game/hints/GetHints.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/CreateTextTile.h"
-#include "game/level/TileTemplate.h"
-#include "game/levels/LevelBulding.h"
-#include "game/levels/LevelPack.h"
+#include "game/levellist/LevelBulding.h"
+#include "game/levelpack/LevelPack.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/WindowsPrefab.h"
+#include "game/tiles/CreateTextTile.h"
+#include "game/tiles/TileTemplate.h"
 
 namespace wordslice {
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levels/LevelBulding.h"
-#include "game/levels/LevelContent.h"
-#include "game/levels/LevelPack.h"
+#include "game/levellist/LevelBulding.h"
+#include "game/levellist/LevelContent.h"
+#include "game/levelpack/LevelPack.h"
 #include "game/persistence/SavesXMLLogic.h"
 #include "tests/support/BoardFixture.h"
 

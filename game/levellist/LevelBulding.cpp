@@ -1,4 +1,4 @@
-#include "game/levels/LevelBulding.h"
+#include "game/levellist/LevelBulding.h"
 
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
@@ -6,11 +6,11 @@
 #include "game/board/MAINCreatorTiles.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/CreateImageTile.h"
-#include "game/level/CreateTextTile.h"
-#include "game/levels/LevelContent.h"
+#include "game/levellist/LevelContent.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
+#include "game/tiles/CreateImageTile.h"
+#include "game/tiles/CreateTextTile.h"
 
 namespace wordslice {
 namespace {

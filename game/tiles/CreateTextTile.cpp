@@ -1,4 +1,4 @@
-#include "game/level/CreateTextTile.h"
+#include "game/tiles/CreateTextTile.h"
 
 #include <algorithm>
 
@@ -10,15 +10,15 @@
 #include "game/board/MAINCreatorTiles.h"
 #include "game/board/PrefabComponentTiles.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/DecoyDraw.h"
-#include "game/level/TileTemplate.h"
-#include "game/level/WordList.h"
-#include "game/levels/LevelBulding.h"
-#include "game/levels/LevelPack.h"
+#include "game/levellist/LevelBulding.h"
+#include "game/levelpack/LevelPack.h"
+#include "game/levelpack/WordList.h"
 #include "game/persistence/SaveValue.h"
 #include "game/persistence/SavesXMLLogic.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
+#include "game/tiles/DecoyDraw.h"
+#include "game/tiles/TileTemplate.h"
 #include "game/tools/ExportWords.h"
 
 namespace wordslice {

@@ -1,4 +1,4 @@
-#include "game/levels/LevelPack.h"
+#include "game/levelpack/LevelPack.h"
 
 #include <algorithm>
 #include <charconv>
