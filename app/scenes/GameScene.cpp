@@ -266,7 +266,7 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   auto& sound = board.addComponent<SoundClass>();
   auto& ender = board.addComponent<ImageSizeAnim>();
   main.adsManager = ads;
-  ads.mainLogic = main;
+  ads.videoRewardPaid.add(main, [&main] { main.ShowCoins(); });
 
   Node& back = topBar(board, main);
 

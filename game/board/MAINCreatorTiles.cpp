@@ -38,6 +38,11 @@ void MAINCreatorTiles::start() {
   windowsPrefab = node().component<WindowsPrefab>();
 }
 
+void MAINCreatorTiles::ShowCoins() {
+  SaveValue shown;
+  setCaption(CoinsCount, shown.LoadSaveCoins());
+}
+
 void MAINCreatorTiles::onDestroy() {
   if (AdsManager* ads = adsManager.get()) ads->HideBannerAd();
 }

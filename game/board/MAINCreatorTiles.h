@@ -54,6 +54,8 @@ class MAINCreatorTiles : public engine::Component {
   void StartLevel();
   // Mixes the on-screen order of the letter tiles.
   void ContentShuffle();
+  // Shows the balance in the save file, after coins were paid from elsewhere.
+  void ShowCoins();
 
  protected:
   void start() override;
