@@ -117,7 +117,7 @@ void MAINCreatorTiles::StartCreate() {
       if (auto* c = PrefabComponentTiles::of(tile.get()); c != nullptr && c->indexbutton == s)
         tile->setActive(false);
     }
-    if (text != nullptr) text->Lname[static_cast<std::size_t>(s)] = kPlaceholder;
+    if (text != nullptr) text->RetireWord(s);
   }
   ContentShuffle();
   StartAnimationTile();
@@ -160,11 +160,11 @@ void MAINCreatorTiles::update() {
   if (text == nullptr || text->field.empty()) return;
   // Solving empties the field, so only an empty entry can match after a match.
   for (std::size_t i = 0; i < text->Lname.size(); ++i) {
-    if (text->Lname[i] == text->field->text) SolveWord(*text, i);
+    if (text->Lname[i] == text->field->text) SolveWord(i);
   }
 }
 
-void MAINCreatorTiles::SolveWord(CreateTextTile& text, std::size_t i) {
+void MAINCreatorTiles::SolveWord(std::size_t i) {
   const std::size_t lang = LangList::language();
   CreateImageTile* photos = createImage.get();
   // A word that a hint is helping with is credited to its own photo.
@@ -193,18 +193,7 @@ void MAINCreatorTiles::SolveWord(CreateTextTile& text, std::size_t i) {
     if (engine::Image* face = tc->image.get()) face->color = {1, 1, 1, 1};
     tc->clickButton = false;
   }
-  if (c >= 0 && static_cast<std::size_t>(c) < text.Lname.size()) {
-    text.Lname[static_cast<std::size_t>(c)] = kPlaceholder;
-  }
-  if (photos != nullptr) photos->usedHint = false;
-  text.Tpreslice.clear();
-  setCaption(text.field, "");
-  CreateImageTile::imIndex = -1;
-  if (GetHints* hints = get.get()) {
-    setCaption(hints->hintText, "");
-    hints->smalwhatWord = -1;
-    hints->manySlice = 0;
-  }
+  wordFound.invoke(c);
   newsaves.LoadSave();
   if (AllWordsFound()) CompleteLevel();
 }

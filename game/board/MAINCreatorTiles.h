@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -29,6 +30,10 @@ class MAINCreatorTiles : public engine::Component {
   static constexpr const char* kPlaceholder = "ррбрр";
 
   int AC = 0;  // found words of the level in play
+  // Raised with the word number credited for a found word, once it is saved
+  // and its tiles are on their way out: the letter tiles, the photos and the
+  // hints each put their own selection and hint state back.
+  engine::Event<int> wordFound;
   // The board's other components, found on its node when it starts.
   engine::Handle<GetHints> get;
   engine::Handle<SoundClass> sou;
@@ -66,7 +71,7 @@ class MAINCreatorTiles : public engine::Component {
   void StartCreate();
   void StartAnimationTile();
   void LINEProgress();
-  void SolveWord(CreateTextTile& text, std::size_t i);
+  void SolveWord(std::size_t i);
   // The words of the level that the record as last loaded holds as found,
   // each once; entries that name no word of the level are left out.
   std::vector<int> foundWords() const;

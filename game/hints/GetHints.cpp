@@ -37,6 +37,17 @@ std::size_t GetHints::BeginHint() {
   return LangList::language();
 }
 
+void GetHints::start() {
+  // A found word ends the slice hint that was helping with it.
+  if (MAINCreatorTiles* board = node().component<MAINCreatorTiles>()) {
+    board->wordFound.add(*this, [this](int) {
+      setCaption(hintText, "");
+      smalwhatWord = -1;
+      manySlice = 0;
+    });
+  }
+}
+
 void GetHints::LookUp() {
   creatorTiles = node().component<MAINCreatorTiles>();
   createImage = node().component<CreateImageTile>();

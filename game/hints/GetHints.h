@@ -42,6 +42,9 @@ class GetHints : public engine::Component {
   // The hint buttons: 0 the word hint, anything else the slice hint.
   void ForBigHint(int _m);
 
+ protected:
+  void start() override;
+
  private:
   // What every hint does first: the record reloaded, the board's components
   // looked up, the hint text emptied in the level's colour. Gives the language.

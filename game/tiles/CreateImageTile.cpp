@@ -43,6 +43,12 @@ engine::Node* nodeOf(const engine::Handle<engine::Image>& image) {
 void CreateImageTile::start() {
   creatorTiles = node().component<MAINCreatorTiles>();
   useTileSize(TileImage, TileImageBIG, TileImageSmall);
+  if (MAINCreatorTiles* board = creatorTiles.get()) {
+    board->wordFound.add(*this, [this](int) {
+      usedHint = false;
+      imIndex = -1;
+    });
+  }
 }
 
 void CreateImageTile::IMAGECreator() {

@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/board/PrefabComponentTiles.h"
+#include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/levellist/LevelBulding.h"
 #include "game/levelpack/LevelPack.h"
@@ -31,6 +32,18 @@ namespace text = engine::text;
 void CreateTextTile::start() {
   creatorTiles = node().component<MAINCreatorTiles>();
   useTileSize(TileText, TileTextBIG, TileTextSmall);
+  if (MAINCreatorTiles* board = creatorTiles.get()) {
+    board->wordFound.add(*this, [this](int w) {
+      RetireWord(w);
+      Tpreslice.clear();
+      setCaption(field, "");
+    });
+  }
+}
+
+void CreateTextTile::RetireWord(int w) {
+  if (w >= 0 && static_cast<std::size_t>(w) < Lname.size())
+    Lname[static_cast<std::size_t>(w)] = MAINCreatorTiles::kPlaceholder;
 }
 
 void CreateTextTile::ReadText(const std::string& langkey) {

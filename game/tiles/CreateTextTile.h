@@ -38,6 +38,8 @@ class CreateTextTile : public engine::Component {
   // Builds the level's letter tiles and decoys.
   void TEXTCreator();
   void ClearCreateText();
+  // Puts the placeholder in word w's place, so that the field never matches it again.
+  void RetireWord(int w);
   // The word field: the selected slices joined in order.
   std::string Fieldtext();
   // The place of word w's picture among the level's pictures: its place in
