@@ -46,6 +46,20 @@ void GetHints::start() {
       manySlice = 0;
     });
   }
+  if (CreateImageTile* photos = node().component<CreateImageTile>()) {
+    photos->photoSelected.add(*this, [this](int w) {
+      smalwhatWord = -1;
+      manySlice = 0;
+      setCaption(hintText, "");
+      SaveValue record;
+      record.LoadSave();
+      // Each entry restores once; the restore may save anew, so the list is copied.
+      const std::vector<int> hinted = record.indexTakeHintSmall[LangList::language()];
+      for (int entry : hinted) {
+        if (entry == w) BuySmallHint(w, true);
+      }
+    });
+  }
 }
 
 void GetHints::LookUp() {

@@ -1,5 +1,6 @@
 #include "game/tiles/CreateImageTile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animation.h"
@@ -12,7 +13,6 @@
 #include "game/board/PrefabComponentTiles.h"
 #include "game/board/TileBorders.h"
 #include "game/common/SceneTools.h"
-#include "game/hints/GetHints.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/levellist/LevelBulding.h"
 #include "game/levelpack/LevelPack.h"
@@ -112,25 +112,14 @@ void CreateImageTile::ImageClick(const engine::Handle<engine::Node>& tile,
   }
   if (engine::Node* window = nodeOf(BIGImageWindow)) window->setWorldPosition(t->worldPosition());
   newsaves.LoadSave();
-  getHint = node().component<GetHints>();
   windowsPrefab = node().component<WindowsPrefab>();
   if (WindowsPrefab* windows = windowsPrefab.get()) {
     windows->ShowWindow(windows->BIGImageWindow.get(), "BigImageWindowStart");
   }
-  GetHints* hints = getHint.get();
-  if (hints != nullptr) {
-    hints->smalwhatWord = -1;
-    hints->manySlice = 0;
-    setCaption(hints->hintText, "");
-  }
   if (const MAINCreatorTiles* board = creatorTiles.get()) greyBorders(board->TilesContainer);
-  bool hasHintRecord = false;
-  const std::vector<int> hinted = newsaves.indexTakeHintSmall[lang];  // the restore may save anew
-  for (int entry : hinted) {
-    if (entry != w) continue;
-    hasHintRecord = true;
-    if (hints != nullptr) hints->BuySmallHint(w, true);
-  }
+  const std::vector<int>& hinted = newsaves.indexTakeHintSmall[lang];
+  const bool hasHintRecord = std::find(hinted.begin(), hinted.end(), w) != hinted.end();
+  photoSelected.invoke(w);
   const engine::Color level = levelBorder();
   for (std::size_t k = 0; k < oneColorforImTile.size(); ++k) {
     if (oneColorforImTile[k].empty()) continue;

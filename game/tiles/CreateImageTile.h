@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/resources/Resources.h"
@@ -16,7 +17,6 @@ namespace wordslice {
 class MAINCreatorTiles;
 class WindowsPrefab;
 class CreateTextTile;
-class GetHints;
 class PrefabComponentTiles;
 
 // The row of photos, one per word with its letter count, and the zoom window
@@ -38,6 +38,9 @@ class CreateImageTile : public engine::Component {
   engine::Handle<engine::Node> obj;  // the photo tapped last
   bool imageClickStart = false;      // gliding out to podImage
   bool imageClickEnd = false;        // gliding back to the photo
+  // Raised with the word number of a tapped photo, once the borders are grey:
+  // the hints end the slice hint in hand and show again what was bought for it.
+  engine::Event<int> photoSelected;
 
   void IMAGECreator();
   void ImageMoveStart();
@@ -63,7 +66,6 @@ class CreateImageTile : public engine::Component {
   SaveValue newsaves;
   std::vector<engine::SpritePtr> Limage;
   std::vector<engine::Handle<engine::Node>> oneColorforImTile;
-  engine::Handle<GetHints> getHint;
   engine::Vec3 position;
 };
 
