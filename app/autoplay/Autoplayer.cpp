@@ -12,11 +12,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/board/MAINCreatorTiles.h"
-#include "game/board/PrefabComponentTiles.h"
 #include "game/levellist/LevelBulding.h"
 #include "game/levellist/LevelContent.h"
 #include "game/tiles/CreateImageTile.h"
 #include "game/tiles/CreateTextTile.h"
+#include "game/tiles/PrefabComponentTiles.h"
 
 namespace wordslice::app {
 namespace {
@@ -128,7 +128,7 @@ bool Autoplayer::playBoard(engine::World& world) {
   }
   if (target < 0) return false;
   std::vector<engine::Node*> tiles;
-  for (const auto& handle : board->TilesContainer) {
+  for (const auto& handle : board->model.TilesContainer) {
     engine::Node* t = handle.get();
     if (t != nullptr && t->parent() == grid && tileOf(*t)->indexbutton == target)
       tiles.push_back(t);
@@ -147,7 +147,7 @@ bool Autoplayer::playBoard(engine::World& world) {
         }
         break;
       case 1:
-        for (const auto& handle : board->TilesContainer) {
+        for (const auto& handle : board->model.TilesContainer) {
           engine::Node* t = handle.get();
           if (t != nullptr && t->parent() != grid && interactable(*t)) return tap(world, t);
         }

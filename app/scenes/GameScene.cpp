@@ -266,6 +266,10 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   auto& sound = board.addComponent<SoundClass>();
   auto& ender = board.addComponent<ImageSizeAnim>();
   main.adsManager = ads;
+  const engine::Handle<BoardModel> model(main.model, main);
+  letters.board = model;
+  photos.board = model;
+  hints.board = model;
   ads.videoRewardPaid.add(main, [&main] { main.ShowCoins(); });
 
   Node& back = topBar(board, main);

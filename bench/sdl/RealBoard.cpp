@@ -34,7 +34,7 @@ void RealBoard::openLevel(int index) {
 
 void RealBoard::clearLevel() {
   auto& main = *board().component<MAINCreatorTiles>();
-  for (const auto& tile : main.TilesContainer) {
+  for (const auto& tile : main.model.TilesContainer) {
     if (tile) tile->destroy();
   }
   board().component<CreateTextTile>()->ClearCreateText();
@@ -51,10 +51,10 @@ void RealBoard::startLevel(int index) {
 
 engine::Node& RealBoard::firstTile() {
   auto& main = *board().component<MAINCreatorTiles>();
-  for (const auto& tile : main.TilesContainer) {
+  for (const auto& tile : main.model.TilesContainer) {
     if (tile && tile->parent() == main.scroll.get()) return *tile;
   }
-  return *main.TilesContainer.front();
+  return *main.model.TilesContainer.front();
 }
 
 const engine::DrawList& RealBoard::drawList() {

@@ -8,8 +8,6 @@
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "game/ads/AdsManager.h"
-#include "game/board/PrefabComponentTiles.h"
-#include "game/board/TileShuffle.h"
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/hints/GetHints.h"
@@ -22,6 +20,8 @@
 #include "game/scenes/WindowsPrefab.h"
 #include "game/tiles/CreateImageTile.h"
 #include "game/tiles/CreateTextTile.h"
+#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/TileShuffle.h"
 
 namespace wordslice {
 namespace {
@@ -62,7 +62,7 @@ void MAINCreatorTiles::StartLevel() {
       windows->ShowWindow(windows->reglamentwindow.get(), "reglamentwindow_anim");
     }
   }
-  if (TilesContainer.empty()) {
+  if (model.TilesContainer.empty()) {
     // Nothing to play: the panel stays, tinted red.
     engine::Node* panel = PleaseWaitPanel.get();
     if (auto* image = panel != nullptr ? panel->componentInChildren<engine::Image>() : nullptr) {
@@ -96,8 +96,8 @@ void MAINCreatorTiles::StartCreate() {
   }
   ++builds_;
   newsaves.LoadSave();
-  TilesContainer.clear();
-  colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
+  model.TilesContainer.clear();
+  BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
   CreateTextTile* text = createText.get();
   if (text != nullptr) text->TEXTCreator();
   if (CreateImageTile* photos = createImage.get()) photos->IMAGECreator();
@@ -113,7 +113,7 @@ void MAINCreatorTiles::StartCreate() {
                              "found before; they do not count");
   }
   for (int s : solved) {
-    for (const auto& tile : TilesContainer) {
+    for (const auto& tile : model.TilesContainer) {
       if (auto* c = PrefabComponentTiles::of(tile.get()); c != nullptr && c->indexbutton == s)
         tile->setActive(false);
     }
@@ -131,7 +131,7 @@ void MAINCreatorTiles::ContentShuffle() {
 }
 
 void MAINCreatorTiles::StartAnimationTile() {
-  for (const auto& tile : TilesContainer) {
+  for (const auto& tile : model.TilesContainer) {
     PrefabComponentTiles* c = PrefabComponentTiles::of(tile.get());
     engine::Animation* anim = firstAnimation(tile.get());
     if (c != nullptr && anim != nullptr) anim->play(c->animListName[0]);
@@ -170,7 +170,7 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
   // A word that a hint is helping with is credited to its own photo.
   const int c =
       photos != nullptr && photos->usedHint ? photos->returnIndexButton : static_cast<int>(i);
-  colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
+  BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
   newsaves.LoadSave();
   newsaves.ChangeCoins(levelEntry(T::getCoinc, LevelBulding::indexT, 0));
   newsaves.indexSolvedWords[lang].push_back(c);
@@ -180,7 +180,7 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
   newsaves.ValueSave();
   setCaption(CoinsCount, newsaves.LoadSaveCoins());
 
-  for (const auto& tile : TilesContainer) {
+  for (const auto& tile : model.TilesContainer) {
     PrefabComponentTiles* tc = PrefabComponentTiles::of(tile.get());
     prefabComponent = tc;
     if (tc == nullptr) continue;
@@ -193,7 +193,7 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
     if (engine::Image* face = tc->image.get()) face->color = {1, 1, 1, 1};
     tc->clickButton = false;
   }
-  wordFound.invoke(c);
+  model.wordFound.invoke(c);
   newsaves.LoadSave();
   if (AllWordsFound()) CompleteLevel();
 }

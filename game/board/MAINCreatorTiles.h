@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/persistence/SaveValue.h"
 
 namespace wordslice {
@@ -25,15 +25,11 @@ class WindowsPrefab;
 // frame, and finishes the level.
 class MAINCreatorTiles : public engine::Component {
  public:
-  // Stands in for a found word in Lname: lower-case Cyrillic, so that the
-  // upper-case word field never equals it.
-  static constexpr const char* kPlaceholder = "ррбрр";
+  static constexpr const char* kPlaceholder = BoardModel::kPlaceholder;
 
   int AC = 0;  // found words of the level in play
-  // Raised with the word number credited for a found word, once it is saved
-  // and its tiles are on their way out: the letter tiles, the photos and the
-  // hints each put their own selection and hint state back.
-  engine::Event<int> wordFound;
+  // What the letter tiles, the photos and the hints share with the board.
+  BoardModel model;
   // The board's other components, found on its node when it starts.
   engine::Handle<GetHints> get;
   engine::Handle<SoundClass> sou;
@@ -43,10 +39,6 @@ class MAINCreatorTiles : public engine::Component {
   engine::Handle<PrefabComponentTiles> prefabComponent;
   engine::Handle<AdsManager> adsManager;
   SaveValue newsaves;
-  // Every tile of the board in creation order: letter tiles word by word,
-  // decoys, photos. Shuffling changes only the order on screen.
-  std::vector<engine::Handle<engine::Node>> TilesContainer;
-  static inline int colorIndex = 0;
   int activeLevelIndex = -1;
   engine::Handle<engine::Node> PleaseWaitPanel;
   engine::Handle<engine::Text> lineProgress;

@@ -6,10 +6,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/platform/Services.h"
 #include "engine/widgets/Button.h"
-#include "game/board/MAINCreatorTiles.h"
-#include "game/board/PrefabComponentTiles.h"
-#include "game/board/TileBorders.h"
-#include "game/board/TileShuffle.h"
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
@@ -17,6 +13,9 @@
 #include "game/scenes/LangList.h"
 #include "game/scenes/WindowsPrefab.h"
 #include "game/tiles/CreateImageTile.h"
+#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/TileBorders.h"
+#include "game/tiles/TileShuffle.h"
 
 namespace wordslice {
 namespace {
@@ -39,8 +38,8 @@ std::size_t GetHints::BeginHint() {
 
 void GetHints::start() {
   // A found word ends the slice hint that was helping with it.
-  if (MAINCreatorTiles* board = node().component<MAINCreatorTiles>()) {
-    board->wordFound.add(*this, [this](int) {
+  if (BoardModel* model = board.get()) {
+    model->wordFound.add(*this, [this](int) {
       setCaption(hintText, "");
       smalwhatWord = -1;
       manySlice = 0;
@@ -63,7 +62,6 @@ void GetHints::start() {
 }
 
 void GetHints::LookUp() {
-  creatorTiles = node().component<MAINCreatorTiles>();
   createImage = node().component<CreateImageTile>();
   windowsPrefab = node().component<WindowsPrefab>();
 }
@@ -94,9 +92,9 @@ bool GetHints::FullyRevealed(std::size_t lang, int w) const {
 
 std::vector<engine::Node*> GetHints::WordTiles(int w) const {
   std::vector<engine::Node*> tiles;
-  const MAINCreatorTiles* board = creatorTiles.get();
-  if (board == nullptr) return tiles;
-  for (const auto& tile : board->TilesContainer) {
+  const BoardModel* model = board.get();
+  if (model == nullptr) return tiles;
+  for (const auto& tile : model->TilesContainer) {
     if (engine::Node* n = tile.get()) {
       if (PrefabComponentTiles* c = PrefabComponentTiles::of(n);
           c != nullptr && c->indexbutton == w) {
@@ -115,7 +113,7 @@ void GetHints::Highlight(engine::Node& tile) {
 }
 
 void GetHints::GreyAll() {
-  if (const MAINCreatorTiles* board = creatorTiles.get()) greyBorders(board->TilesContainer);
+  if (const BoardModel* model = board.get()) greyBorders(model->TilesContainer);
 }
 
 void GetHints::AppendTextOf(engine::Node& tile) {

@@ -7,11 +7,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/persistence/SaveValue.h"
 
 namespace wordslice {
 
-class MAINCreatorTiles;
 class WindowsPrefab;
 class CreateImageTile;
 
@@ -26,6 +26,7 @@ class GetHints : public engine::Component {
 
   engine::Handle<engine::Node> transformChild;  // the container of the letter tiles
   engine::Handle<engine::Text> hintText;
+  engine::Handle<BoardModel> board;  // what the board shares, handed in by the scene
   // Set after every charge; the board then shows the coins from the save file.
   bool buyHint = false;
   // The current slice-hint word, -1 for none, and how many of its slices are shown.
@@ -79,7 +80,6 @@ class GetHints : public engine::Component {
 
   SaveValue newsaves;
   // The board's other components, looked up on its node at every hint.
-  engine::Handle<MAINCreatorTiles> creatorTiles;
   engine::Handle<WindowsPrefab> windowsPrefab;
   engine::Handle<CreateImageTile> createImage;
 };

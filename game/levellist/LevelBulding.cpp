@@ -124,7 +124,7 @@ void LevelBulding::NextbuttonOnClick() {
   if (CreateTextTile* text = createText.get()) text->ClearCreateText();
   if (CreateImageTile* photos = createImage.get()) photos->ClearCreateImage();
   CheckLevelProgress();
-  if (MAINCreatorTiles* board = creatorTiles.get()) board->TilesContainer.clear();
+  if (MAINCreatorTiles* board = creatorTiles.get()) board->model.TilesContainer.clear();
   destroyChildren(AllTilesContent);
   destroyChildren(AllImagesContent);
 }

@@ -9,9 +9,6 @@
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "game/board/MAINCreatorTiles.h"
-#include "game/board/PrefabComponentTiles.h"
-#include "game/board/TileBorders.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/levellist/LevelBulding.h"
@@ -20,6 +17,8 @@
 #include "game/scenes/LangList.h"
 #include "game/scenes/WindowsPrefab.h"
 #include "game/tiles/CreateTextTile.h"
+#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/TileBorders.h"
 #include "game/tiles/TileTemplate.h"
 
 namespace wordslice {
@@ -41,10 +40,9 @@ engine::Node* nodeOf(const engine::Handle<engine::Image>& image) {
 }  // namespace
 
 void CreateImageTile::start() {
-  creatorTiles = node().component<MAINCreatorTiles>();
   useTileSize(TileImage, TileImageBIG, TileImageSmall);
-  if (MAINCreatorTiles* board = creatorTiles.get()) {
-    board->wordFound.add(*this, [this](int) {
+  if (BoardModel* model = board.get()) {
+    model->wordFound.add(*this, [this](int) {
       usedHint = false;
       imIndex = -1;
     });
@@ -71,8 +69,8 @@ void CreateImageTile::ReadSprite() {
 
 void CreateImageTile::ImageInstantiate(int ind, const engine::SpritePtr& im) {
   engine::Node* parent = ParentImageTransform.get();
-  MAINCreatorTiles* board = creatorTiles.get();
-  if (parent == nullptr || !TileImage || board == nullptr) return;
+  BoardModel* model = board.get();
+  if (parent == nullptr || !TileImage || model == nullptr) return;
   engine::Node& tile = world().instantiate(TileImage, *parent);
   textTile = node().component<CreateTextTile>();
   if (engine::Node* count = tile.find("ImageInside/countWords")) {
@@ -92,7 +90,7 @@ void CreateImageTile::ImageInstantiate(int ind, const engine::SpritePtr& im) {
                                 component = engine::Handle<PrefabComponentTiles>(tileComponent),
                                 ind] { ImageClick(handle, component, ind); });
   }
-  board->TilesContainer.emplace_back(tile);
+  model->TilesContainer.emplace_back(tile);
   oneColorforImTile.emplace_back(tile);
 }
 
@@ -116,7 +114,7 @@ void CreateImageTile::ImageClick(const engine::Handle<engine::Node>& tile,
   if (WindowsPrefab* windows = windowsPrefab.get()) {
     windows->ShowWindow(windows->BIGImageWindow.get(), "BigImageWindowStart");
   }
-  if (const MAINCreatorTiles* board = creatorTiles.get()) greyBorders(board->TilesContainer);
+  if (const BoardModel* model = board.get()) greyBorders(model->TilesContainer);
   const std::vector<int>& hinted = newsaves.indexTakeHintSmall[lang];
   const bool hasHintRecord = std::find(hinted.begin(), hinted.end(), w) != hinted.end();
   photoSelected.invoke(w);

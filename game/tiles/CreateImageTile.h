@@ -10,11 +10,11 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Image.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/persistence/SaveValue.h"
 
 namespace wordslice {
 
-class MAINCreatorTiles;
 class WindowsPrefab;
 class CreateTextTile;
 class PrefabComponentTiles;
@@ -35,6 +35,7 @@ class CreateImageTile : public engine::Component {
   engine::Handle<engine::Image> podImage;              // marks the enlarged place
   bool usedHint = false;
   int returnIndexButton = 0;
+  engine::Handle<BoardModel> board;  // what the board shares, handed in by the scene
   engine::Handle<engine::Node> obj;  // the photo tapped last
   bool imageClickStart = false;      // gliding out to podImage
   bool imageClickEnd = false;        // gliding back to the photo
@@ -60,7 +61,6 @@ class CreateImageTile : public engine::Component {
                   const engine::Handle<PrefabComponentTiles>& tileComponent, int w);
 
   // The board's other components, looked up on its node.
-  engine::Handle<MAINCreatorTiles> creatorTiles;
   engine::Handle<WindowsPrefab> windowsPrefab;
   engine::Handle<CreateTextTile> textTile;
   SaveValue newsaves;

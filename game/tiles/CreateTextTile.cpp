@@ -7,8 +7,6 @@
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Button.h"
-#include "game/board/MAINCreatorTiles.h"
-#include "game/board/PrefabComponentTiles.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/levellist/LevelBulding.h"
@@ -19,6 +17,7 @@
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/tiles/DecoyDraw.h"
+#include "game/tiles/PrefabComponentTiles.h"
 #include "game/tiles/TileTemplate.h"
 #include "game/tools/ExportWords.h"
 
@@ -30,10 +29,9 @@ namespace text = engine::text;
 }  // namespace
 
 void CreateTextTile::start() {
-  creatorTiles = node().component<MAINCreatorTiles>();
   useTileSize(TileText, TileTextBIG, TileTextSmall);
-  if (MAINCreatorTiles* board = creatorTiles.get()) {
-    board->wordFound.add(*this, [this](int w) {
+  if (BoardModel* model = board.get()) {
+    model->wordFound.add(*this, [this](int w) {
       RetireWord(w);
       Tpreslice.clear();
       setCaption(field, "");
@@ -43,7 +41,7 @@ void CreateTextTile::start() {
 
 void CreateTextTile::RetireWord(int w) {
   if (w >= 0 && static_cast<std::size_t>(w) < Lname.size())
-    Lname[static_cast<std::size_t>(w)] = MAINCreatorTiles::kPlaceholder;
+    Lname[static_cast<std::size_t>(w)] = BoardModel::kPlaceholder;
 }
 
 void CreateTextTile::ReadText(const std::string& langkey) {
@@ -103,8 +101,8 @@ std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int st
 
 void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {
   engine::Node* parent = ParentTextTransform.get();
-  MAINCreatorTiles* board = creatorTiles.get();
-  if (parent == nullptr || !TileText || board == nullptr) return;
+  BoardModel* model = board.get();
+  if (parent == nullptr || !TileText || model == nullptr) return;
   engine::Node& tile = world().instantiate(TileText, *parent);
   if (auto* label = tile.componentInChildren<engine::Text>()) label->text = text::upper(chartext);
   auto* tileComponent = tile.componentInChildren<PrefabComponentTiles>();
@@ -114,7 +112,7 @@ void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {
                                 component = engine::Handle<PrefabComponentTiles>(tileComponent),
                                 chartext] { TileClick(handle, component, chartext); });
   }
-  board->TilesContainer.emplace_back(tile);
+  model->TilesContainer.emplace_back(tile);
 }
 
 void CreateTextTile::FalseText() {
@@ -169,8 +167,7 @@ void CreateTextTile::TileClick(const engine::Handle<engine::Node>& tile,
     if (label != nullptr) label->color = {1, 1, 1, 1};
     Tpreslice.push_back(slice);
     if (face != nullptr) {
-      face->color =
-          TranslateVariableText::color[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)];
+      face->color = TranslateVariableText::color[static_cast<std::size_t>(BoardModel::colorIndex)];
     }
     state->clickButton = true;
   }

@@ -8,17 +8,17 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Text.h"
+#include "game/boardmodel/BoardModel.h"
 
 namespace wordslice {
 
-class MAINCreatorTiles;
 class PrefabComponentTiles;
 
 // Reads the level's words, cuts them into two-letter tiles, adds the decoys,
 // and keeps the word field of the tiles the player selects.
 class CreateTextTile : public engine::Component {
  public:
-  engine::Handle<MAINCreatorTiles> creatorTiles;  // the board, found on its node
+  engine::Handle<BoardModel> board;  // what the board shares, handed in by the scene
   engine::Handle<engine::Node> ParentTextTransform;
   engine::Template TileText;  // in use; the normal size unless the tile size says otherwise
   engine::Template TileTextBIG;

@@ -41,7 +41,7 @@ TEST_F(WordFieldTest, TheFieldJoinsSelectedSlicesAndATapTakesTheFirstEqualOneOut
 
   auto* state = apple[1]->componentInChildren<PrefabComponentTiles>();
   EXPECT_TRUE(state->clickButton);
-  EXPECT_EQ(state->image->color, T::color[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)]);
+  EXPECT_EQ(state->image->color, T::color[static_cast<std::size_t>(BoardModel::colorIndex)]);
   EXPECT_EQ(state->tileText->color, (engine::Color{1, 1, 1, 1}));
   tapAll({apple[2], apple[2]});
   EXPECT_EQ(field(), "PLAP") << "two taps on a tile change nothing";
@@ -279,7 +279,7 @@ TEST_F(BoardTest, ALevelWithoutWordsInTheLanguageLeavesThePanelUpInRed) {
   engine::Node* panel = game->find(paths::kPleaseWait);
   panel->setActive(true);
   openLevel(2);
-  EXPECT_TRUE(board().TilesContainer.empty()) << "no words, no decoys, no photos";
+  EXPECT_TRUE(board().model.TilesContainer.empty()) << "no words, no decoys, no photos";
   game->runFor(1.0);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(panel->component<engine::Image>()->color, (engine::Color{1, 0, 0, 1}));
@@ -353,7 +353,7 @@ TEST_F(BoardTest, APhotoTapOpensTheZoomWhichGlidesOutAndBack) {
   EXPECT_TRUE(photos().imageClickStart);
   EXPECT_EQ(photos().obj.get(), photo);
   auto* border = photo->componentInChildren<PrefabComponentTiles>()->imBorder.get();
-  EXPECT_EQ(border->color, T::borderColor[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)]);
+  EXPECT_EQ(border->color, T::borderColor[static_cast<std::size_t>(BoardModel::colorIndex)]);
   EXPECT_EQ(photoOf(3)->componentInChildren<PrefabComponentTiles>()->imBorder->color,
             T::grayBorder);
 

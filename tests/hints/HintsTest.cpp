@@ -61,8 +61,7 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   auto border = [&](engine::Node* tile) {
     return tile->componentInChildren<PrefabComponentTiles>()->imBorder->color;
   };
-  const engine::Color level =
-      T::borderColor[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)];
+  const engine::Color level = T::borderColor[static_cast<std::size_t>(BoardModel::colorIndex)];
   EXPECT_EQ(border(tilesOf(2)[0]), level);
   EXPECT_EQ(border(tilesOf(2)[1]), T::grayBorder);
   EXPECT_EQ(border(photoOf(2)), level);

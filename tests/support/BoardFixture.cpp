@@ -51,7 +51,7 @@ engine::Node& BoardTest::grid() { return *board().scroll; }
 
 std::vector<engine::Node*> BoardTest::tilesOf(int word) {
   std::vector<engine::Node*> tiles;
-  for (const auto& tile : board().TilesContainer) {
+  for (const auto& tile : board().model.TilesContainer) {
     auto* c = tile->componentInChildren<PrefabComponentTiles>();
     if (c->indexbutton == word && tile->parent() == &grid()) tiles.push_back(tile.get());
   }
@@ -59,7 +59,7 @@ std::vector<engine::Node*> BoardTest::tilesOf(int word) {
 }
 
 engine::Node* BoardTest::photoOf(int word) {
-  for (const auto& tile : board().TilesContainer) {
+  for (const auto& tile : board().model.TilesContainer) {
     auto* c = tile->componentInChildren<PrefabComponentTiles>();
     if (c->indexbutton == word && tile->parent() != &grid()) return tile.get();
   }

@@ -17,7 +17,7 @@ void resetGameStatics() {
   PlayScene::sizeTiles = 0;
   Click::souStatus = false;
   CreateImageTile::imIndex = -1;
-  MAINCreatorTiles::colorIndex = 0;
+  BoardModel::colorIndex = 0;
   LevelBulding::indexT = 0;
   TranslateVariableText::LevelIndex = 0;
   TranslateVariableText::adInitializerCounter = 0;

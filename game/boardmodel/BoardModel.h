@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/scene/Node.h"
+
+namespace wordslice {
+
+// What the parts of the board share while a level is played: the tiles, the
+// level's palette index and the news of a found word. The board controller
+// owns it; the letter tiles, the photos and the hints read and change it here
+// rather than in one another.
+class BoardModel {
+ public:
+  // Stands in for a found word in the word list: lower-case Cyrillic, so that
+  // the upper-case word field never equals it.
+  static constexpr const char* kPlaceholder = "ррбрр";
+  static inline int colorIndex = 0;  // the palette entry of the level in play
+
+  // Every tile of the board in creation order: letter tiles word by word,
+  // decoys, photos. Shuffling changes only the order on screen.
+  std::vector<engine::Handle<engine::Node>> TilesContainer;
+  // Raised with the word number credited for a found word, once it is saved
+  // and its tiles are on their way out: the letter tiles, the photos and the
+  // hints each put their own selection and hint state back.
+  engine::Event<int> wordFound;
+};
+
+}  // namespace wordslice
