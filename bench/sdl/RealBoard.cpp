@@ -6,8 +6,8 @@
 #include "engine/scene/World.h"
 #include "engine/sdl/TtfTextMeasure.h"
 #include "game/board/MAINCreatorTiles.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levellist/LevelBulding.h"
 #include "game/tiles/CreateImageTile.h"
 #include "game/tiles/CreateTextTile.h"
 
@@ -45,7 +45,7 @@ void RealBoard::clearLevel() {
 
 void RealBoard::startLevel(int index) {
   TranslateVariableText::LevelIndex = index;
-  LevelBulding::indexT = index;
+  BoardModel::indexT = index;
   board().component<MAINCreatorTiles>()->StartLevel();
 }
 

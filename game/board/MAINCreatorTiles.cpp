@@ -8,11 +8,11 @@
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "game/ads/AdsManager.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/hints/GetHints.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levellist/LevelBulding.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
@@ -58,7 +58,7 @@ void MAINCreatorTiles::StartLevel() {
       // ended between the two saves): finish it now, or it could never be.
       CompleteLevel();
     } else if (WindowsPrefab* windows = windowsPrefab.get();
-               LevelBulding::indexT == 0 && windows != nullptr) {
+               BoardModel::indexT == 0 && windows != nullptr) {
       windows->ShowWindow(windows->reglamentwindow.get(), "reglamentwindow_anim");
     }
   }
@@ -172,7 +172,7 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
       photos != nullptr && photos->usedHint ? photos->returnIndexButton : static_cast<int>(i);
   BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
   newsaves.LoadSave();
-  newsaves.ChangeCoins(levelEntry(T::getCoinc, LevelBulding::indexT, 0));
+  newsaves.ChangeCoins(levelEntry(T::getCoinc, BoardModel::indexT, 0));
   newsaves.indexSolvedWords[lang].push_back(c);
   ++AC;
   LINEProgress();
@@ -215,7 +215,7 @@ std::vector<int> MAINCreatorTiles::foundWords() const {
 int MAINCreatorTiles::wordsToFind() const {
   const CreateTextTile* text = createText.get();
   const int words = text != nullptr ? static_cast<int>(text->Lname.size()) : 0;
-  const int wordCount = levelEntry(T::wordsInLevel, LevelBulding::indexT, -1);
+  const int wordCount = levelEntry(T::wordsInLevel, BoardModel::indexT, -1);
   return wordCount >= 0 ? std::min(wordCount, words) : words;
 }
 

@@ -18,6 +18,9 @@ class BoardModel {
   // the upper-case word field never equals it.
   static constexpr const char* kPlaceholder = "ррбрр";
   static inline int colorIndex = 0;  // the palette entry of the level in play
+  // The level index of the board, set by the level list together with
+  // TranslateVariableText::LevelIndex.
+  static inline int indexT = 0;
 
   // Every tile of the board in creation order: letter tiles word by word,
   // decoys, photos. Shuffling changes only the order on screen.

@@ -6,10 +6,10 @@
 #include "engine/anim/Animation.h"
 #include "engine/platform/Services.h"
 #include "engine/widgets/Button.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levellist/LevelBulding.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/WindowsPrefab.h"
 #include "game/tiles/CreateImageTile.h"
@@ -68,7 +68,7 @@ void GetHints::LookUp() {
 
 std::vector<int> GetHints::Candidates(
     std::initializer_list<const std::vector<int>*> excluded) const {
-  const int words = levelEntry(T::wordsInLevel, LevelBulding::indexT, 0);
+  const int words = levelEntry(T::wordsInLevel, BoardModel::indexT, 0);
   std::vector<int> whatValueNot(static_cast<std::size_t>(std::max(words, 0)));
   std::iota(whatValueNot.begin(), whatValueNot.end(), 0);
   for (const std::vector<int>* list : excluded) {

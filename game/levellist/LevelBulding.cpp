@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
 #include "game/board/MAINCreatorTiles.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/levellist/LevelContent.h"
@@ -104,7 +105,7 @@ void LevelBulding::OpenLevel(int a) {
   Click::ClickSou();
   T::LevelIndex = a;
   moveTo(LevelPanelCanvas, kAway);
-  indexT = a;
+  BoardModel::indexT = a;
   if (MAINCreatorTiles* board = creatorTiles.get()) board->StartLevel();
   if (activeLevelIndex != T::LevelIndex) {
     setActive(PleaseWaitPanel, true);

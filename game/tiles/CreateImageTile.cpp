@@ -9,9 +9,9 @@
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levellist/LevelBulding.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
@@ -64,7 +64,7 @@ void CreateImageTile::IMAGECreator() {
 }
 
 void CreateImageTile::ReadSprite() {
-  Limage = services().resources().spritesIn(levelFolder(LevelBulding::indexT) + "/image");
+  Limage = services().resources().spritesIn(levelFolder(BoardModel::indexT) + "/image");
 }
 
 void CreateImageTile::ImageInstantiate(int ind, const engine::SpritePtr& im) {

@@ -7,9 +7,9 @@
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Button.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levellist/LevelBulding.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/levelpack/WordList.h"
 #include "game/persistence/SaveValue.h"
@@ -74,8 +74,8 @@ void CreateTextTile::ReadText(const std::string& langkey) {
 }
 
 void CreateTextTile::ReadText(const std::string& indexLanguage, int /*x*/) {
-  Lname = exportWords(services().resources(), levelFolder(LevelBulding::indexT) + "/text",
-                      indexLanguage);
+  Lname =
+      exportWords(services().resources(), levelFolder(BoardModel::indexT) + "/text", indexLanguage);
   picturePlaces_.clear();
 }
 

@@ -6,8 +6,8 @@
 #include "app/scenes/NodePaths.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Text.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levellist/LevelBulding.h"
 #include "game/scenes/LangList.h"
 
 namespace paths = wordslice::app::paths;
@@ -33,7 +33,7 @@ void BoardTest::enterGame() { game->load(app::kGameScene); }
 
 void BoardTest::openLevel(int level) {
   TranslateVariableText::LevelIndex = level;
-  LevelBulding::indexT = level;
+  BoardModel::indexT = level;
   board().StartLevel();
   game->app().runFrames(1);
 }

@@ -1,8 +1,8 @@
 #include "tests/support/GameStatics.h"
 
 #include "game/board/MAINCreatorTiles.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levellist/LevelBulding.h"
 #include "game/persistence/SavesXMLLogic.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
@@ -18,7 +18,7 @@ void resetGameStatics() {
   Click::souStatus = false;
   CreateImageTile::imIndex = -1;
   BoardModel::colorIndex = 0;
-  LevelBulding::indexT = 0;
+  BoardModel::indexT = 0;
   TranslateVariableText::LevelIndex = 0;
   TranslateVariableText::adInitializerCounter = 0;
   TranslateVariableText::adInitializer = false;
