@@ -12,9 +12,9 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/board/MAINCreatorTiles.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/levellist/LevelBulding.h"
 #include "game/levellist/LevelContent.h"
-#include "game/tiles/CreateImageTile.h"
 #include "game/tiles/CreateTextTile.h"
 #include "game/tiles/PrefabComponentTiles.h"
 
@@ -107,7 +107,6 @@ bool Autoplayer::playBoard(engine::World& world) {
   engine::Node* boardNode = world.find(paths::kBoard);
   auto* board = boardNode->component<MAINCreatorTiles>();
   auto* letters = boardNode->component<CreateTextTile>();
-  auto* photos = boardNode->component<CreateImageTile>();
   engine::Node* grid = board->scroll.get();
   if (grid == nullptr || letters->field.empty()) return false;
   if (board->AC != lastSolvedCount_) {
@@ -122,7 +121,7 @@ bool Autoplayer::playBoard(engine::World& world) {
 
   // The word to spell: the one a word hint is on, else the first one left.
   int target = -1;
-  if (photos->usedHint) target = photos->returnIndexButton;
+  if (board->model.usedHint) target = board->model.returnIndexButton;
   for (std::size_t i = 0; target < 0 && i < letters->Lname.size(); ++i) {
     if (letters->Lname[i] != MAINCreatorTiles::kPlaceholder) target = static_cast<int>(i);
   }

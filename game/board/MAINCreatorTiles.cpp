@@ -166,10 +166,8 @@ void MAINCreatorTiles::update() {
 
 void MAINCreatorTiles::SolveWord(std::size_t i) {
   const std::size_t lang = LangList::language();
-  CreateImageTile* photos = createImage.get();
   // A word that a hint is helping with is credited to its own photo.
-  const int c =
-      photos != nullptr && photos->usedHint ? photos->returnIndexButton : static_cast<int>(i);
+  const int c = model.creditedWord(static_cast<int>(i));
   BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
   newsaves.LoadSave();
   newsaves.ChangeCoins(levelEntry(T::getCoinc, BoardModel::indexT, 0));
@@ -193,6 +191,7 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
     if (engine::Image* face = tc->image.get()) face->color = {1, 1, 1, 1};
     tc->clickButton = false;
   }
+  model.usedHint = false;
   model.wordFound.invoke(c);
   newsaves.LoadSave();
   if (AllWordsFound()) CompleteLevel();

@@ -25,9 +25,22 @@ class BoardModel {
   // Every tile of the board in creation order: letter tiles word by word,
   // decoys, photos. Shuffling changes only the order on screen.
   std::vector<engine::Handle<engine::Node>> TilesContainer;
+  // The word a hint is on: a word spelt while it is set is credited to it, so
+  // that a hinted word goes to its own photo.
+  bool usedHint = false;
+  int returnIndexButton = 0;
+
+  void hintWord(int w) {
+    usedHint = true;
+    returnIndexButton = w;
+  }
+  // The word number credited when the field spells word `spelt`.
+  int creditedWord(int spelt) const { return usedHint ? returnIndexButton : spelt; }
+
   // Raised with the word number credited for a found word, once it is saved
   // and its tiles are on their way out: the letter tiles, the photos and the
-  // hints each put their own selection and hint state back.
+  // hints each put their own selection and hint state back; the hint's word
+  // is already cleared.
   engine::Event<int> wordFound;
 };
 

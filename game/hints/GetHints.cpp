@@ -61,10 +61,7 @@ void GetHints::start() {
   }
 }
 
-void GetHints::LookUp() {
-  createImage = node().component<CreateImageTile>();
-  windowsPrefab = node().component<WindowsPrefab>();
-}
+void GetHints::LookUp() { windowsPrefab = node().component<WindowsPrefab>(); }
 
 std::vector<int> GetHints::Candidates(
     std::initializer_list<const std::vector<int>*> excluded) const {
@@ -282,10 +279,7 @@ void GetHints::RevealWord(const std::vector<engine::Node*>& tiles) {
 // as fully revealed, its counter at n - 1.
 void GetHints::ChargeWord(std::size_t lang, int w, int n) {
   newsaves.PlusCoins(T::bigHint, false);
-  if (CreateImageTile* photos = createImage.get()) {
-    photos->usedHint = true;
-    photos->returnIndexButton = w;
-  }
+  if (BoardModel* model = board.get()) model->hintWord(w);
   auto& recorded = newsaves.indexTakeHintSmall[lang];
   auto& counters = newsaves.iTHS[lang];
   const auto last = std::find(recorded.rbegin(), recorded.rend(), w);

@@ -13,7 +13,6 @@
 namespace wordslice {
 
 class WindowsPrefab;
-class CreateImageTile;
 
 // The hint panel's controller: the slice hint, the word hint and the shuffle.
 class GetHints : public engine::Component {
@@ -81,7 +80,6 @@ class GetHints : public engine::Component {
   SaveValue newsaves;
   // The board's other components, looked up on its node at every hint.
   engine::Handle<WindowsPrefab> windowsPrefab;
-  engine::Handle<CreateImageTile> createImage;
 };
 
 }  // namespace wordslice

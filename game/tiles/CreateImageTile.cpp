@@ -42,10 +42,7 @@ engine::Node* nodeOf(const engine::Handle<engine::Image>& image) {
 void CreateImageTile::start() {
   useTileSize(TileImage, TileImageBIG, TileImageSmall);
   if (BoardModel* model = board.get()) {
-    model->wordFound.add(*this, [this](int) {
-      usedHint = false;
-      imIndex = -1;
-    });
+    model->wordFound.add(*this, [](int) { imIndex = -1; });
   }
 }
 
@@ -130,11 +127,12 @@ void CreateImageTile::ImageClick(const engine::Handle<engine::Node>& tile,
   imageClickStart = true;
   obj = tile;
   position = t->worldPosition();
-  if (hasHintRecord) {
-    usedHint = true;
-    returnIndexButton = w;
-  } else {
-    usedHint = false;
+  if (BoardModel* model = board.get()) {
+    if (hasHintRecord) {
+      model->hintWord(w);
+    } else {
+      model->usedHint = false;
+    }
   }
 }
 

@@ -33,8 +33,6 @@ class CreateImageTile : public engine::Component {
   engine::Handle<engine::Image> BIGImageWindow;        // the travelling picture
   engine::Handle<engine::Image> BIGImageWindowSprite;  // the photo inside it
   engine::Handle<engine::Image> podImage;              // marks the enlarged place
-  bool usedHint = false;
-  int returnIndexButton = 0;
   engine::Handle<BoardModel> board;  // what the board shares, handed in by the scene
   engine::Handle<engine::Node> obj;  // the photo tapped last
   bool imageClickStart = false;      // gliding out to podImage

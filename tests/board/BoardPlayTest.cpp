@@ -227,13 +227,13 @@ TEST_F(BoardTest, FoundWordsOfTheRecordCountOnlyTheLevelsWordsOnce) {
 TEST_F(BoardTest, AWordHintInUseCreditsItsOwnWord) {
   enterGame();
   openLevel(0);
-  photos().usedHint = true;
-  photos().returnIndexButton = 5;
+  board().model.usedHint = true;
+  board().model.returnIndexButton = 5;
   solve(2);  // APPLE, while the hint is on SUN
   EXPECT_EQ(letters().Lname[5], MAINCreatorTiles::kPlaceholder);
   EXPECT_EQ(letters().Lname[2], "APPLE") << "still on the board, to be found later";
   EXPECT_EQ(stored().indexSolvedWords[0], std::vector<int>{5});
-  EXPECT_FALSE(photos().usedHint);
+  EXPECT_FALSE(board().model.usedHint);
   solve(2);
   EXPECT_EQ(stored().indexSolvedWords[0], (std::vector<int>{5, 2}));
 }

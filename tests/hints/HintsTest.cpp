@@ -88,8 +88,8 @@ TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
   tapPhoto(2);
   EXPECT_EQ(hintText(), "APPL");
   EXPECT_EQ(coins(), 1000 - 110) << "no charge for what was bought";
-  EXPECT_TRUE(photos().usedHint);
-  EXPECT_EQ(photos().returnIndexButton, 2);
+  EXPECT_TRUE(board().model.usedHint);
+  EXPECT_EQ(board().model.returnIndexButton, 2);
   EXPECT_EQ(hints().manySlice, 2);
   sliceHint();
   EXPECT_EQ(hintText(), "APPLE");
@@ -126,8 +126,8 @@ TEST_F(HintsTest, TheWordHintRevealsAWholeWordAndItsRestoreShowsAllOfIt) {
   EXPECT_EQ(stored().indexTakeHintSmall[0], Ints{2});
   EXPECT_EQ(stored().iTHS[0], Ints{3});
   EXPECT_EQ(stored().indexTakeHint[0], Ints{2});
-  EXPECT_TRUE(photos().usedHint);
-  EXPECT_EQ(photos().returnIndexButton, 2);
+  EXPECT_TRUE(board().model.usedHint);
+  EXPECT_EQ(board().model.returnIndexButton, 2);
   EXPECT_EQ(CreateImageTile::imIndex, -1);
 
   tapPhoto(2);
