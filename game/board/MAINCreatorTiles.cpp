@@ -148,9 +148,9 @@ void MAINCreatorTiles::LINEProgress() {
 // --------------------------------------------------------------- every frame
 
 void MAINCreatorTiles::update() {
-  if (GetHints* hints = get.get(); hints != nullptr && hints->buyHint) {
+  if (model.buyHint) {
     setCaption(CoinsCount, newsaves.LoadSaveCoins());
-    hints->buyHint = false;
+    model.buyHint = false;
   }
   if (CreateImageTile* photos = createImage.get()) {
     if (photos->imageClickStart) photos->ImageMoveStart();
@@ -192,6 +192,7 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
     tc->clickButton = false;
   }
   model.usedHint = false;
+  BoardModel::imIndex = -1;
   model.wordFound.invoke(c);
   newsaves.LoadSave();
   if (AllWordsFound()) CompleteLevel();

@@ -21,10 +21,15 @@ class BoardModel {
   // The level index of the board, set by the level list together with
   // TranslateVariableText::LevelIndex.
   static inline int indexT = 0;
+  // The word number of the selected photo; -1 when none is.
+  static inline int imIndex = -1;
 
   // Every tile of the board in creation order: letter tiles word by word,
   // decoys, photos. Shuffling changes only the order on screen.
   std::vector<engine::Handle<engine::Node>> TilesContainer;
+  // Set after every charge for a hint; the board then shows the coins from
+  // the save file.
+  bool buyHint = false;
   // The word a hint is on: a word spelt while it is set is credited to it, so
   // that a hinted word goes to its own photo.
   bool usedHint = false;
@@ -40,7 +45,7 @@ class BoardModel {
   // Raised with the word number credited for a found word, once it is saved
   // and its tiles are on their way out: the letter tiles, the photos and the
   // hints each put their own selection and hint state back; the hint's word
-  // is already cleared.
+  // and the selected photo are already cleared.
   engine::Event<int> wordFound;
 };
 

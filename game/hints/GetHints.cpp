@@ -130,7 +130,7 @@ bool GetHints::NoTilesFor(int w, std::size_t tiles) {
 void GetHints::ClearCurrentWord() {
   smalwhatWord = -1;
   manySlice = 0;
-  CreateImageTile::imIndex = -1;
+  BoardModel::imIndex = -1;
 }
 
 // --------------------------------------------------------------- the slice hint
@@ -181,8 +181,8 @@ bool GetHints::ChooseSliceWord(std::size_t lang, int solved, bool notBuy) {
     return false;
   }
   if (smalwhatWord == -1) {
-    if (CreateImageTile::imIndex != -1) {
-      smalwhatWord = CreateImageTile::imIndex;
+    if (BoardModel::imIndex != -1) {
+      smalwhatWord = BoardModel::imIndex;
     } else if (!candidates.empty()) {
       smalwhatWord = Draw(candidates);
     }
@@ -211,7 +211,7 @@ void GetHints::ChargeSlice(std::size_t lang, bool fullyRevealed, int n) {
     newsaves.indexTakeHintSmall[lang].push_back(smalwhatWord);
     newsaves.iTHS[lang].push_back(0);
     newsaves.ValueSave();
-    buyHint = true;
+    if (BoardModel* model = board.get()) model->buyHint = true;
   } else if (manySlice > 0 && manySlice < n) {
     newsaves.LoadSave();
     auto& counters = newsaves.iTHS[lang];
@@ -221,7 +221,7 @@ void GetHints::ChargeSlice(std::size_t lang, bool fullyRevealed, int n) {
     }
     newsaves.PlusCoins(T::smallHint, false);
     newsaves.ValueSave();
-    buyHint = true;
+    if (BoardModel* model = board.get()) model->buyHint = true;
   }
 }
 
@@ -262,8 +262,8 @@ std::optional<int> GetHints::ChooseWholeWord(std::size_t lang, int solved) {
     services().log().info(kNothingLeft);
     return std::nullopt;
   }
-  if (solved == -1 && CreateImageTile::imIndex == -1) return Draw(candidates);
-  return CreateImageTile::imIndex;
+  if (solved == -1 && BoardModel::imIndex == -1) return Draw(candidates);
+  return BoardModel::imIndex;
 }
 
 // The other tiles grey, the word's own tiles highlighted: its slices, then its photo.
@@ -292,7 +292,7 @@ void GetHints::ChargeWord(std::size_t lang, int w, int n) {
   }
   newsaves.indexTakeHint[lang].push_back(w);
   newsaves.ValueSave();
-  buyHint = true;
+  if (BoardModel* model = board.get()) model->buyHint = true;
 }
 
 // --------------------------------------------------------------- the shuffle

@@ -26,8 +26,6 @@ class GetHints : public engine::Component {
   engine::Handle<engine::Node> transformChild;  // the container of the letter tiles
   engine::Handle<engine::Text> hintText;
   engine::Handle<BoardModel> board;  // what the board shares, handed in by the scene
-  // Set after every charge; the board then shows the coins from the save file.
-  bool buyHint = false;
   // The current slice-hint word, -1 for none, and how many of its slices are shown.
   int smalwhatWord = -1;
   int manySlice = 0;

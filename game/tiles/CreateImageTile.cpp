@@ -39,12 +39,7 @@ engine::Node* nodeOf(const engine::Handle<engine::Image>& image) {
 
 }  // namespace
 
-void CreateImageTile::start() {
-  useTileSize(TileImage, TileImageBIG, TileImageSmall);
-  if (BoardModel* model = board.get()) {
-    model->wordFound.add(*this, [](int) { imIndex = -1; });
-  }
-}
+void CreateImageTile::start() { useTileSize(TileImage, TileImageBIG, TileImageSmall); }
 
 void CreateImageTile::IMAGECreator() {
   ReadSprite();
@@ -100,7 +95,7 @@ void CreateImageTile::ImageClick(const engine::Handle<engine::Node>& tile,
 
   if (auto* anim = t->component<engine::Animation>()) anim->play("ImageTile1");
   Click::ClickSou();
-  imIndex = w;
+  BoardModel::imIndex = w;
   if (engine::Image* shown = BIGImageWindowSprite.get()) {
     engine::Image* face = photo->image.get();
     shown->sprite = face != nullptr ? face->sprite : nullptr;
@@ -177,7 +172,7 @@ void CreateImageTile::ImageMoveEnd() {
 }
 
 void CreateImageTile::ClearCreateImage() {
-  imIndex = -1;
+  BoardModel::imIndex = -1;
   Limage.clear();
   oneColorforImTile.clear();
 }

@@ -23,9 +23,6 @@ class PrefabComponentTiles;
 // that a tap on a photo opens.
 class CreateImageTile : public engine::Component {
  public:
-  // The word number of the selected photo; -1 when none is.
-  static inline int imIndex = -1;
-
   engine::Handle<engine::Node> ParentImageTransform;
   engine::Template TileImage;  // in use; the normal size unless the tile size says otherwise
   engine::Template TileImageBIG;

@@ -342,7 +342,7 @@ TEST_F(BoardTest, APhotoTapOpensTheZoomWhichGlidesOutAndBack) {
   openLevel(0);
   engine::Node* photo = photoOf(4);
   ASSERT_TRUE(game->app().tap(*photo, 0));  // a frame of no time: the picture stays on the tile
-  EXPECT_EQ(CreateImageTile::imIndex, 4);
+  EXPECT_EQ(BoardModel::imIndex, 4);
   EXPECT_TRUE(active(paths::kZoomWindow));
   engine::Node* picture = game->find(paths::kZoomPicture);
   engine::Node* target = game->find(paths::kZoomTarget);

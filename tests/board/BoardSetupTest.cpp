@@ -185,7 +185,7 @@ TEST_F(SlicingTest, WordsAreCutIntoTwoLetterSlicesByCodePoints) {
   EXPECT_EQ(labels(4), (V{"IC", "E ", "TE", "A"}));
   EXPECT_EQ(labels(5), (V{"ДО", "МИ", "К"}));
   EXPECT_EQ(labels(6), (V{"TR", "EE"})) << "an equal word has tiles of its own";
-  EXPECT_EQ(photos().imIndex, -1);
+  EXPECT_EQ(BoardModel::imIndex, -1);
   int photosMade = 0;
   for (int w = 0; w < 9; ++w) photosMade += photoOf(w) != nullptr ? 1 : 0;
   EXPECT_EQ(photosMade, 7) << "nine pictures for seven words make seven photos";

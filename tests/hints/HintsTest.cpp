@@ -76,7 +76,7 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   EXPECT_EQ(stored().iTHS[0], Ints{2});
   EXPECT_EQ(stored().indexTakeHint[0], Ints{2}) << "fully revealed";
   EXPECT_EQ(hints().smalwhatWord, -1);
-  EXPECT_EQ(CreateImageTile::imIndex, -1);
+  EXPECT_EQ(BoardModel::imIndex, -1);
 }
 
 TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
@@ -99,7 +99,7 @@ TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
   EXPECT_EQ(hintText(), "APPLE");
   EXPECT_EQ(stored().indexTakeHint[0], (Ints{2, 2}));
   EXPECT_EQ(hints().smalwhatWord, -1);
-  EXPECT_EQ(CreateImageTile::imIndex, -1) << "although its border is coloured";
+  EXPECT_EQ(BoardModel::imIndex, -1) << "although its border is coloured";
 }
 
 TEST_F(HintsTest, HintsSurviveARestart) {
@@ -128,7 +128,7 @@ TEST_F(HintsTest, TheWordHintRevealsAWholeWordAndItsRestoreShowsAllOfIt) {
   EXPECT_EQ(stored().indexTakeHint[0], Ints{2});
   EXPECT_TRUE(board().model.usedHint);
   EXPECT_EQ(board().model.returnIndexButton, 2);
-  EXPECT_EQ(CreateImageTile::imIndex, -1);
+  EXPECT_EQ(BoardModel::imIndex, -1);
 
   tapPhoto(2);
   EXPECT_EQ(hintText(), "APPLE5");
@@ -258,14 +258,14 @@ class ShortLevelHintsTest : public HintsTest {
 
 TEST_F(ShortLevelHintsTest, AHintForAWordWithoutTilesChangesNothing) {
   open();
-  CreateImageTile::imIndex = 7;  // a photo that is not on the board
+  BoardModel::imIndex = 7;  // a photo that is not on the board
   sliceHint();
   wordHint();
   EXPECT_EQ(coins(), 1000);
   EXPECT_TRUE(stored().indexTakeHintSmall[0].empty());
   EXPECT_EQ(hints().smalwhatWord, -1);
   EXPECT_TRUE(game->app().logged(engine::LogLevel::Info, "no tile on the board for hint word 7"));
-  CreateImageTile::imIndex = -1;
+  BoardModel::imIndex = -1;
   sliceHint(0);  // the only word with tiles
   EXPECT_EQ(hintText(), "AB");
 }

@@ -16,7 +16,7 @@ void resetGameStatics() {
   LangList::translate = 0;
   PlayScene::sizeTiles = 0;
   Click::souStatus = false;
-  CreateImageTile::imIndex = -1;
+  BoardModel::imIndex = -1;
   BoardModel::colorIndex = 0;
   BoardModel::indexT = 0;
   TranslateVariableText::LevelIndex = 0;
