@@ -8,7 +8,7 @@
 #include "app/scenes/Scenes.h"
 #include "engine/ads/LocalAdNetwork.h"
 #include "engine/input/HitTest.h"
-#include "game/levels/LevelPack.h"
+#include "game/levelpack/LevelPack.h"
 #include "game/persistence/SavesXMLLogic.h"
 
 namespace wordslice::app {

@@ -3,14 +3,22 @@
 #include "app/GameName.h"
 #include "game/ads/HouseAdTexts.h"
 #include "game/ads/VideoReward.h"
+#include "game/levelpack/LevelPack.h"
 
 namespace wordslice::app {
+namespace {
+
+// The house ads show the first picture of the pack's first level, which the
+// pack checker asks of every pack; the ad network names no file of its own.
+std::string houseAdPicture() { return levelFolder(0) + "/image/01.png"; }
+
+}  // namespace
 
 engine::ads::LocalAdConfig houseAdConfig() {
   return {.loadSeconds = 3,
           .videoSeconds = 6,
           .title = kGameTitle,
-          .picture = "level_0/image/01.png",
+          .picture = houseAdPicture(),
           .rewardAmount = kVideoReward,
           .rewardName = "coins",
           .bannerText = houseAdBannerText};

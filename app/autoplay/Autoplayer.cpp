@@ -12,11 +12,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/board/MAINCreatorTiles.h"
-#include "game/board/PrefabComponentTiles.h"
-#include "game/level/CreateImageTile.h"
-#include "game/level/CreateTextTile.h"
-#include "game/levels/LevelBulding.h"
-#include "game/levels/LevelContent.h"
+#include "game/boardmodel/BoardModel.h"
+#include "game/levellist/LevelBulding.h"
+#include "game/levellist/LevelContent.h"
+#include "game/tiles/CreateTextTile.h"
+#include "game/tiles/PrefabComponentTiles.h"
 
 namespace wordslice::app {
 namespace {
@@ -107,7 +107,6 @@ bool Autoplayer::playBoard(engine::World& world) {
   engine::Node* boardNode = world.find(paths::kBoard);
   auto* board = boardNode->component<MAINCreatorTiles>();
   auto* letters = boardNode->component<CreateTextTile>();
-  auto* photos = boardNode->component<CreateImageTile>();
   engine::Node* grid = board->scroll.get();
   if (grid == nullptr || letters->field.empty()) return false;
   if (board->AC != lastSolvedCount_) {
@@ -122,13 +121,13 @@ bool Autoplayer::playBoard(engine::World& world) {
 
   // The word to spell: the one a word hint is on, else the first one left.
   int target = -1;
-  if (photos->usedHint) target = photos->returnIndexButton;
+  if (board->model.usedHint) target = board->model.returnIndexButton;
   for (std::size_t i = 0; target < 0 && i < letters->Lname.size(); ++i) {
     if (letters->Lname[i] != MAINCreatorTiles::kPlaceholder) target = static_cast<int>(i);
   }
   if (target < 0) return false;
   std::vector<engine::Node*> tiles;
-  for (const auto& handle : board->TilesContainer) {
+  for (const auto& handle : board->model.TilesContainer) {
     engine::Node* t = handle.get();
     if (t != nullptr && t->parent() == grid && tileOf(*t)->indexbutton == target)
       tiles.push_back(t);
@@ -147,7 +146,7 @@ bool Autoplayer::playBoard(engine::World& world) {
         }
         break;
       case 1:
-        for (const auto& handle : board->TilesContainer) {
+        for (const auto& handle : board->model.TilesContainer) {
           engine::Node* t = handle.get();
           if (t != nullptr && t->parent() != grid && interactable(*t)) return tap(world, t);
         }

@@ -7,7 +7,7 @@
 #include "app/Version.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/PictureDecoder.h"
-#include "game/levels/PackCheck.h"
+#include "game/levelpack/PackCheck.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/Style.h"
 #include "engine/widgets/Button.h"
-#include "game/board/PrefabComponentTiles.h"
 #include "game/lang/TranslateVariableText.h"
+#include "game/tiles/PrefabComponentTiles.h"
 
 namespace wordslice::app {
 namespace {

@@ -21,10 +21,7 @@
 #include "game/board/MAINCreatorTiles.h"
 #include "game/hints/GetHints.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/CreateImageTile.h"
-#include "game/level/CreateTextTile.h"
-#include "game/level/ImageSizeAnim.h"
-#include "game/levels/LevelBulding.h"
+#include "game/levellist/LevelBulding.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/ExitWindows.h"
 #include "game/scenes/LoadScene.h"
@@ -35,6 +32,9 @@
 #include "game/scenes/SoundClass.h"
 #include "game/scenes/TextVictory.h"
 #include "game/scenes/WindowsPrefab.h"
+#include "game/tiles/CreateImageTile.h"
+#include "game/tiles/CreateTextTile.h"
+#include "game/tiles/ImageSizeAnim.h"
 
 namespace wordslice::app {
 namespace {
@@ -266,7 +266,11 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   auto& sound = board.addComponent<SoundClass>();
   auto& ender = board.addComponent<ImageSizeAnim>();
   main.adsManager = ads;
-  ads.mainLogic = main;
+  const engine::Handle<BoardModel> model(main.model, main);
+  letters.board = model;
+  photos.board = model;
+  hints.board = model;
+  ads.videoRewardPaid.add(main, [&main] { main.ShowCoins(); });
 
   Node& back = topBar(board, main);
 

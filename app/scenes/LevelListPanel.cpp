@@ -12,9 +12,9 @@
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
-#include "game/levels/LevelBulding.h"
-#include "game/levels/LevelContent.h"
-#include "game/levels/LevelPack.h"
+#include "game/levellist/LevelBulding.h"
+#include "game/levellist/LevelContent.h"
+#include "game/levelpack/LevelPack.h"
 
 namespace wordslice::app {
 namespace {

@@ -17,8 +17,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levels/LevelBulding.h"
-#include "game/levels/LevelContent.h"
+#include "game/levellist/LevelBulding.h"
+#include "game/levellist/LevelContent.h"
 #include "game/persistence/SaveValue.h"
 
 namespace bench_game {

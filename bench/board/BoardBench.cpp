@@ -7,8 +7,8 @@
 
 #include "bench/board/BenchGame.h"
 #include "game/board/MAINCreatorTiles.h"
-#include "game/level/CreateImageTile.h"
-#include "game/level/CreateTextTile.h"
+#include "game/tiles/CreateImageTile.h"
+#include "game/tiles/CreateTextTile.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void BM_StartLevel(benchmark::State& state) {
   auto& photos = *board.component<CreateImageTile>();
   for (auto _ : state) {
     state.PauseTiming();
-    for (const auto& tile : main.TilesContainer) {
+    for (const auto& tile : main.model.TilesContainer) {
       if (tile) tile->destroy();
     }
     letters.ClearCreateText();
@@ -35,7 +35,7 @@ void BM_StartLevel(benchmark::State& state) {
     state.ResumeTiming();
     main.StartLevel();
   }
-  state.counters["tiles"] = static_cast<double>(main.TilesContainer.size());
+  state.counters["tiles"] = static_cast<double>(main.model.TilesContainer.size());
 }
 BENCHMARK(BM_StartLevel)->Unit(benchmark::kMicrosecond);
 

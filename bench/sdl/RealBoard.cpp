@@ -6,10 +6,10 @@
 #include "engine/scene/World.h"
 #include "engine/sdl/TtfTextMeasure.h"
 #include "game/board/MAINCreatorTiles.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/CreateImageTile.h"
-#include "game/level/CreateTextTile.h"
-#include "game/levels/LevelBulding.h"
+#include "game/tiles/CreateImageTile.h"
+#include "game/tiles/CreateTextTile.h"
 
 namespace sdl_bench {
 
@@ -34,7 +34,7 @@ void RealBoard::openLevel(int index) {
 
 void RealBoard::clearLevel() {
   auto& main = *board().component<MAINCreatorTiles>();
-  for (const auto& tile : main.TilesContainer) {
+  for (const auto& tile : main.model.TilesContainer) {
     if (tile) tile->destroy();
   }
   board().component<CreateTextTile>()->ClearCreateText();
@@ -45,16 +45,16 @@ void RealBoard::clearLevel() {
 
 void RealBoard::startLevel(int index) {
   TranslateVariableText::LevelIndex = index;
-  LevelBulding::indexT = index;
+  BoardModel::indexT = index;
   board().component<MAINCreatorTiles>()->StartLevel();
 }
 
 engine::Node& RealBoard::firstTile() {
   auto& main = *board().component<MAINCreatorTiles>();
-  for (const auto& tile : main.TilesContainer) {
+  for (const auto& tile : main.model.TilesContainer) {
     if (tile && tile->parent() == main.scroll.get()) return *tile;
   }
-  return *main.TilesContainer.front();
+  return *main.model.TilesContainer.front();
 }
 
 const engine::DrawList& RealBoard::drawList() {

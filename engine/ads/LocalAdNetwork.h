@@ -15,7 +15,8 @@ class World;
 
 namespace engine::ads {
 
-// What the house ads show and pay; the game hands in its own name and reward.
+// What the house ads show and pay; the game hands in its own name, picture and
+// reward.
 struct LocalAdConfig {
   double loadSeconds = 3;   // from initialise, or from the end of a showing, to loaded
   double videoSeconds = 6;  // how long the rewarded video runs

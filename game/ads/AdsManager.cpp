@@ -3,7 +3,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/platform/Services.h"
 #include "game/ads/VideoReward.h"
-#include "game/board/MAINCreatorTiles.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/persistence/SaveValue.h"
@@ -73,10 +72,7 @@ void AdsManager::HideVideoButton() {
 
 void AdsManager::GetCoins() {
   PayVideoReward();
-  if (MAINCreatorTiles* board = mainLogic.get()) {
-    SaveValue shown;
-    setCaption(board->CoinsCount, shown.LoadSaveCoins());
-  }
+  videoRewardPaid.invoke();
 }
 
 void AdsManager::onBannerLoaded(int /*height*/, bool /*isPrecache*/) { GuardedShow(ad_banner); }

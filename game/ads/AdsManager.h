@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/platform/AdSdk.h"
 #include "engine/routine/Routine.h"
@@ -10,8 +11,6 @@
 #include "game/ads/VideoReward.h"
 
 namespace wordslice {
-
-class MAINCreatorTiles;
 
 // The game's one point of contact with the advertising network: the banner
 // while a level is open, an interstitial when the board asks, and a rewarded
@@ -24,7 +23,9 @@ class AdsManager : public engine::Component,
   static constexpr int kReward = kVideoReward;
   static constexpr float kVideoButtonDelay = 15;
 
-  engine::Handle<MAINCreatorTiles> mainLogic;
+  // Raised once a watched video's coins are in the save file, for whoever
+  // shows the balance.
+  engine::Event<> videoRewardPaid;
   engine::Handle<engine::Node> adsButton;  // the rewarded-video button
   std::string adAppKey;                    // a setting; never logged or shown
   const int ad_banner = engine::ads::Banner;

@@ -8,20 +8,20 @@
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "game/ads/AdsManager.h"
-#include "game/board/PrefabComponentTiles.h"
-#include "game/board/TileShuffle.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/hints/GetHints.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/CreateImageTile.h"
-#include "game/level/CreateTextTile.h"
-#include "game/levels/LevelBulding.h"
-#include "game/levels/LevelPack.h"
+#include "game/levelpack/LevelPack.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/SoundClass.h"
 #include "game/scenes/WindowsPrefab.h"
+#include "game/tiles/CreateImageTile.h"
+#include "game/tiles/CreateTextTile.h"
+#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/TileShuffle.h"
 
 namespace wordslice {
 namespace {
@@ -36,6 +36,11 @@ void MAINCreatorTiles::start() {
   createText = node().component<CreateTextTile>();
   createImage = node().component<CreateImageTile>();
   windowsPrefab = node().component<WindowsPrefab>();
+}
+
+void MAINCreatorTiles::ShowCoins() {
+  SaveValue shown;
+  setCaption(CoinsCount, shown.LoadSaveCoins());
 }
 
 void MAINCreatorTiles::onDestroy() {
@@ -53,11 +58,11 @@ void MAINCreatorTiles::StartLevel() {
       // ended between the two saves): finish it now, or it could never be.
       CompleteLevel();
     } else if (WindowsPrefab* windows = windowsPrefab.get();
-               LevelBulding::indexT == 0 && windows != nullptr) {
+               BoardModel::indexT == 0 && windows != nullptr) {
       windows->ShowWindow(windows->reglamentwindow.get(), "reglamentwindow_anim");
     }
   }
-  if (TilesContainer.empty()) {
+  if (model.TilesContainer.empty()) {
     // Nothing to play: the panel stays, tinted red.
     engine::Node* panel = PleaseWaitPanel.get();
     if (auto* image = panel != nullptr ? panel->componentInChildren<engine::Image>() : nullptr) {
@@ -91,8 +96,8 @@ void MAINCreatorTiles::StartCreate() {
   }
   ++builds_;
   newsaves.LoadSave();
-  TilesContainer.clear();
-  colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
+  model.TilesContainer.clear();
+  BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
   CreateTextTile* text = createText.get();
   if (text != nullptr) text->TEXTCreator();
   if (CreateImageTile* photos = createImage.get()) photos->IMAGECreator();
@@ -108,11 +113,11 @@ void MAINCreatorTiles::StartCreate() {
                              "found before; they do not count");
   }
   for (int s : solved) {
-    for (const auto& tile : TilesContainer) {
+    for (const auto& tile : model.TilesContainer) {
       if (auto* c = PrefabComponentTiles::of(tile.get()); c != nullptr && c->indexbutton == s)
         tile->setActive(false);
     }
-    if (text != nullptr) text->Lname[static_cast<std::size_t>(s)] = kPlaceholder;
+    if (text != nullptr) text->RetireWord(s);
   }
   ContentShuffle();
   StartAnimationTile();
@@ -126,7 +131,7 @@ void MAINCreatorTiles::ContentShuffle() {
 }
 
 void MAINCreatorTiles::StartAnimationTile() {
-  for (const auto& tile : TilesContainer) {
+  for (const auto& tile : model.TilesContainer) {
     PrefabComponentTiles* c = PrefabComponentTiles::of(tile.get());
     engine::Animation* anim = firstAnimation(tile.get());
     if (c != nullptr && anim != nullptr) anim->play(c->animListName[0]);
@@ -143,9 +148,9 @@ void MAINCreatorTiles::LINEProgress() {
 // --------------------------------------------------------------- every frame
 
 void MAINCreatorTiles::update() {
-  if (GetHints* hints = get.get(); hints != nullptr && hints->buyHint) {
+  if (model.buyHint) {
     setCaption(CoinsCount, newsaves.LoadSaveCoins());
-    hints->buyHint = false;
+    model.buyHint = false;
   }
   if (CreateImageTile* photos = createImage.get()) {
     if (photos->imageClickStart) photos->ImageMoveStart();
@@ -155,19 +160,17 @@ void MAINCreatorTiles::update() {
   if (text == nullptr || text->field.empty()) return;
   // Solving empties the field, so only an empty entry can match after a match.
   for (std::size_t i = 0; i < text->Lname.size(); ++i) {
-    if (text->Lname[i] == text->field->text) SolveWord(*text, i);
+    if (text->Lname[i] == text->field->text) SolveWord(i);
   }
 }
 
-void MAINCreatorTiles::SolveWord(CreateTextTile& text, std::size_t i) {
+void MAINCreatorTiles::SolveWord(std::size_t i) {
   const std::size_t lang = LangList::language();
-  CreateImageTile* photos = createImage.get();
   // A word that a hint is helping with is credited to its own photo.
-  const int c =
-      photos != nullptr && photos->usedHint ? photos->returnIndexButton : static_cast<int>(i);
-  colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
+  const int c = model.creditedWord(static_cast<int>(i));
+  BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
   newsaves.LoadSave();
-  newsaves.ChangeCoins(levelEntry(T::getCoinc, LevelBulding::indexT, 0));
+  newsaves.ChangeCoins(levelEntry(T::getCoinc, BoardModel::indexT, 0));
   newsaves.indexSolvedWords[lang].push_back(c);
   ++AC;
   LINEProgress();
@@ -175,7 +178,7 @@ void MAINCreatorTiles::SolveWord(CreateTextTile& text, std::size_t i) {
   newsaves.ValueSave();
   setCaption(CoinsCount, newsaves.LoadSaveCoins());
 
-  for (const auto& tile : TilesContainer) {
+  for (const auto& tile : model.TilesContainer) {
     PrefabComponentTiles* tc = PrefabComponentTiles::of(tile.get());
     prefabComponent = tc;
     if (tc == nullptr) continue;
@@ -188,18 +191,9 @@ void MAINCreatorTiles::SolveWord(CreateTextTile& text, std::size_t i) {
     if (engine::Image* face = tc->image.get()) face->color = {1, 1, 1, 1};
     tc->clickButton = false;
   }
-  if (c >= 0 && static_cast<std::size_t>(c) < text.Lname.size()) {
-    text.Lname[static_cast<std::size_t>(c)] = kPlaceholder;
-  }
-  if (photos != nullptr) photos->usedHint = false;
-  text.Tpreslice.clear();
-  setCaption(text.field, "");
-  CreateImageTile::imIndex = -1;
-  if (GetHints* hints = get.get()) {
-    setCaption(hints->hintText, "");
-    hints->smalwhatWord = -1;
-    hints->manySlice = 0;
-  }
+  model.usedHint = false;
+  BoardModel::imIndex = -1;
+  model.wordFound.invoke(c);
   newsaves.LoadSave();
   if (AllWordsFound()) CompleteLevel();
 }
@@ -221,7 +215,7 @@ std::vector<int> MAINCreatorTiles::foundWords() const {
 int MAINCreatorTiles::wordsToFind() const {
   const CreateTextTile* text = createText.get();
   const int words = text != nullptr ? static_cast<int>(text->Lname.size()) : 0;
-  const int wordCount = levelEntry(T::wordsInLevel, LevelBulding::indexT, -1);
+  const int wordCount = levelEntry(T::wordsInLevel, BoardModel::indexT, -1);
   return wordCount >= 0 ? std::min(wordCount, words) : words;
 }
 

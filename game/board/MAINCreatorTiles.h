@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/persistence/SaveValue.h"
 
 namespace wordslice {
@@ -24,11 +25,11 @@ class WindowsPrefab;
 // frame, and finishes the level.
 class MAINCreatorTiles : public engine::Component {
  public:
-  // Stands in for a found word in Lname: lower-case Cyrillic, so that the
-  // upper-case word field never equals it.
-  static constexpr const char* kPlaceholder = "ррбрр";
+  static constexpr const char* kPlaceholder = BoardModel::kPlaceholder;
 
   int AC = 0;  // found words of the level in play
+  // What the letter tiles, the photos and the hints share with the board.
+  BoardModel model;
   // The board's other components, found on its node when it starts.
   engine::Handle<GetHints> get;
   engine::Handle<SoundClass> sou;
@@ -38,10 +39,6 @@ class MAINCreatorTiles : public engine::Component {
   engine::Handle<PrefabComponentTiles> prefabComponent;
   engine::Handle<AdsManager> adsManager;
   SaveValue newsaves;
-  // Every tile of the board in creation order: letter tiles word by word,
-  // decoys, photos. Shuffling changes only the order on screen.
-  std::vector<engine::Handle<engine::Node>> TilesContainer;
-  static inline int colorIndex = 0;
   int activeLevelIndex = -1;
   engine::Handle<engine::Node> PleaseWaitPanel;
   engine::Handle<engine::Text> lineProgress;
@@ -54,6 +51,8 @@ class MAINCreatorTiles : public engine::Component {
   void StartLevel();
   // Mixes the on-screen order of the letter tiles.
   void ContentShuffle();
+  // Shows the balance in the save file, after coins were paid from elsewhere.
+  void ShowCoins();
 
  protected:
   void start() override;
@@ -64,7 +63,7 @@ class MAINCreatorTiles : public engine::Component {
   void StartCreate();
   void StartAnimationTile();
   void LINEProgress();
-  void SolveWord(CreateTextTile& text, std::size_t i);
+  void SolveWord(std::size_t i);
   // The words of the level that the record as last loaded holds as found,
   // each once; entries that name no word of the level are left out.
   std::vector<int> foundWords() const;

@@ -6,17 +6,16 @@
 #include "engine/anim/Animation.h"
 #include "engine/platform/Services.h"
 #include "engine/widgets/Button.h"
-#include "game/board/MAINCreatorTiles.h"
-#include "game/board/PrefabComponentTiles.h"
-#include "game/board/TileBorders.h"
-#include "game/board/TileShuffle.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/CreateImageTile.h"
-#include "game/levels/LevelBulding.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/WindowsPrefab.h"
+#include "game/tiles/CreateImageTile.h"
+#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/TileBorders.h"
+#include "game/tiles/TileShuffle.h"
 
 namespace wordslice {
 namespace {
@@ -37,15 +36,36 @@ std::size_t GetHints::BeginHint() {
   return LangList::language();
 }
 
-void GetHints::LookUp() {
-  creatorTiles = node().component<MAINCreatorTiles>();
-  createImage = node().component<CreateImageTile>();
-  windowsPrefab = node().component<WindowsPrefab>();
+void GetHints::start() {
+  // A found word ends the slice hint that was helping with it.
+  if (BoardModel* model = board.get()) {
+    model->wordFound.add(*this, [this](int) {
+      setCaption(hintText, "");
+      smalwhatWord = -1;
+      manySlice = 0;
+    });
+  }
+  if (CreateImageTile* photos = node().component<CreateImageTile>()) {
+    photos->photoSelected.add(*this, [this](int w) {
+      smalwhatWord = -1;
+      manySlice = 0;
+      setCaption(hintText, "");
+      SaveValue record;
+      record.LoadSave();
+      // Each entry restores once; the restore may save anew, so the list is copied.
+      const std::vector<int> hinted = record.indexTakeHintSmall[LangList::language()];
+      for (int entry : hinted) {
+        if (entry == w) BuySmallHint(w, true);
+      }
+    });
+  }
 }
+
+void GetHints::LookUp() { windowsPrefab = node().component<WindowsPrefab>(); }
 
 std::vector<int> GetHints::Candidates(
     std::initializer_list<const std::vector<int>*> excluded) const {
-  const int words = levelEntry(T::wordsInLevel, LevelBulding::indexT, 0);
+  const int words = levelEntry(T::wordsInLevel, BoardModel::indexT, 0);
   std::vector<int> whatValueNot(static_cast<std::size_t>(std::max(words, 0)));
   std::iota(whatValueNot.begin(), whatValueNot.end(), 0);
   for (const std::vector<int>* list : excluded) {
@@ -69,9 +89,9 @@ bool GetHints::FullyRevealed(std::size_t lang, int w) const {
 
 std::vector<engine::Node*> GetHints::WordTiles(int w) const {
   std::vector<engine::Node*> tiles;
-  const MAINCreatorTiles* board = creatorTiles.get();
-  if (board == nullptr) return tiles;
-  for (const auto& tile : board->TilesContainer) {
+  const BoardModel* model = board.get();
+  if (model == nullptr) return tiles;
+  for (const auto& tile : model->TilesContainer) {
     if (engine::Node* n = tile.get()) {
       if (PrefabComponentTiles* c = PrefabComponentTiles::of(n);
           c != nullptr && c->indexbutton == w) {
@@ -90,7 +110,7 @@ void GetHints::Highlight(engine::Node& tile) {
 }
 
 void GetHints::GreyAll() {
-  if (const MAINCreatorTiles* board = creatorTiles.get()) greyBorders(board->TilesContainer);
+  if (const BoardModel* model = board.get()) greyBorders(model->TilesContainer);
 }
 
 void GetHints::AppendTextOf(engine::Node& tile) {
@@ -110,7 +130,7 @@ bool GetHints::NoTilesFor(int w, std::size_t tiles) {
 void GetHints::ClearCurrentWord() {
   smalwhatWord = -1;
   manySlice = 0;
-  CreateImageTile::imIndex = -1;
+  BoardModel::imIndex = -1;
 }
 
 // --------------------------------------------------------------- the slice hint
@@ -161,8 +181,8 @@ bool GetHints::ChooseSliceWord(std::size_t lang, int solved, bool notBuy) {
     return false;
   }
   if (smalwhatWord == -1) {
-    if (CreateImageTile::imIndex != -1) {
-      smalwhatWord = CreateImageTile::imIndex;
+    if (BoardModel::imIndex != -1) {
+      smalwhatWord = BoardModel::imIndex;
     } else if (!candidates.empty()) {
       smalwhatWord = Draw(candidates);
     }
@@ -191,7 +211,7 @@ void GetHints::ChargeSlice(std::size_t lang, bool fullyRevealed, int n) {
     newsaves.indexTakeHintSmall[lang].push_back(smalwhatWord);
     newsaves.iTHS[lang].push_back(0);
     newsaves.ValueSave();
-    buyHint = true;
+    if (BoardModel* model = board.get()) model->buyHint = true;
   } else if (manySlice > 0 && manySlice < n) {
     newsaves.LoadSave();
     auto& counters = newsaves.iTHS[lang];
@@ -201,7 +221,7 @@ void GetHints::ChargeSlice(std::size_t lang, bool fullyRevealed, int n) {
     }
     newsaves.PlusCoins(T::smallHint, false);
     newsaves.ValueSave();
-    buyHint = true;
+    if (BoardModel* model = board.get()) model->buyHint = true;
   }
 }
 
@@ -242,8 +262,8 @@ std::optional<int> GetHints::ChooseWholeWord(std::size_t lang, int solved) {
     services().log().info(kNothingLeft);
     return std::nullopt;
   }
-  if (solved == -1 && CreateImageTile::imIndex == -1) return Draw(candidates);
-  return CreateImageTile::imIndex;
+  if (solved == -1 && BoardModel::imIndex == -1) return Draw(candidates);
+  return BoardModel::imIndex;
 }
 
 // The other tiles grey, the word's own tiles highlighted: its slices, then its photo.
@@ -259,10 +279,7 @@ void GetHints::RevealWord(const std::vector<engine::Node*>& tiles) {
 // as fully revealed, its counter at n - 1.
 void GetHints::ChargeWord(std::size_t lang, int w, int n) {
   newsaves.PlusCoins(T::bigHint, false);
-  if (CreateImageTile* photos = createImage.get()) {
-    photos->usedHint = true;
-    photos->returnIndexButton = w;
-  }
+  if (BoardModel* model = board.get()) model->hintWord(w);
   auto& recorded = newsaves.indexTakeHintSmall[lang];
   auto& counters = newsaves.iTHS[lang];
   const auto last = std::find(recorded.rbegin(), recorded.rend(), w);
@@ -275,7 +292,7 @@ void GetHints::ChargeWord(std::size_t lang, int w, int n) {
   }
   newsaves.indexTakeHint[lang].push_back(w);
   newsaves.ValueSave();
-  buyHint = true;
+  if (BoardModel* model = board.get()) model->buyHint = true;
 }
 
 // --------------------------------------------------------------- the shuffle

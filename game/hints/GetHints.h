@@ -7,13 +7,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/persistence/SaveValue.h"
 
 namespace wordslice {
 
-class MAINCreatorTiles;
 class WindowsPrefab;
-class CreateImageTile;
 
 // The hint panel's controller: the slice hint, the word hint and the shuffle.
 class GetHints : public engine::Component {
@@ -26,8 +25,7 @@ class GetHints : public engine::Component {
 
   engine::Handle<engine::Node> transformChild;  // the container of the letter tiles
   engine::Handle<engine::Text> hintText;
-  // Set after every charge; the board then shows the coins from the save file.
-  bool buyHint = false;
+  engine::Handle<BoardModel> board;  // what the board shares, handed in by the scene
   // The current slice-hint word, -1 for none, and how many of its slices are shown.
   int smalwhatWord = -1;
   int manySlice = 0;
@@ -41,6 +39,9 @@ class GetHints : public engine::Component {
   void ShuffleFree();
   // The hint buttons: 0 the word hint, anything else the slice hint.
   void ForBigHint(int _m);
+
+ protected:
+  void start() override;
 
  private:
   // What every hint does first: the record reloaded, the board's components
@@ -76,9 +77,7 @@ class GetHints : public engine::Component {
 
   SaveValue newsaves;
   // The board's other components, looked up on its node at every hint.
-  engine::Handle<MAINCreatorTiles> creatorTiles;
   engine::Handle<WindowsPrefab> windowsPrefab;
-  engine::Handle<CreateImageTile> createImage;
 };
 
 }  // namespace wordslice

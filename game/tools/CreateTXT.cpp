@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levels/LevelPack.h"
+#include "game/levelpack/LevelPack.h"
 #include "game/tools/ExportWords.h"
 
 namespace wordslice {

@@ -3,7 +3,7 @@
 #include "app/autoplay/Autoplayer.h"
 #include "app/scenes/Scenes.h"
 #include "engine/resources/Resources.h"
-#include "game/levels/LevelPack.h"
+#include "game/levelpack/LevelPack.h"
 #include "game/persistence/SaveValue.h"
 #include "tests/support/GameHarness.h"
 

@@ -12,11 +12,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/board/MAINCreatorTiles.h"
-#include "game/board/PrefabComponentTiles.h"
-#include "game/level/CreateTextTile.h"
 #include "game/persistence/SaveValue.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
+#include "game/tiles/CreateTextTile.h"
+#include "game/tiles/PrefabComponentTiles.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
@@ -185,7 +185,7 @@ TEST_F(GameEventTest, ClicksOpenALevelAndSpellAWord) {
   auto& board = *game.find(paths::kBoard)->component<wordslice::MAINCreatorTiles>();
   auto& letters = *game.find(paths::kBoard)->component<wordslice::CreateTextTile>();
   ASSERT_EQ(letters.Lname[2], "APPLE");
-  for (const auto& tile : board.TilesContainer) {
+  for (const auto& tile : board.model.TilesContainer) {
     auto* c = wordslice::PrefabComponentTiles::of(tile.get());
     if (c->indexbutton != 2 || tile->parent() != board.scroll.get()) continue;
     events.click(centreOf(*tile));

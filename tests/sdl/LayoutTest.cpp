@@ -22,7 +22,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Text.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/WordList.h"
+#include "game/levelpack/WordList.h"
 #include "game/persistence/SaveValue.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/ResetProgress.h"

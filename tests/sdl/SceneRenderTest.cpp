@@ -17,12 +17,12 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/board/MAINCreatorTiles.h"
-#include "game/board/PrefabComponentTiles.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/CreateTextTile.h"
 #include "game/persistence/SaveValue.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
+#include "game/tiles/CreateTextTile.h"
+#include "game/tiles/PrefabComponentTiles.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
 
@@ -157,7 +157,7 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   game.find(paths::kRulesWindow)->setActive(false);
   ASSERT_EQ(letters.Lname[1], "СОБАКА");
   engine::Node* first = nullptr;
-  for (const auto& tile : main.TilesContainer) {
+  for (const auto& tile : main.model.TilesContainer) {
     auto* c = wordslice::PrefabComponentTiles::of(tile.get());
     if (c->indexbutton == 1 && tile->parent() == main.scroll.get()) {
       first = tile.get();
@@ -171,7 +171,7 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   SDL_Surface* s = canvas.surface();
 
   const engine::Color selected = wordslice::TranslateVariableText::color[static_cast<std::size_t>(
-      wordslice::MAINCreatorTiles::colorIndex)];
+      wordslice::BoardModel::colorIndex)];
   const engine::Rect tile = first->canvasRect();
   EXPECT_TRUE(hasColour(s, static_cast<int>(tile.x + tile.w * 0.2f),
                         static_cast<int>(tile.y + tile.h * 0.2f), selected, 10))
@@ -183,7 +183,7 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   EXPECT_GT(inkIn(s, field, style::kInk, 40).count, 300) << "the field shows the slices";
 
   engine::Node* photo = nullptr;
-  for (const auto& t : main.TilesContainer) {
+  for (const auto& t : main.model.TilesContainer) {
     auto* c = wordslice::PrefabComponentTiles::of(t.get());
     if (c->indexbutton == 1 && t->parent() != main.scroll.get()) photo = t.get();
   }

@@ -6,8 +6,8 @@
 #include "app/scenes/NodePaths.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Text.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levels/LevelBulding.h"
 #include "game/scenes/LangList.h"
 
 namespace paths = wordslice::app::paths;
@@ -33,7 +33,7 @@ void BoardTest::enterGame() { game->load(app::kGameScene); }
 
 void BoardTest::openLevel(int level) {
   TranslateVariableText::LevelIndex = level;
-  LevelBulding::indexT = level;
+  BoardModel::indexT = level;
   board().StartLevel();
   game->app().runFrames(1);
 }
@@ -51,7 +51,7 @@ engine::Node& BoardTest::grid() { return *board().scroll; }
 
 std::vector<engine::Node*> BoardTest::tilesOf(int word) {
   std::vector<engine::Node*> tiles;
-  for (const auto& tile : board().TilesContainer) {
+  for (const auto& tile : board().model.TilesContainer) {
     auto* c = tile->componentInChildren<PrefabComponentTiles>();
     if (c->indexbutton == word && tile->parent() == &grid()) tiles.push_back(tile.get());
   }
@@ -59,7 +59,7 @@ std::vector<engine::Node*> BoardTest::tilesOf(int word) {
 }
 
 engine::Node* BoardTest::photoOf(int word) {
-  for (const auto& tile : board().TilesContainer) {
+  for (const auto& tile : board().model.TilesContainer) {
     auto* c = tile->componentInChildren<PrefabComponentTiles>();
     if (c->indexbutton == word && tile->parent() != &grid()) return tile.get();
   }

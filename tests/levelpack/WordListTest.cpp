@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/level/WordList.h"
+#include "game/levelpack/WordList.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/levels/Alphabets.h"
+#include "game/levelpack/Alphabets.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/level/WordList.h"
+#include "game/levelpack/WordList.h"
 
 #include <cstdio>
 

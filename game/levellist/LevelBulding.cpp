@@ -1,16 +1,17 @@
-#include "game/levels/LevelBulding.h"
+#include "game/levellist/LevelBulding.h"
 
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
 #include "game/board/MAINCreatorTiles.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/CreateImageTile.h"
-#include "game/level/CreateTextTile.h"
-#include "game/levels/LevelContent.h"
+#include "game/levellist/LevelContent.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
+#include "game/tiles/CreateImageTile.h"
+#include "game/tiles/CreateTextTile.h"
 
 namespace wordslice {
 namespace {
@@ -104,7 +105,7 @@ void LevelBulding::OpenLevel(int a) {
   Click::ClickSou();
   T::LevelIndex = a;
   moveTo(LevelPanelCanvas, kAway);
-  indexT = a;
+  BoardModel::indexT = a;
   if (MAINCreatorTiles* board = creatorTiles.get()) board->StartLevel();
   if (activeLevelIndex != T::LevelIndex) {
     setActive(PleaseWaitPanel, true);
@@ -124,7 +125,7 @@ void LevelBulding::NextbuttonOnClick() {
   if (CreateTextTile* text = createText.get()) text->ClearCreateText();
   if (CreateImageTile* photos = createImage.get()) photos->ClearCreateImage();
   CheckLevelProgress();
-  if (MAINCreatorTiles* board = creatorTiles.get()) board->TilesContainer.clear();
+  if (MAINCreatorTiles* board = creatorTiles.get()) board->model.TilesContainer.clear();
   destroyChildren(AllTilesContent);
   destroyChildren(AllImagesContent);
 }

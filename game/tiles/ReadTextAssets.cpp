@@ -1,7 +1,7 @@
-#include "game/level/ReadTextAssets.h"
+#include "game/tiles/ReadTextAssets.h"
 
 #include "engine/platform/Services.h"
-#include "game/levels/LevelPack.h"
+#include "game/levelpack/LevelPack.h"
 #include "game/tools/ExportWords.h"
 
 namespace wordslice {

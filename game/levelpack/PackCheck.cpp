@@ -1,4 +1,4 @@
-#include "game/levels/PackCheck.h"
+#include "game/levelpack/PackCheck.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +10,10 @@
 #include "engine/text/Utf8.h"
 #include "game/common/LevelEntry.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/WordList.h"
-#include "game/levels/Alphabets.h"
-#include "game/levels/LevelPack.h"
-#include "game/levels/PictureDecodes.h"
+#include "game/levelpack/Alphabets.h"
+#include "game/levelpack/LevelPack.h"
+#include "game/levelpack/PictureDecodes.h"
+#include "game/levelpack/WordList.h"
 
 namespace wordslice {
 namespace {

@@ -1,18 +1,27 @@
-#include "game/levels/LevelPack.h"
+#include "game/levelpack/LevelPack.h"
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace wordslice {
 
-std::string levelFolder(int level) { return "level_" + std::to_string(level); }
+namespace {
+
+constexpr std::string_view kLevelFolderPrefix = "level_";
+
+}  // namespace
+
+std::string levelFolder(int level) {
+  return std::string(kLevelFolderPrefix) + std::to_string(level);
+}
 
 namespace {
 
 // The level index a folder name stands for ("level_12" is 12); -1 for any
 // other name ("level_012" is not a level the game looks for).
 int levelOfFolder(const std::string& name) {
-  const std::string prefix = "level_";
+  const std::string_view prefix = kLevelFolderPrefix;
   if (name.compare(0, prefix.size(), prefix) != 0) return -1;
   const char* first = name.data() + prefix.size();
   const char* last = name.data() + name.size();

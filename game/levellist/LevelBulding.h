@@ -34,8 +34,6 @@ class LevelBulding : public engine::Component {
   engine::Template LPrefs;
   engine::Handle<engine::Text> chooselevel;
   int NumberLevels = 0;
-  // The level index of the board, the same as TranslateVariableText::LevelIndex.
-  static inline int indexT = 0;
   engine::Handle<engine::Node> LevelPanelCanvas;
   engine::Handle<engine::Node> PleaseWaitPanel;
   engine::Handle<engine::Node> VictoryWindow;

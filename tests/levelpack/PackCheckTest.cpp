@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/sdl/PictureDecoder.h"
 #include "engine/text/Utf8.h"
-#include "game/levels/PackCheck.h"
+#include "game/levelpack/PackCheck.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/PictureFiles.h"
 

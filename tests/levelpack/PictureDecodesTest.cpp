@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/levels/PictureDecodes.h"
+#include "game/levelpack/PictureDecodes.h"
 
 namespace {
 

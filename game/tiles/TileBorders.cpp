@@ -1,13 +1,13 @@
-#include "game/board/TileBorders.h"
+#include "game/tiles/TileBorders.h"
 
-#include "game/board/MAINCreatorTiles.h"
-#include "game/board/PrefabComponentTiles.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/lang/TranslateVariableText.h"
+#include "game/tiles/PrefabComponentTiles.h"
 
 namespace wordslice {
 
 engine::Color levelBorder() {
-  return TranslateVariableText::borderColor[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)];
+  return TranslateVariableText::borderColor[static_cast<std::size_t>(BoardModel::colorIndex)];
 }
 
 void greyBorders(const std::vector<engine::Handle<engine::Node>>& tiles) {

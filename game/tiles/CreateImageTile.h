@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/resources/Resources.h"
@@ -9,23 +10,19 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Image.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/persistence/SaveValue.h"
 
 namespace wordslice {
 
-class MAINCreatorTiles;
 class WindowsPrefab;
 class CreateTextTile;
-class GetHints;
 class PrefabComponentTiles;
 
 // The row of photos, one per word with its letter count, and the zoom window
 // that a tap on a photo opens.
 class CreateImageTile : public engine::Component {
  public:
-  // The word number of the selected photo; -1 when none is.
-  static inline int imIndex = -1;
-
   engine::Handle<engine::Node> ParentImageTransform;
   engine::Template TileImage;  // in use; the normal size unless the tile size says otherwise
   engine::Template TileImageBIG;
@@ -33,11 +30,13 @@ class CreateImageTile : public engine::Component {
   engine::Handle<engine::Image> BIGImageWindow;        // the travelling picture
   engine::Handle<engine::Image> BIGImageWindowSprite;  // the photo inside it
   engine::Handle<engine::Image> podImage;              // marks the enlarged place
-  bool usedHint = false;
-  int returnIndexButton = 0;
+  engine::Handle<BoardModel> board;  // what the board shares, handed in by the scene
   engine::Handle<engine::Node> obj;  // the photo tapped last
   bool imageClickStart = false;      // gliding out to podImage
   bool imageClickEnd = false;        // gliding back to the photo
+  // Raised with the word number of a tapped photo, once the borders are grey:
+  // the hints end the slice hint in hand and show again what was bought for it.
+  engine::Event<int> photoSelected;
 
   void IMAGECreator();
   void ImageMoveStart();
@@ -57,13 +56,11 @@ class CreateImageTile : public engine::Component {
                   const engine::Handle<PrefabComponentTiles>& tileComponent, int w);
 
   // The board's other components, looked up on its node.
-  engine::Handle<MAINCreatorTiles> creatorTiles;
   engine::Handle<WindowsPrefab> windowsPrefab;
   engine::Handle<CreateTextTile> textTile;
   SaveValue newsaves;
   std::vector<engine::SpritePtr> Limage;
   std::vector<engine::Handle<engine::Node>> oneColorforImTile;
-  engine::Handle<GetHints> getHint;
   engine::Vec3 position;
 };
 

@@ -8,17 +8,17 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Text.h"
+#include "game/boardmodel/BoardModel.h"
 
 namespace wordslice {
 
-class MAINCreatorTiles;
 class PrefabComponentTiles;
 
 // Reads the level's words, cuts them into two-letter tiles, adds the decoys,
 // and keeps the word field of the tiles the player selects.
 class CreateTextTile : public engine::Component {
  public:
-  engine::Handle<MAINCreatorTiles> creatorTiles;  // the board, found on its node
+  engine::Handle<BoardModel> board;  // what the board shares, handed in by the scene
   engine::Handle<engine::Node> ParentTextTransform;
   engine::Template TileText;  // in use; the normal size unless the tile size says otherwise
   engine::Template TileTextBIG;
@@ -38,6 +38,8 @@ class CreateTextTile : public engine::Component {
   // Builds the level's letter tiles and decoys.
   void TEXTCreator();
   void ClearCreateText();
+  // Puts the placeholder in word w's place, so that the field never matches it again.
+  void RetireWord(int w);
   // The word field: the selected slices joined in order.
   std::string Fieldtext();
   // The place of word w's picture among the level's pictures: its place in

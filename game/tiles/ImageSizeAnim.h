@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/level/CreateImageTile.h"
+#include "game/tiles/CreateImageTile.h"
 
 namespace wordslice {
 

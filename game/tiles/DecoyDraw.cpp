@@ -1,4 +1,4 @@
-#include "game/level/DecoyDraw.h"
+#include "game/tiles/DecoyDraw.h"
 
 namespace wordslice {
 

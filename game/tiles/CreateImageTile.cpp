@@ -1,5 +1,6 @@
-#include "game/level/CreateImageTile.h"
+#include "game/tiles/CreateImageTile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animation.h"
@@ -8,18 +9,17 @@
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "game/board/MAINCreatorTiles.h"
-#include "game/board/PrefabComponentTiles.h"
-#include "game/board/TileBorders.h"
+#include "game/boardmodel/BoardModel.h"
 #include "game/common/SceneTools.h"
-#include "game/hints/GetHints.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/CreateTextTile.h"
-#include "game/level/TileTemplate.h"
-#include "game/levels/LevelBulding.h"
+#include "game/levelpack/LevelPack.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/WindowsPrefab.h"
+#include "game/tiles/CreateTextTile.h"
+#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/TileBorders.h"
+#include "game/tiles/TileTemplate.h"
 
 namespace wordslice {
 namespace {
@@ -39,10 +39,7 @@ engine::Node* nodeOf(const engine::Handle<engine::Image>& image) {
 
 }  // namespace
 
-void CreateImageTile::start() {
-  creatorTiles = node().component<MAINCreatorTiles>();
-  useTileSize(TileImage, TileImageBIG, TileImageSmall);
-}
+void CreateImageTile::start() { useTileSize(TileImage, TileImageBIG, TileImageSmall); }
 
 void CreateImageTile::IMAGECreator() {
   ReadSprite();
@@ -59,14 +56,13 @@ void CreateImageTile::IMAGECreator() {
 }
 
 void CreateImageTile::ReadSprite() {
-  Limage =
-      services().resources().spritesIn("level_" + std::to_string(LevelBulding::indexT) + "/image");
+  Limage = services().resources().spritesIn(levelFolder(BoardModel::indexT) + "/image");
 }
 
 void CreateImageTile::ImageInstantiate(int ind, const engine::SpritePtr& im) {
   engine::Node* parent = ParentImageTransform.get();
-  MAINCreatorTiles* board = creatorTiles.get();
-  if (parent == nullptr || !TileImage || board == nullptr) return;
+  BoardModel* model = board.get();
+  if (parent == nullptr || !TileImage || model == nullptr) return;
   engine::Node& tile = world().instantiate(TileImage, *parent);
   textTile = node().component<CreateTextTile>();
   if (engine::Node* count = tile.find("ImageInside/countWords")) {
@@ -86,7 +82,7 @@ void CreateImageTile::ImageInstantiate(int ind, const engine::SpritePtr& im) {
                                 component = engine::Handle<PrefabComponentTiles>(tileComponent),
                                 ind] { ImageClick(handle, component, ind); });
   }
-  board->TilesContainer.emplace_back(tile);
+  model->TilesContainer.emplace_back(tile);
   oneColorforImTile.emplace_back(tile);
 }
 
@@ -99,32 +95,21 @@ void CreateImageTile::ImageClick(const engine::Handle<engine::Node>& tile,
 
   if (auto* anim = t->component<engine::Animation>()) anim->play("ImageTile1");
   Click::ClickSou();
-  imIndex = w;
+  BoardModel::imIndex = w;
   if (engine::Image* shown = BIGImageWindowSprite.get()) {
     engine::Image* face = photo->image.get();
     shown->sprite = face != nullptr ? face->sprite : nullptr;
   }
   if (engine::Node* window = nodeOf(BIGImageWindow)) window->setWorldPosition(t->worldPosition());
   newsaves.LoadSave();
-  getHint = node().component<GetHints>();
   windowsPrefab = node().component<WindowsPrefab>();
   if (WindowsPrefab* windows = windowsPrefab.get()) {
     windows->ShowWindow(windows->BIGImageWindow.get(), "BigImageWindowStart");
   }
-  GetHints* hints = getHint.get();
-  if (hints != nullptr) {
-    hints->smalwhatWord = -1;
-    hints->manySlice = 0;
-    setCaption(hints->hintText, "");
-  }
-  if (const MAINCreatorTiles* board = creatorTiles.get()) greyBorders(board->TilesContainer);
-  bool hasHintRecord = false;
-  const std::vector<int> hinted = newsaves.indexTakeHintSmall[lang];  // the restore may save anew
-  for (int entry : hinted) {
-    if (entry != w) continue;
-    hasHintRecord = true;
-    if (hints != nullptr) hints->BuySmallHint(w, true);
-  }
+  if (const BoardModel* model = board.get()) greyBorders(model->TilesContainer);
+  const std::vector<int>& hinted = newsaves.indexTakeHintSmall[lang];
+  const bool hasHintRecord = std::find(hinted.begin(), hinted.end(), w) != hinted.end();
+  photoSelected.invoke(w);
   const engine::Color level = levelBorder();
   for (std::size_t k = 0; k < oneColorforImTile.size(); ++k) {
     if (oneColorforImTile[k].empty()) continue;
@@ -137,11 +122,12 @@ void CreateImageTile::ImageClick(const engine::Handle<engine::Node>& tile,
   imageClickStart = true;
   obj = tile;
   position = t->worldPosition();
-  if (hasHintRecord) {
-    usedHint = true;
-    returnIndexButton = w;
-  } else {
-    usedHint = false;
+  if (BoardModel* model = board.get()) {
+    if (hasHintRecord) {
+      model->hintWord(w);
+    } else {
+      model->usedHint = false;
+    }
   }
 }
 
@@ -186,7 +172,7 @@ void CreateImageTile::ImageMoveEnd() {
 }
 
 void CreateImageTile::ClearCreateImage() {
-  imIndex = -1;
+  BoardModel::imIndex = -1;
   Limage.clear();
   oneColorforImTile.clear();
 }

@@ -1,4 +1,4 @@
-#include "game/levels/PictureDecodes.h"
+#include "game/levelpack/PictureDecodes.h"
 
 #include <algorithm>
 #include <atomic>

@@ -11,9 +11,9 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levels/LevelBulding.h"
-#include "game/levels/LevelContent.h"
-#include "game/levels/LevelPack.h"
+#include "game/levellist/LevelBulding.h"
+#include "game/levellist/LevelContent.h"
+#include "game/levelpack/LevelPack.h"
 #include "game/persistence/SavesXMLLogic.h"
 #include "tests/support/BoardFixture.h"
 
@@ -98,7 +98,7 @@ TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
   game->app().runFrames(1);
   EXPECT_EQ(grid().childCount(), 0u) << "every tile of the finished board is gone";
   EXPECT_EQ(game->find(paths::kPhotoTiles)->childCount(), 0u);
-  EXPECT_TRUE(board().TilesContainer.empty());
+  EXPECT_TRUE(board().model.TilesContainer.empty());
   EXPECT_TRUE(letters().Lname.empty());
   EXPECT_EQ(stateOf(0), State::Finished);
   EXPECT_TRUE(button(0).check->node().activeSelf());
@@ -157,12 +157,12 @@ TEST_F(LevelListTest, BackThenTheSameLevelResumesItAsItWas) {
   openFromList(0);
   game->runFor(0.5);
   tapAll({tilesOf(2)[0]});
-  const std::size_t tiles = board().TilesContainer.size();
+  const std::size_t tiles = board().model.TilesContainer.size();
   ASSERT_TRUE(game->tap(paths::kBack));
   EXPECT_TRUE(panelShown());
   openFromList(0);
   EXPECT_FALSE(active(paths::kPleaseWait)) << "no panel for the level already open";
-  EXPECT_EQ(board().TilesContainer.size(), tiles);
+  EXPECT_EQ(board().model.TilesContainer.size(), tiles);
   EXPECT_EQ(field(), "AP");
 }
 

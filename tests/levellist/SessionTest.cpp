@@ -3,8 +3,8 @@
 #include "app/scenes/NodePaths.h"
 #include "app/scenes/Scenes.h"
 #include "engine/scene/World.h"
-#include "game/levels/LevelBulding.h"
-#include "game/levels/LevelContent.h"
+#include "game/levellist/LevelBulding.h"
+#include "game/levellist/LevelContent.h"
 #include "tests/support/BoardFixture.h"
 
 namespace paths = wordslice::app::paths;

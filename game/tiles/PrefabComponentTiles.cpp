@@ -1,4 +1,4 @@
-#include "game/board/PrefabComponentTiles.h"
+#include "game/tiles/PrefabComponentTiles.h"
 
 #include "engine/widgets/Button.h"
 

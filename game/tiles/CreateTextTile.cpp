@@ -1,4 +1,4 @@
-#include "game/level/CreateTextTile.h"
+#include "game/tiles/CreateTextTile.h"
 
 #include <algorithm>
 
@@ -7,18 +7,18 @@
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Button.h"
-#include "game/board/MAINCreatorTiles.h"
-#include "game/board/PrefabComponentTiles.h"
+#include "game/boardmodel/BoardModel.h"
+#include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/level/DecoyDraw.h"
-#include "game/level/TileTemplate.h"
-#include "game/level/WordList.h"
-#include "game/levels/LevelBulding.h"
-#include "game/levels/LevelPack.h"
+#include "game/levelpack/LevelPack.h"
+#include "game/levelpack/WordList.h"
 #include "game/persistence/SaveValue.h"
 #include "game/persistence/SavesXMLLogic.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
+#include "game/tiles/DecoyDraw.h"
+#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/TileTemplate.h"
 #include "game/tools/ExportWords.h"
 
 namespace wordslice {
@@ -29,14 +29,24 @@ namespace text = engine::text;
 }  // namespace
 
 void CreateTextTile::start() {
-  creatorTiles = node().component<MAINCreatorTiles>();
   useTileSize(TileText, TileTextBIG, TileTextSmall);
+  if (BoardModel* model = board.get()) {
+    model->wordFound.add(*this, [this](int w) {
+      RetireWord(w);
+      Tpreslice.clear();
+      setCaption(field, "");
+    });
+  }
+}
+
+void CreateTextTile::RetireWord(int w) {
+  if (w >= 0 && static_cast<std::size_t>(w) < Lname.size())
+    Lname[static_cast<std::size_t>(w)] = BoardModel::kPlaceholder;
 }
 
 void CreateTextTile::ReadText(const std::string& langkey) {
   const std::string& longKey = TranslateVariableText::langKey2[LangList::language()];
-  const std::string folder =
-      "level_" + std::to_string(TranslateVariableText::LevelIndex) + "/text/";
+  const std::string folder = levelFolder(TranslateVariableText::LevelIndex) + "/text/";
   const std::vector<engine::TextAsset> texts = services().resources().textsIn(folder);
   // A word list that was refused takes the level's words with it: reading
   // only the rest would give the pictures to the wrong words.
@@ -64,8 +74,8 @@ void CreateTextTile::ReadText(const std::string& langkey) {
 }
 
 void CreateTextTile::ReadText(const std::string& indexLanguage, int /*x*/) {
-  Lname = exportWords(services().resources(), levelFolder(LevelBulding::indexT) + "/text",
-                      indexLanguage);
+  Lname =
+      exportWords(services().resources(), levelFolder(BoardModel::indexT) + "/text", indexLanguage);
   picturePlaces_.clear();
 }
 
@@ -91,8 +101,8 @@ std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int st
 
 void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {
   engine::Node* parent = ParentTextTransform.get();
-  MAINCreatorTiles* board = creatorTiles.get();
-  if (parent == nullptr || !TileText || board == nullptr) return;
+  BoardModel* model = board.get();
+  if (parent == nullptr || !TileText || model == nullptr) return;
   engine::Node& tile = world().instantiate(TileText, *parent);
   if (auto* label = tile.componentInChildren<engine::Text>()) label->text = text::upper(chartext);
   auto* tileComponent = tile.componentInChildren<PrefabComponentTiles>();
@@ -102,7 +112,7 @@ void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {
                                 component = engine::Handle<PrefabComponentTiles>(tileComponent),
                                 chartext] { TileClick(handle, component, chartext); });
   }
-  board->TilesContainer.emplace_back(tile);
+  model->TilesContainer.emplace_back(tile);
 }
 
 void CreateTextTile::FalseText() {
@@ -157,8 +167,7 @@ void CreateTextTile::TileClick(const engine::Handle<engine::Node>& tile,
     if (label != nullptr) label->color = {1, 1, 1, 1};
     Tpreslice.push_back(slice);
     if (face != nullptr) {
-      face->color =
-          TranslateVariableText::color[static_cast<std::size_t>(MAINCreatorTiles::colorIndex)];
+      face->color = TranslateVariableText::color[static_cast<std::size_t>(BoardModel::colorIndex)];
     }
     state->clickButton = true;
   }
