@@ -11,8 +11,9 @@ cp "$here/index.html" "$here/manifest.webmanifest" "$site/"
 cp "$here"/icons/*.png "$here"/icons/*.svg "$site/icons/"
 
 cd "$site"
-# Every file of the site but the worker itself, in a fixed order.
-mapfile -t files < <(find . -type f ! -name sw.js ! -name '.*' -printf '%P\n' | LC_ALL=C sort)
+# Every file of the site but the worker itself and the compressed copies
+# (scripts/compress-site), in a fixed order.
+mapfile -t files < <(find . -type f ! -name sw.js ! -name '.*' ! -name '*.br' ! -name '*.gz' -printf '%P\n' | LC_ALL=C sort)
 hash=$( { cat "$here/sw.js"; for f in "${files[@]}"; do printf '%s\n' "$f"; cat "$f"; done; } |
         sha256sum | cut -c1-16)
 list="'./'"
