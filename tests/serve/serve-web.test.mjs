@@ -504,3 +504,19 @@ describe('a byte range is sent as asked, or the whole file as HTTP allows', {con
     assert.equal(empty.headers['content-range'], 'bytes */0');
   });
 });
+
+test('the README gives the policy that the page of the site gets', () => {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'wordslice-policy-'));
+  try {
+    fs.copyFileSync(path.join(repo, 'app', 'web', 'site', 'index.html'),
+                    path.join(site, 'index.html'));
+    const policy = execFileSync(process.execPath,
+                                [path.join(repo, 'scripts', 'serve-web'), '--policy', site],
+                                {encoding: 'utf8'}).trim();
+    const readme = fs.readFileSync(path.join(repo, 'README.md'), 'utf8');
+    assert.equal(/^\s*(default-src .*)$/m.exec(readme)?.[1], policy,
+                 'the README\'s "Host the site" shows the policy of app/web/site/index.html');
+  } finally {
+    fs.rmSync(site, {recursive: true, force: true});
+  }
+});
