@@ -4,11 +4,12 @@
 // cache; a board frame (Module.wordsliceMeasureFrames on level 1's board at
 // 1080 × 1920: the draw list, its painting and the canvas's rasterising, which
 // reading back a pixel after each frame forces); frames of play, the built-in
-// player on that board with each frame painted where it changed; and the
-// site's size, as served and gzipped.
+// player on that board with each frame painted where it changed; the bytes a
+// first visit moves, the service worker's precache included; and the site's
+// size by kind of file, plain and as its brotli and gzip copies.
 import fs from 'node:fs';
+import net from 'node:net';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import {byText, gameReady, launchBrowser, newGamePage, openGame, scene, serveSite, siteDir,
         waitForNodes} from '../../tests/web/browser.mjs';
 import {tapUntil, toBoard} from '../../tests/web/play.mjs';
@@ -30,9 +31,72 @@ const ms = (x) => `${x.toFixed(1)} ms`;
 const firstFrame = (page) => page.evaluate(() =>
   performance.getEntriesByName('wordslice-first-frame', 'mark')[0]?.startTime);
 
+// A proxy in front of the site's server that counts the bytes it sends.
+async function countingProxy(target) {
+  const {port} = new URL(target);
+  const counted = {bytes: 0};
+  const sockets = new Set();
+  const proxy = net.createServer((client) => {
+    const upstream = net.connect(Number(port), '127.0.0.1');
+    sockets.add(client).add(upstream);
+    client.pipe(upstream);
+    upstream.on('data', (chunk) => {
+      counted.bytes += chunk.length;
+    });
+    upstream.pipe(client);
+    for (const end of [client, upstream]) {
+      end.on('error', () => {
+        client.destroy();
+        upstream.destroy();
+      });
+    }
+  });
+  await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
+  counted.url = `http://127.0.0.1:${proxy.address().port}/`;
+  counted.close = () => {
+    proxy.close();
+    for (const socket of sockets) socket.destroy();
+  };
+  return counted;
+}
+
+// The site's files by kind (extension), each plain and as the copy a browser
+// would get: the .br or .gz beside it, or the file itself without one.
+function siteSizes() {
+  const kinds = new Map();
+  const walk = (dir) => {
+    for (const entry of fs.readdirSync(dir, {withFileTypes: true})) {
+      const file = path.join(dir, entry.name);
+      if (entry.isDirectory()) walk(file);
+      if (!entry.isFile() || /\.(br|gz)$/.test(entry.name)) continue;
+      const size = (name) => fs.existsSync(name) ? fs.statSync(name).size : fs.statSync(file).size;
+      const kind = path.extname(entry.name) || entry.name;
+      const sum = kinds.get(kind) ?? {plain: 0, br: 0, gzip: 0};
+      sum.plain += fs.statSync(file).size;
+      sum.br += size(`${file}.br`);
+      sum.gzip += size(`${file}.gz`);
+      kinds.set(kind, sum);
+    }
+  };
+  walk(siteDir);
+  return [...kinds].sort((a, b) => b[1].plain - a[1].plain);
+}
+
 const server = await serveSite();
 const browser = await launchBrowser();
 try {
+  // A first visit through the counting proxy: the page to its first frame,
+  // then the service worker's precache.
+  const proxy = await countingProxy(server.url);
+  const visit = await newGamePage(browser);
+  await openGame(visit, `${proxy.url}?seed=1`);
+  const toFirstFrame = proxy.bytes;
+  await visit.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await new Promise((r) => setTimeout(r, 2000));  // the precache's last responses
+  const firstVisit = proxy.bytes;
+  await visit.closeContext();
+  proxy.close();
+
   // First loads: each in a fresh context, nothing cached.
   const cold = [];
   const warm = [];
@@ -61,7 +125,7 @@ try {
   await new Promise((r) => setTimeout(r, 1500));  // the board's opening clips end
   await page.evaluate((n) => Module.wordsliceMeasureFrames(Math.min(n, 30)), frames);  // warm-up
   const times = await page.evaluate((n) => Module.wordsliceMeasureFrames(n), frames);
-  const problems = page.problems;
+  const problems = [...visit.problems, ...page.problems];
   await page.closeContext();
 
   // Frames of play: the built-in player on level 1's board, each frame
@@ -89,19 +153,17 @@ try {
   console.log(`Frames of play on the board, painted where they changed (${played.length}):`);
   console.log(`  median ${ms(median(played))}, 95th percentile ${ms(percentile(played, 0.95))}, ` +
               `max ${ms(Math.max(...played))} (${played.filter((t) => t > 4).length} over 4 ms)`);
-  console.log('Site size:');
-  let total = 0;
-  let totalGzip = 0;
-  for (const name of ['wordslice.wasm', 'wordslice.js', 'wordslice.data']) {
-    const bytes = fs.readFileSync(path.join(siteDir, name));
-    const gzip = zlib.gzipSync(bytes, {level: 9}).length;
-    total += bytes.length;
-    totalGzip += gzip;
-    console.log(`  ${name.padEnd(16)} ${(bytes.length / 1024).toFixed(0).padStart(6)} KiB` +
-                `  (${(gzip / 1024).toFixed(0).padStart(6)} KiB gzipped)`);
+  const mib = (bytes) => `${(bytes / 1048576).toFixed(2)} MiB`;
+  console.log(`First visit through serve-web: ${mib(toFirstFrame)} to the first frame, ` +
+              `${mib(firstVisit)} with the service worker's precache`);
+  console.log('Site size (KiB): plain, brotli, gzip');
+  const kib = (bytes) => (bytes / 1024).toFixed(0).padStart(7);
+  const total = {plain: 0, br: 0, gzip: 0};
+  for (const [kind, sum] of siteSizes()) {
+    console.log(`  ${kind.padEnd(20)} ${kib(sum.plain)} ${kib(sum.br)} ${kib(sum.gzip)}`);
+    for (const key of Object.keys(total)) total[key] += sum[key];
   }
-  console.log(`  ${'together'.padEnd(16)} ${(total / 1024).toFixed(0).padStart(6)} KiB` +
-              `  (${(totalGzip / 1024).toFixed(0).padStart(6)} KiB gzipped)`);
+  console.log(`  ${'together'.padEnd(20)} ${kib(total.plain)} ${kib(total.br)} ${kib(total.gzip)}`);
   if (problems.length) console.log(`Console problems:\n  ${problems.join('\n  ')}`);
 } finally {
   await browser.close();
