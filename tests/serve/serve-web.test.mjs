@@ -29,7 +29,8 @@ const page = crlf(`<!doctype html>\n<style>${inlineStyle}</style>\n` +
   `<canvas oncontextmenu="${handler.replaceAll('"', '&quot;')}"></canvas>\n` +
   `<script>${inlineScript}</script>\n<script async src="game.js"></script>\n`);
 // A script with its compressed copies, as scripts/compress-site writes them.
-const script = Buffer.from(Array.from({length: 60}, (_, i) => `let line${i} = ${i * i};\n`).join(''));
+const script = Buffer.from(Array.from({length: 60}, (_, i) => `let line${i} = ${i * i};\n`)
+                            .join(''));
 const copies = {br: zlib.brotliCompressSync(script), gzip: zlib.gzipSync(script)};
 
 // A site beside a secret file and folder, with links to them and within.
@@ -435,7 +436,8 @@ describe('validators make a client\'s copy current with a 304', {concurrency: tr
   }
 });
 
-describe('a byte range is sent as asked, or the whole file as HTTP allows', {concurrency: true}, () => {
+describe('a byte range is sent as asked, or the whole file as HTTP allows',
+         {concurrency: true}, () => {
   const size = script.length;
   const cases = [
     // Range, the bytes sent (first and last; null: the whole file in a 200) or a status
