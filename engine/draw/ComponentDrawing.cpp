@@ -1,5 +1,7 @@
 #include "engine/draw/ComponentDrawing.h"
 
+#include <variant>
+
 #include "engine/core/Overloaded.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -14,6 +16,36 @@ Color faded(Color c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 
 constexpr float kUnbounded = 1e30f;
 
+// What an enabled component draws, one alternative per kind of drawing.
+struct DrawsNothing {};
+struct ImageDrawing {
+  const Image& image;
+};
+struct TextDrawing {
+  const Text& text;
+  const TextLayout& layout;  // fitted with the measure the list was handed
+};
+using Drawing = std::variant<DrawsNothing, ImageDrawing, TextDrawing>;
+
+// The one place that decides what a component draws. No default: a new part
+// fails to compile here until it says what it draws.
+Drawing drawingOf(const Component& c, ComponentPart part, const LabelMeasure& labels) {
+  switch (part) {
+    case ComponentPart::kImage:
+      return ImageDrawing{static_cast<const Image&>(c)};
+    case ComponentPart::kText: {
+      const auto& text = static_cast<const Text&>(c);
+      if (text.text.empty()) return DrawsNothing{};
+      return TextDrawing{text, text.layout(labels.measure, labels.version)};
+    }
+    case ComponentPart::kOther:
+    case ComponentPart::kScrollView:
+    case ComponentPart::kModal:
+      return DrawsNothing{};
+  }
+  return DrawsNothing{};
+}
+
 }  // namespace
 
 ComponentPart partOf(const Component& c) {
@@ -24,26 +56,8 @@ ComponentPart partOf(const Component& c) {
   return ComponentPart::kOther;
 }
 
-// No default: a new part fails to compile here until it says what it draws.
-ComponentDrawing drawingOf(const Component& c, ComponentPart part, TextMeasure& measure,
-                           std::uint64_t measureVersion) {
-  switch (part) {
-    case ComponentPart::kImage:
-      return ImageDrawing{static_cast<const Image&>(c)};
-    case ComponentPart::kText: {
-      const auto& text = static_cast<const Text&>(c);
-      if (text.text.empty()) return DrawsNothing{};
-      return TextDrawing{text, text.layout(measure, measureVersion)};
-    }
-    case ComponentPart::kOther:
-    case ComponentPart::kScrollView:
-    case ComponentPart::kModal:
-      return DrawsNothing{};
-  }
-  return DrawsNothing{};
-}
-
-DrawList::Extent extentOf(const ComponentDrawing& drawing, const DrawList::Extent& box) {
+DrawList::Extent extentOf(const Component& c, ComponentPart part, const LabelMeasure& labels,
+                          const DrawList::Extent& box) {
   return std::visit(Overloaded{
                         [](const DrawsNothing&) { return DrawList::Extent{}; },
                         [&](const TextDrawing& t) {
@@ -54,37 +68,37 @@ DrawList::Extent extentOf(const ComponentDrawing& drawing, const DrawList::Exten
                         // Whatever else draws, draws in its box.
                         [&](const auto&) { return box; },
                     },
-                    drawing);
+                    drawingOf(c, part, labels));
 }
 
-std::optional<DrawCommand> commandOf(const ComponentDrawing& drawing, const Node& node,
-                                     const Rect& rect, float opacity) {
+bool appendCommand(const Component& c, ComponentPart part, const LabelMeasure& labels,
+                   const Rect& rect, float opacity, std::vector<DrawCommand>& commands) {
+  const Node& node = c.node();
   return std::visit(
       Overloaded{
-          [](const DrawsNothing&) -> std::optional<DrawCommand> { return std::nullopt; },
-          [&](const ImageDrawing& d) -> std::optional<DrawCommand> {
+          [](const DrawsNothing&) { return false; },
+          [&](const ImageDrawing& d) {
             const Image& image = d.image;
             if (image.sprite) {
-              return SpriteQuad{rect,
-                                image.sprite,
-                                faded(image.color, opacity),
-                                image.cornerRadius,
-                                image.preserveAspect,
-                                image.borderWidth,
-                                faded(image.borderColor, opacity),
-                                node.size()};
+              commands.emplace_back(SpriteQuad{rect, image.sprite, faded(image.color, opacity),
+                                               image.cornerRadius, image.preserveAspect,
+                                               image.borderWidth, faded(image.borderColor, opacity),
+                                               node.size()});
+            } else {
+              commands.emplace_back(FillRect{rect, faded(image.color, opacity), image.cornerRadius,
+                                             image.borderWidth, faded(image.borderColor, opacity)});
             }
-            return FillRect{rect, faded(image.color, opacity), image.cornerRadius,
-                            image.borderWidth, faded(image.borderColor, opacity)};
+            return true;
           },
-          [&](const TextDrawing& d) -> std::optional<DrawCommand> {
+          [&](const TextDrawing& d) {
             const Text& text = d.text;
-            return TextRun{
-                rect,        text.text,   d.layout,         text.bold, faded(text.color, opacity),
-                text.hAlign, text.vAlign, node.worldScale()};
+            commands.emplace_back(TextRun{rect, text.text, d.layout, text.bold,
+                                          faded(text.color, opacity), text.hAlign, text.vAlign,
+                                          node.worldScale()});
+            return true;
           },
       },
-      drawing);
+      drawingOf(c, part, labels));
 }
 
 }  // namespace engine

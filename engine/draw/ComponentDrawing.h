@@ -1,46 +1,38 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <variant>
+#include <vector>
 
 #include "engine/draw/DrawList.h"
 
 namespace engine {
 
 class Component;
-class Image;
-class Node;
-class Text;
 class TextMeasure;
 
 // What a component is to the draw list, read from its kind tag.
 enum class ComponentPart : unsigned char { kOther, kImage, kText, kScrollView, kModal };
 ComponentPart partOf(const Component& c);
 
-// What an enabled component draws. drawingOf is the one place that decides
-// it, by the component's part; the measure pass takes where it draws from
-// it and the add pass its command, so nothing drawn escapes the cull.
-struct DrawsNothing {};
-struct ImageDrawing {
-  const Image& image;
+// The measure a draw list fits labels with, and the version of its metrics.
+struct LabelMeasure {
+  TextMeasure& measure;
+  std::uint64_t version;
 };
-struct TextDrawing {
-  const Text& text;
-  const TextLayout& layout;  // fitted with the measure the list was handed
-};
-using ComponentDrawing = std::variant<DrawsNothing, ImageDrawing, TextDrawing>;
 
-ComponentDrawing drawingOf(const Component& c, ComponentPart part, TextMeasure& measure,
-                           std::uint64_t measureVersion);
+// What an enabled component draws is decided in one place, by its part
+// (ComponentDrawing.cpp), and both passes of a build ask it: the cull where
+// the component draws, the list its command. Whatever puts a command in the
+// list is thus counted by the cull.
 
-// Where a drawing lies, given its node's box: in the box, except a label
-// that overflows it, which may draw anywhere.
-DrawList::Extent extentOf(const ComponentDrawing& drawing, const DrawList::Extent& box);
+// Where the component draws, given its node's box: nowhere, in the box, or
+// anywhere (a label that overflows its box).
+DrawList::Extent extentOf(const Component& c, ComponentPart part, const LabelMeasure& labels,
+                          const DrawList::Extent& box);
 
-// The command a drawing puts in the list, at its node's canvas rectangle and
-// with its inherited opacity; none for what draws nothing.
-std::optional<DrawCommand> commandOf(const ComponentDrawing& drawing, const Node& node,
-                                     const Rect& rect, float opacity);
+// Appends the component's command, at its node's canvas rectangle and with
+// the opacity it inherits: false for what draws nothing.
+bool appendCommand(const Component& c, ComponentPart part, const LabelMeasure& labels,
+                   const Rect& rect, float opacity, std::vector<DrawCommand>& commands);
 
 }  // namespace engine

@@ -1,8 +1,6 @@
 #include "engine/draw/DrawList.h"
 
 #include <cmath>
-#include <optional>
-#include <utility>
 
 #include "engine/draw/ComponentDrawing.h"
 #include "engine/scene/CanvasReach.h"
@@ -71,7 +69,7 @@ void DrawList::Extent::include(const Extent& e) {
 class DrawList::Build {
  public:
   Build(DrawList& list, TextMeasure& measure, std::uint64_t measureVersion)
-      : list_(list), measure_(measure), measureVersion_(measureVersion) {}
+      : list_(list), labels_{measure, measureVersion} {}
   void run(const World& world);
 
  private:
@@ -81,13 +79,9 @@ class DrawList::Build {
   Extent measure(const Node& node, Vec3 origin, Vec2 scale);
   void add(const Node& node, float opacity, const Rect& clip, std::size_t& at);
   void walk(const Node& node, float opacity, const Rect& clip);
-  ComponentDrawing drawingOf(const Component& c, ComponentPart part) const {
-    return engine::drawingOf(c, part, measure_, measureVersion_);
-  }
 
   DrawList& list_;
-  TextMeasure& measure_;
-  std::uint64_t measureVersion_;
+  LabelMeasure labels_;
   int openClips_ = 0;            // pushed and not yet popped
   const Node* layer_ = nullptr;  // the modal being drawn, if any
 };
@@ -167,7 +161,7 @@ DrawList::Extent DrawList::Build::measure(const Node& node, Vec3 origin, Vec2 sc
       if (layer_ == nullptr) collectModals(node);
       return {};
     }
-    drawn.include(extentOf(drawingOf(c, part), rect));
+    drawn.include(extentOf(c, part, labels_, rect));
   }
   std::vector<Reach>& reaches = list_.reach_;
   const std::size_t index = reaches.size();
@@ -207,11 +201,11 @@ void DrawList::Build::add(const Node& node, float opacity, const Rect& clip, std
     for (std::size_t i = 0; i < node.componentCount(); ++i) {
       const Component& c = node.componentAt(i);
       if (!c.enabled()) continue;
-      std::optional<DrawCommand> command = commandOf(drawingOf(c, partOf(c)), node, rect, alpha);
-      if (!command) continue;
-      const auto* fill = std::get_if<FillRect>(&*command);
-      if (fill != nullptr && openClips_ == 0 && hidesCanvas(*fill, clip)) commands.clear();
-      commands.push_back(std::move(*command));
+      if (!appendCommand(c, partOf(c), labels_, rect, alpha, commands)) continue;
+      // What that fill hides is dropped.
+      const auto* fill = std::get_if<FillRect>(&commands.back());
+      if (fill != nullptr && openClips_ == 0 && hidesCanvas(*fill, clip))
+        commands.erase(commands.begin(), commands.end() - 1);
     }
   }
   const bool clipping = reach.clips;
