@@ -2,21 +2,16 @@
 
 #include <cmath>
 
-#include "engine/platform/Services.h"
+#include "engine/draw/ComponentDrawing.h"
 #include "engine/scene/CanvasReach.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Modal.h"
 #include "engine/widgets/ScrollView.h"
-#include "engine/widgets/Text.h"
 
 namespace engine {
 namespace {
 
-Color faded(Color c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
-
-constexpr float kUnbounded = 1e30f;
 constexpr float kSlack = kDrawSlack;
 
 bool covers(const Rect& r, const Rect& area) {
@@ -59,22 +54,6 @@ Rect inheritedClip(const Node& node) {
   return clip;
 }
 
-// The world under the modals first, then every open modal from the bottom up.
-void DrawList::build(const World& world) {
-  commands_.clear();
-  openClips_ = 0;
-  modals_.clear();
-  layer_ = nullptr;
-  for (std::size_t i = 0; i < world.rootCount(); ++i) walk(world.root(i), 1.0f, kCanvasRect);
-  sortModals(modals_);
-  // Walking a modal collects none (layer_ is set), so modals_ stays as it is.
-  for (const Node* modal : modals_) {
-    layer_ = modal;
-    walk(*modal, inheritedOpacity(*modal), inheritedClip(*modal));
-  }
-  layer_ = nullptr;
-}
-
 void DrawList::Extent::include(const Extent& e) {
   if (e.empty()) return;
   if (empty()) {
@@ -87,39 +66,69 @@ void DrawList::Extent::include(const Extent& e) {
   y1 = std::max(y1, e.y1);
 }
 
-DrawList::Kind DrawList::kindOf(const Component& c) {
-  if (c.is<Image>()) return Kind::kImage;
-  if (c.is<Text>()) return Kind::kText;
-  if (c.is<ScrollView>()) return Kind::kScrollView;
-  if (c.is<Modal>()) return Kind::kModal;
-  return Kind::kOther;
+class DrawList::Build {
+ public:
+  Build(DrawList& list, TextMeasure& measure, std::uint64_t measureVersion)
+      : list_(list), labels_{measure, measureVersion} {}
+  void run(const World& world);
+
+ private:
+  bool isModalNode(const Node& node) const;
+  void collectModals(const Node& node);
+  bool isWalked(const Node& node) const;
+  Extent measure(const Node& node, Vec3 origin, Vec2 scale);
+  void add(const Node& node, float opacity, const Rect& clip, std::size_t& at);
+  void walk(const Node& node, float opacity, const Rect& clip);
+
+  DrawList& list_;
+  LabelMeasure labels_;
+  int openClips_ = 0;            // pushed and not yet popped
+  const Node* layer_ = nullptr;  // the modal being drawn, if any
+};
+
+void DrawList::build(const World& world, TextMeasure& measure, std::uint64_t measureVersion) {
+  Build(*this, measure, measureVersion).run(world);
 }
 
-bool DrawList::isModalNode(const Node& node) {
+// The world under the modals first, then every open modal from the bottom up.
+void DrawList::Build::run(const World& world) {
+  list_.commands_.clear();
+  list_.modals_.clear();
+  for (std::size_t i = 0; i < world.rootCount(); ++i) walk(world.root(i), 1.0f, kCanvasRect);
+  sortModals(list_.modals_);
+  // Walking a modal collects none (layer_ is set), so modals_ stays as it is.
+  for (const Node* modal : list_.modals_) {
+    layer_ = modal;
+    walk(*modal, inheritedOpacity(*modal), inheritedClip(*modal));
+  }
+  layer_ = nullptr;
+}
+
+bool DrawList::Build::isModalNode(const Node& node) const {
   for (std::size_t i = 0; i < node.componentCount(); ++i) {
     const Component& c = node.componentAt(i);
-    if (c.enabled() && kindOf(c) == Kind::kModal) return true;
+    if (c.enabled() && partOf(c) == ComponentPart::kModal) return true;
   }
   return false;
 }
 
 // The open modals of a subtree, in tree order.
-void DrawList::collectModals(const Node& node) {
+void DrawList::Build::collectModals(const Node& node) {
   if (!isDrawn(node)) return;
-  if (isModalNode(node)) modals_.push_back(&node);
+  if (isModalNode(node)) list_.modals_.push_back(&node);
   for (std::size_t i = 0; i < node.childCount(); ++i) collectModals(node.child(i));
 }
 
 // Live and active, and not a modal other than the one being drawn: that one
 // has its own turn (the world's measure notes it and those inside it).
-bool DrawList::isWalked(const Node& node) {
+bool DrawList::Build::isWalked(const Node& node) const {
   return isDrawn(node) && (&node == layer_ || !isModalNode(node));
 }
 
 // Two passes over the subtree: where each node draws, then the commands of
 // what shows.
-void DrawList::walk(const Node& node, float opacity, const Rect& clip) {
-  reach_.clear();
+void DrawList::Build::walk(const Node& node, float opacity, const Rect& clip) {
+  list_.reach_.clear();
   Vec3 origin{kCanvasWidth / 2, kCanvasHeight / 2, 0};
   Vec2 scale{1, 1};
   if (const Node* parent = node.parent()) {
@@ -133,41 +142,30 @@ void DrawList::walk(const Node& node, float opacity, const Rect& clip) {
 
 // The placement is worked out down the tree here, in a different order of
 // rounding than Node's own; the cull allows for that with kSlack.
-DrawList::Extent DrawList::measure(const Node& node, Vec3 origin, Vec2 scale) {
+DrawList::Extent DrawList::Build::measure(const Node& node, Vec3 origin, Vec2 scale) {
   if (!isDrawn(node)) return {};
-  bool clipping = false;
-  bool draws = false;
-  bool overflows = false;
-  for (std::size_t i = 0; i < node.componentCount(); ++i) {
-    const Component& c = node.componentAt(i);
-    const Kind kind = kindOf(c);
-    if (kind == Kind::kScrollView) clipping = true;
-    if (!c.enabled()) continue;
-    if (kind == Kind::kModal && &node != layer_) {
-      if (layer_ == nullptr) collectModals(node);
-      return {};
-    }
-    if (kind == Kind::kImage) draws = true;
-    if (kind == Kind::kText) {
-      const auto& text = static_cast<const Text&>(c);
-      if (text.text.empty()) continue;
-      draws = true;
-      // A label that overflows its box may draw anywhere around it.
-      Services& services = node.world().services();
-      if (!text.layout(services.textMeasure(), services.textMeasureVersion()).fits)
-        overflows = true;
-    }
-  }
-  const std::size_t index = reach_.size();
-  reach_.emplace_back();
   const Vec3 own = node.localPosition() + node.animationOffset();
   const Vec3 centre{origin.x + own.x * scale.x, origin.y + own.y * scale.y, 0};
   const Vec2 s{scale.x * node.scale().x, scale.y * node.scale().y};
   const float halfW = std::fabs(node.size().x * s.x) / 2;
   const float halfH = std::fabs(node.size().y * s.y) / 2;
   const Extent rect{centre.x - halfW, centre.y - halfH, centre.x + halfW, centre.y + halfH};
-  Extent drawn = draws ? rect : Extent{};
-  if (overflows) drawn = {-kUnbounded, -kUnbounded, kUnbounded, kUnbounded};
+  bool clipping = false;
+  Extent drawn;
+  for (std::size_t i = 0; i < node.componentCount(); ++i) {
+    const Component& c = node.componentAt(i);
+    const ComponentPart part = partOf(c);
+    if (part == ComponentPart::kScrollView) clipping = true;
+    if (!c.enabled()) continue;
+    if (part == ComponentPart::kModal && &node != layer_) {
+      if (layer_ == nullptr) collectModals(node);
+      return {};
+    }
+    drawn.include(extentOf(c, part, labels_, rect));
+  }
+  std::vector<Reach>& reaches = list_.reach_;
+  const std::size_t index = reaches.size();
+  reaches.emplace_back();
   Extent children;
   // A clipping view off the canvas shows nothing of what it holds: its
   // content (the level list's cards while a level is played) is not walked.
@@ -179,63 +177,46 @@ DrawList::Extent DrawList::measure(const Node& node, Vec3 origin, Vec2 scale) {
     children = {std::max(children.x0, rect.x0), std::max(children.y0, rect.y0),
                 std::min(children.x1, rect.x1), std::min(children.y1, rect.y1)};
   }
-  Reach& reach = reach_[index];
+  Reach& reach = reaches[index];
   reach.own = drawn;
   reach.subtree = drawn;
   reach.subtree.include(children);
-  reach.nodes = reach_.size() - index;
+  reach.nodes = reaches.size() - index;
   reach.clips = clipping;
   return reach.subtree;
 }
 
-void DrawList::add(const Node& node, float opacity, const Rect& clip, std::size_t& at) {
+void DrawList::Build::add(const Node& node, float opacity, const Rect& clip, std::size_t& at) {
   if (!isWalked(node)) return;
-  const Reach& reach = reach_[at];
+  const Reach& reach = list_.reach_[at];
   if (!shows(reach.subtree, clip)) {
     at += reach.nodes;
     return;
   }
   ++at;
+  std::vector<DrawCommand>& commands = list_.commands_;
   const float alpha = opacity * node.opacity();
   const Rect rect = node.canvasRect();
   if (shows(reach.own, clip)) {
     for (std::size_t i = 0; i < node.componentCount(); ++i) {
       const Component& c = node.componentAt(i);
       if (!c.enabled()) continue;
-      const Kind kind = kindOf(c);
-      if (kind == Kind::kImage) {
-        const auto* image = static_cast<const Image*>(&c);
-        if (image->sprite) {
-          commands_.emplace_back(SpriteQuad{rect, image->sprite, faded(image->color, alpha),
-                                            image->cornerRadius, image->preserveAspect,
-                                            image->borderWidth, faded(image->borderColor, alpha),
-                                            node.size()});
-        } else {
-          FillRect fill{rect, faded(image->color, alpha), image->cornerRadius, image->borderWidth,
-                        faded(image->borderColor, alpha)};
-          if (openClips_ == 0 && hidesCanvas(fill, clip)) commands_.clear();
-          commands_.emplace_back(fill);
-        }
-      } else if (kind == Kind::kText) {
-        if (const auto* text = static_cast<const Text*>(&c); !text->text.empty()) {
-          Services& services = node.world().services();
-          commands_.emplace_back(TextRun{
-              rect, text->text, text->layout(services.textMeasure(), services.textMeasureVersion()),
-              text->bold, faded(text->color, alpha), text->hAlign, text->vAlign,
-              node.worldScale()});
-        }
-      }
+      if (!appendCommand(c, partOf(c), labels_, rect, alpha, commands)) continue;
+      // What that fill hides is dropped.
+      const auto* fill = std::get_if<FillRect>(&commands.back());
+      if (fill != nullptr && openClips_ == 0 && hidesCanvas(*fill, clip))
+        commands.erase(commands.begin(), commands.end() - 1);
     }
   }
   const bool clipping = reach.clips;
   const Rect inner = clipping ? clip.intersect(rect) : clip;
   if (clipping) {
-    commands_.emplace_back(PushClip{inner});
+    commands.emplace_back(PushClip{inner});
     ++openClips_;
   }
   for (std::size_t i = 0; i < node.childCount(); ++i) add(node.child(i), alpha, inner, at);
   if (clipping) {
-    commands_.emplace_back(PopClip{});
+    commands.emplace_back(PopClip{});
     --openClips_;
   }
 }

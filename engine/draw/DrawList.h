@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,8 +11,8 @@
 
 namespace engine {
 
-class Component;
 class Node;
+class TextMeasure;
 class World;
 
 struct FillRect {
@@ -74,7 +75,9 @@ using DrawCommand = std::variant<FillRect, SpriteQuad, TextRun, PushClip, PopCli
 // level list).
 class DrawList {
  public:
-  void build(const World& world);
+  // The labels are fitted with the measure handed in, whose version says
+  // when its metrics changed (see Text::layout).
+  void build(const World& world, TextMeasure& measure, std::uint64_t measureVersion);
   const std::vector<DrawCommand>& commands() const { return commands_; }
 
   // Where a node or subtree draws, corner to corner; empty when nothing.
@@ -94,20 +97,12 @@ class DrawList {
     std::size_t nodes = 1;
     bool clips = false;  // a scroll view: what it holds is cut to its rectangle
   };
-  // What a component is to the draw list, read from its kind.
-  enum class Kind : unsigned char { kOther, kImage, kText, kScrollView, kModal };
-  static Kind kindOf(const Component& c);
-  bool isModalNode(const Node& node);
-  void collectModals(const Node& node);
-  bool isWalked(const Node& node);
-  Extent measure(const Node& node, Vec3 origin, Vec2 scale);
-  void add(const Node& node, float opacity, const Rect& clip, std::size_t& at);
-  void walk(const Node& node, float opacity, const Rect& clip);
+  // One build: what it was handed and how far it got. The lists stay with the
+  // draw list, so that a frame reuses the room of the one before.
+  class Build;
   std::vector<DrawCommand> commands_;
   std::vector<Reach> reach_;
   std::vector<const Node*> modals_;  // open, noted by the world's walk
-  int openClips_ = 0;                // pushed and not yet popped
-  const Node* layer_ = nullptr;      // the modal being drawn, if any
 };
 
 // The clip that a node's ancestors pass on to it: the canvas, cut to every

@@ -1,9 +1,11 @@
 // The world's draw list: the World members that belong to the draw layer.
 // The world owns the two lists as a FrameOutput and builds them in its draw
-// phase without knowing what they hold.
+// phase without knowing what they hold; they are handed the services' text
+// measure as it is at that moment (a backend may set its own at any time).
 #include <utility>
 
 #include "engine/draw/DrawList.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -15,7 +17,8 @@ class DrawLists final : public FrameOutput {
  public:
   bool build(const World& world) override {
     std::swap(current, previous);
-    current.build(world);
+    Services& services = world.services();
+    current.build(world, services.textMeasure(), services.textMeasureVersion());
     return current.commands() != previous.commands();
   }
   DrawList current;

@@ -69,5 +69,38 @@ TEST_F(TextLayoutTest, TheDrawListCarriesTheLabelFittedToItsBoxByTheBackendsMetr
   EXPECT_NE(run().layout.fontSize, 20);
 }
 
+// Every code point ten ems wide: no label fits.
+class WideMeasure final : public engine::TextMeasure {
+ public:
+  float width(std::string_view line, int size, bool) override {
+    return 10.0f * static_cast<float>(size) * static_cast<float>(engine::text::length(line));
+  }
+  float lineHeight(int size, bool) override { return static_cast<float>(size); }
+  float lineSkip(int size, bool) override { return static_cast<float>(size); }
+};
+
+// Both passes of a build fit labels with the measure the list is handed, not
+// the services': a label beside the canvas that overflows only by that
+// measure is kept, since it may draw anywhere, and carries that fit.
+TEST_F(TextLayoutTest, ADrawListFitsItsLabelsWithTheMeasureItIsHanded) {
+  engine::Node& root = world().createRoot("Canvas");
+  engine::textChild(root, "Label", "ab", {1000, 0, 0}, {200, 100}, 40, {0, 0, 0, 1});
+  frames(1);
+  auto runs = [](const engine::DrawList& list) {
+    int count = 0;
+    for (const auto& c : list.commands()) count += std::holds_alternative<engine::TextRun>(c);
+    return count;
+  };
+  engine::DrawList byServices;
+  byServices.build(world(), app.services().textMeasure(), app.services().textMeasureVersion());
+  EXPECT_EQ(runs(byServices), 0) << "fits its box, which lies beside the canvas";
+
+  WideMeasure wide;
+  engine::DrawList byWide;
+  byWide.build(world(), wide, app.services().textMeasureVersion() + 1);
+  ASSERT_EQ(runs(byWide), 1);
+  EXPECT_FALSE(std::get<engine::TextRun>(byWide.commands()[0]).layout.fits);
+}
+
 }  // namespace
 }  // namespace engine_test
