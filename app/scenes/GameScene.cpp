@@ -227,7 +227,6 @@ void pleaseWait(Node& board, MAINCreatorTiles& main) {
   Node& panel =
       kit::panel(board, paths::kPleaseWait.name(), {0, 75, 0}, {1080, 1770}, style::kBackground);
   auto& wait = panel.addComponent<PleaseWaitAnim>();
-  wait.objectwait = panel;
   wait.pleasewaittext =
       kit::label(panel, "Text", "", {}, {900, 120}, style::kHeadingSize, style::kSoftInk);
   panel.setActive(false);

@@ -17,10 +17,10 @@ float applyEase(Ease ease, float t) {
     case Ease::OutCubic:
       return 1 - (1 - t) * (1 - t) * (1 - t);
     case Ease::OutBack: {
-      constexpr float c1 = 1.70158f;
-      constexpr float c3 = c1 + 1;
+      constexpr float kOvershoot = 1.70158f;
+      constexpr float kOvershootPlusOne = kOvershoot + 1;
       const float u = t - 1;
-      return 1 + c3 * u * u * u + c1 * u * u;
+      return 1 + kOvershootPlusOne * u * u * u + kOvershoot * u * u;
     }
     case Ease::Step:
       return t < 1 ? 0.0f : 1.0f;

@@ -15,6 +15,4 @@ void AudioSource::stop() {
   if (id_ != 0) services().audio().stop(id_);
 }
 
-bool AudioSource::isPlaying() const { return id_ != 0 && services().audio().isPlaying(id_); }
-
 }  // namespace engine

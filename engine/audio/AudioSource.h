@@ -15,7 +15,6 @@ class AudioSource : public Component {
 
   void play();
   void stop();
-  bool isPlaying() const;
 
  protected:
   void onDestroy() override { stop(); }

@@ -44,7 +44,6 @@ class FakeAdSdk final : public AdSdk {
   const std::vector<std::string>& calls() const { return calls_; }
   int count(const std::string& call) const;
   const std::string& lastAppKey() const { return appKey_; }
-  void clearCalls() { calls_.clear(); }
 
  private:
   std::vector<std::string> calls_;

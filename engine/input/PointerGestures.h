@@ -34,7 +34,6 @@ class PointerGestures {
   void wheel(Vec2 at, Vec2 delta);
 
   bool pressed() const { return pressed_; }
-  bool dragging() const { return dragging_; }
 
  private:
   World& world_;

@@ -12,9 +12,7 @@ class Node;
 // frame loop turns the queue into this frame's state.
 class Input {
  public:
-  // The back key is Escape (key code 27); a phone's back key maps to it.
-  static constexpr int kBackKeyCode = 27;
-
+  // The back key is Escape; a phone's back key maps to it.
   void queueBackKey() { backQueued_ = true; }
   void queueTap(Vec2 canvasPoint) { taps_.push_back(canvasPoint); }
 

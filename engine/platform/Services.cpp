@@ -69,8 +69,6 @@ void Services::setTextMeasure(std::unique_ptr<TextMeasure> measure) {
   ++textMeasureVersion_;
 }
 
-bool Services::exists() { return currentServices != nullptr; }
-
 World& Services::world() const {
   if (world_ == nullptr) throw std::logic_error("no world is running");
   return *world_;

@@ -41,7 +41,6 @@ class Services {
   Services& operator=(const Services&) = delete;
 
   static Services& current();
-  static bool exists();
 
   const std::string& dataDirectory() const { return config_.dataDirectory; }
   const std::string& applicationIdentifier() const { return config_.applicationIdentifier; }

@@ -12,7 +12,7 @@ namespace engine::limits {
 // A text resource (a word list) of more bytes is not read at all. A level's
 // word list is about 1.5 KB; every two letters make a tile, and a board of
 // 32,000 tiles is about the most that stays playable.
-inline constexpr std::uint64_t kMaxTextBytes = 64 * 1024;
+inline constexpr std::uint64_t kMaxTextBytes = std::uint64_t{64} * 1024;
 // A text resource of more lines (cut at line feeds or at carriage returns,
 // whichever gives more; the ending of the last line starts no line) is not
 // used. A level's word list has 140.
@@ -22,7 +22,7 @@ inline constexpr std::size_t kMaxTextLines = 1000;
 // 30,000 tiles and a board too slow to play.
 inline constexpr std::size_t kMaxWordLength = 64;
 // A picture file of more bytes is not read.
-inline constexpr std::uint64_t kMaxPictureBytes = 16 * 1024 * 1024;
+inline constexpr std::uint64_t kMaxPictureBytes = std::uint64_t{16} * 1024 * 1024;
 // A picture whose header gives a wider or taller image is not decoded.
 inline constexpr int kMaxPictureSide = 4096;
 
@@ -36,6 +36,6 @@ inline constexpr int kMaxPictureSide = 4096;
 // again, while the game as a whole stays within what a phone lets an app
 // hold (every 4096 x 4096 picture decoded whole would take 64 MiB alone).
 // Past it, the pictures drawn least recently are let go.
-inline constexpr std::uint64_t kPictureMemoryBudget = 64 * 1024 * 1024;
+inline constexpr std::uint64_t kPictureMemoryBudget = std::uint64_t{64} * 1024 * 1024;
 
 }  // namespace engine::limits

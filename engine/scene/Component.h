@@ -70,7 +70,6 @@ class Component : public Tracked {
   // Enabled, on a node that is active in hierarchy and not being destroyed.
   bool isActiveAndEnabled() const;
 
-  bool awoken() const { return awoken_; }
   bool started() const { return started_; }
 
   // Runs a delayed routine owned by this component; it ends when the

@@ -34,7 +34,6 @@ class Fonts {
 
   // Null if no font file could be found.
   TTF_Font* get(int pixelSize, bool bold);
-  bool available() const { return !regular_.empty(); }
   // Where the regular face was read from, for the log.
   const std::string& origin() const { return origin_; }
 

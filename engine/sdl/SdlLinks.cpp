@@ -11,8 +11,8 @@
 namespace engine::sdl {
 
 bool SdlLinks::acceptable(const std::string& url) {
-  constexpr std::array<std::string_view, 3> schemes{"https://", "http://", "market://"};
-  const bool known = std::any_of(schemes.begin(), schemes.end(), [&](std::string_view s) {
+  constexpr std::array<std::string_view, 3> kSchemes{"https://", "http://", "market://"};
+  const bool known = std::any_of(kSchemes.begin(), kSchemes.end(), [&](std::string_view s) {
     return url.size() > s.size() && url.compare(0, s.size(), s) == 0;
   });
   // No blanks or control characters: a link is one word.

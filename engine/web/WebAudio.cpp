@@ -33,8 +33,8 @@ bool WebAudio::isPlaying(AudioSourceId source) const {
 }
 
 void WebLinks::open(const std::string& url) {
-  constexpr std::array<std::string_view, 2> schemes{"https://", "http://"};
-  const bool known = std::any_of(schemes.begin(), schemes.end(), [&](std::string_view s) {
+  constexpr std::array<std::string_view, 2> kSchemes{"https://", "http://"};
+  const bool known = std::any_of(kSchemes.begin(), kSchemes.end(), [&](std::string_view s) {
     return url.size() > s.size() && url.compare(0, s.size(), s) == 0;
   });
   const bool plain = std::none_of(url.begin(), url.end(), [](char c) {

@@ -20,7 +20,6 @@ class AdsManager : public engine::Component,
                    public engine::ads::RewardedVideoListener,
                    public engine::ads::BannerListener {
  public:
-  static constexpr int kReward = kVideoReward;
   static constexpr float kVideoButtonDelay = 15;
 
   // Raised once a watched video's coins are in the save file, for whoever

@@ -17,7 +17,7 @@ class PictureDecodes {
  public:
   // About four of the largest pictures a pack may hold, or all of those of
   // the bundled pack.
-  static constexpr std::uint64_t kQueuedBytes = 64 * 1024 * 1024;
+  static constexpr std::uint64_t kQueuedBytes = std::uint64_t{64} * 1024 * 1024;
 
   // Holds at most about `queuedBytes` of pictures before it decodes them.
   explicit PictureDecodes(const engine::PictureDecoder& decoder,

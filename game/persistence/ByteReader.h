@@ -15,7 +15,6 @@ class ByteReader {
 
   std::size_t offset() const { return offset_; }
   std::size_t remaining() const { return bytes_.size() - offset_; }
-  bool atEnd() const { return offset_ == bytes_.size(); }
 
   bool readByte(std::uint8_t& out) {
     if (remaining() < 1) return false;

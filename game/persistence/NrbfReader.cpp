@@ -240,7 +240,7 @@ class Resolver {
     if (array == nullptr) return false;
     if (array->elementType != PrimitiveType::Int32) return fail(field, "not a list of integers");
     if (!charge(size * sizeof(int), field)) return false;
-    const auto begin = g_.ints.begin() + array->first;
+    const auto begin = g_.ints.begin() + static_cast<std::ptrdiff_t>(array->first);
     out.assign(begin, begin + static_cast<std::ptrdiff_t>(size));
     return true;
   }

@@ -25,7 +25,7 @@ class NrbfReader {
  public:
   // The most that a record may take in memory: its list entries and every
   // copy of its strings (a string stored once may be referred to many times).
-  static constexpr std::size_t kMaxRecordBytes = 16 * 1024 * 1024;
+  static constexpr std::size_t kMaxRecordBytes = std::size_t{16} * 1024 * 1024;
 
   static NrbfReadResult decode(std::span<const std::uint8_t> bytes);
 };

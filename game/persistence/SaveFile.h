@@ -25,7 +25,7 @@ struct SaveReadResult {
 class SaveFile {
  public:
   // A save file is a few kilobytes; anything past this is not one.
-  static constexpr std::size_t kMaxBytes = 1024 * 1024;
+  static constexpr std::size_t kMaxBytes = std::size_t{1024} * 1024;
 
   static SaveReadResult read(const std::string& path);
   static SaveReadResult read(const std::string& path, FileOps& ops);

@@ -6,8 +6,6 @@ namespace wordslice {
 
 void LoadScene::Loadingnext(int i) { world().loadScene(i); }
 
-void LoadScene::AdLoadingnext(int i) { world().loadScene(i); }
-
 void LoadScene::LoadingLangScene(int i) {
   newsaves.LoadSave();
   newsaves.languageCount = -1;

@@ -11,7 +11,6 @@ class LoadScene : public engine::Component {
   SaveValue newsaves;
 
   void Loadingnext(int i);
-  void AdLoadingnext(int i);
   // Forgets the stored language, then loads scene i (the language choice).
   void LoadingLangScene(int i);
 };

@@ -21,6 +21,4 @@ void PleaseWaitAnim::start() {
   setCaption(pleasewaittext, texts[static_cast<std::size_t>(lang)]);
 }
 
-void PleaseWaitAnim::ShowPleaseWait() { setActive(objectwait, true); }
-
 }  // namespace wordslice

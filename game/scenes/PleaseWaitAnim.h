@@ -2,7 +2,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 
 namespace wordslice {
@@ -10,10 +9,7 @@ namespace wordslice {
 // The please-wait panel's text.
 class PleaseWaitAnim : public engine::Component {
  public:
-  engine::Handle<engine::Node> objectwait;
   engine::Handle<engine::Text> pleasewaittext;
-
-  void ShowPleaseWait();
 
  protected:
   void start() override;

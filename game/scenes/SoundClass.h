@@ -10,8 +10,6 @@ class SoundClass : public engine::Component {
  public:
   class Sound : public engine::Event<> {};
   Sound soundS;
-
-  void ClickSound() { soundS.invoke(); }
 };
 
 }  // namespace wordslice

@@ -51,7 +51,6 @@ class CreateTextTile : public engine::Component {
 
  private:
   std::vector<std::string> Preslice(const std::string& str, int startindex, bool oneslice);
-  static bool IsEven(std::size_t a) { return a % 2 == 0; }
   void TileInstantiate(int ind, const std::string& chartext);
   void FalseText();
   void TileClick(const engine::Handle<engine::Node>& tile,

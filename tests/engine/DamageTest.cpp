@@ -88,9 +88,14 @@ TEST(DamageTest, AnOverflowingLabelOrMostOfTheCanvasRepaintsEverything) {
 
   // Many small changes far apart are taken together.
   std::vector<DrawCommand> dots;
-  for (int i = 0; i < 10; ++i) dots.push_back(fill(100.0f * i, 100.0f * i, 10, 10));
   std::vector<DrawCommand> moved;
-  for (int i = 0; i < 10; ++i) moved.push_back(fill(100.0f * i + 5, 100.0f * i, 10, 10));
+  dots.reserve(10);
+  moved.reserve(10);
+  for (int i = 0; i < 10; ++i) {
+    const float at = 100.0f * static_cast<float>(i);
+    dots.push_back(fill(at, at, 10, 10));
+    moved.push_back(fill(at + 5, at, 10, 10));
+  }
   const auto areas = engine::damagedAreas(dots, moved);
   EXPECT_LE(areas.size(), engine::kMaxDamaged);
   for (int i = 0; i < 10; ++i) EXPECT_TRUE(covers(areas, {100.0f * i, 100.0f * i, 15, 10})) << i;

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
@@ -148,7 +149,7 @@ TEST(PictureSizeTest, APictureIsKeptAtTheSizeItIsDrawnAtAndNeverLarger) {
 
 TEST(PictureSizeTest, APictureWithoutRoomIsKeptSmallerWithItsAspect) {
   EXPECT_EQ(engine::within({1000, 500}, 4'000'000), (PictureSize{1000, 500}));
-  EXPECT_EQ(engine::within({1000, 500}, 250 * 125 * 4), (PictureSize{250, 125}));
+  EXPECT_EQ(engine::within({1000, 500}, std::uint64_t{250} * 125 * 4), (PictureSize{250, 125}));
   const PictureSize odd = engine::within({1000, 500}, 123'457);
   EXPECT_LE(odd.bytes(), 123'457u);
   EXPECT_NEAR(static_cast<double>(odd.width) / odd.height, 2, 0.02);

@@ -307,7 +307,7 @@ TEST(PackCheckTest, APictureThatDoesNotDecodeIsToldWithTheDecodersReason) {
           png, [&](std::vector<PngChunk>& chunks) { chunks.at(0).data.at(at) = value; });
     };
   };
-  const auto rows = [](std::function<void(std::string&)> change) -> Spoil {
+  const auto rows = [](const std::function<void(std::string&)>& change) -> Spoil {
     return [=](const std::string& png) { return testing_support::withRows(png, change); };
   };
   struct Case {
@@ -384,7 +384,7 @@ TEST(PackCheckTest, EveryPictureWithinTheLimitsAndNoOtherIsDecoded) {
   const fs::path level = fs::path(pack.path()) / "level_0";
   writeWholeLevel(level);
   const auto image = [&](const std::string& name) { return (level / "image" / name).string(); };
-  const auto refused = [](std::string png) {
+  const auto refused = [](const std::string& png) {
     return testing_support::withChunks(png, [](std::vector<PngChunk>& chunks) {
       chunks.insert(chunks.begin() + 1, {"tEXt", std::string("Comment\0refuse me", 17)});
     });

@@ -98,6 +98,7 @@ TEST_F(InteropTest, OurFilesReadBackEqualInTheFormatter) {
     // The lists come back with the capacity they were written with.
     auto capacities = [](const auto& lists) {
       std::vector<std::size_t> c;
+      c.reserve(lists.size());
       for (const auto& list : lists) c.push_back(list.capacity());
       return nlohmann::json(c);
     };

@@ -104,7 +104,7 @@ SavesValuesData tinyRecord() {
 }
 
 std::vector<StreamBuilder::Member> rootMembersWith(const std::string& name,
-                                                   StreamBuilder::Member replacement) {
+                                                   const StreamBuilder::Member& replacement) {
   auto members = StreamBuilder::rootMembers();
   for (auto& m : members) {
     if (m.name == name) m = replacement;

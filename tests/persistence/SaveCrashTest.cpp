@@ -17,8 +17,6 @@
 #include "tests/persistence/SampleRecords.h"
 #include "tests/support/TempDir.h"
 
-extern char** environ;
-
 namespace {
 
 using wordslice::SaveFile;

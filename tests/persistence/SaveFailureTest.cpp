@@ -141,15 +141,14 @@ TEST_F(SaveFailureTest, ARunOfFailedSavesIsLoggedAtItsStartEveryHundredthAndItsE
   for (const auto& line : app.log()) {
     lines.push_back(line.message.substr(0, line.message.find(':')));
   }
+  const std::string goesOn = ", the game goes on with the record in memory";
   EXPECT_EQ(lines, (std::vector<std::string>{
                        SavesXMLLogic::kSaveFailed,
-                       "the save was not written, the game goes on with the record in memory",
+                       "the save was not written" + goesOn,
                        SavesXMLLogic::kSaveFailed,
-                       "the save has failed 100 times in a row, the game goes on with the record "
-                       "in memory",
+                       "the save has failed 100 times in a row" + goesOn,
                        SavesXMLLogic::kSaveFailed,
-                       "the save has failed 200 times in a row, the game goes on with the record "
-                       "in memory",
+                       "the save has failed 200 times in a row" + goesOn,
                        "the save is written again, after 250 that failed",
                    }));
   EXPECT_EQ(SaveFile::read(savePath).record, SavesValuesData(persistence_samples::midGame()));

@@ -104,7 +104,7 @@ TEST_F(SaveToolTest, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
 TEST_F(SaveToolTest, WriteRefusesJsonThatIsNotARecord) {
   const std::string good =
       wordslice::savetool::toJson(SavesValuesData(persistence_samples::midGame())).dump();
-  auto with = [&](const char* key, nlohmann::json value) {
+  auto with = [&](const char* key, const nlohmann::json& value) {
     nlohmann::json j = nlohmann::json::parse(good);
     if (value.is_discarded()) {
       j.erase(key);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,7 @@ TEST(PackagedAssetsTest, FoldersAndFilesComeFromTheIndexAndOnlyIndexedFilesAreRe
   testing_support::TempDir dir;
   std::filesystem::create_directories(dir.file("levels/level_0/text"));
   for (const char* name : {"settings.ini", "levels/level_0/text/a.txt", "secret.txt"}) {
-    std::FILE* f = std::fopen(dir.file(name).c_str(), "w");
-    std::fputs(name, f);
-    std::fclose(f);
+    std::ofstream(dir.file(name)) << name;
   }
   const std::string index =
       "settings.ini\r\n"

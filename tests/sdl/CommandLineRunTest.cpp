@@ -21,8 +21,6 @@
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
 
-extern char** environ;
-
 namespace sdl_test {
 namespace {
 
@@ -55,9 +53,11 @@ pid_t startGame(const testing_support::TempDir& dir, std::vector<std::string> ar
   }
   args.insert(args.begin(), WORDSLICE_EXECUTABLE);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 

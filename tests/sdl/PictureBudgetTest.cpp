@@ -37,7 +37,10 @@ Rgba8 colourOf(int picture) {
           static_cast<std::uint8_t>((53 * picture + 120) % 256), 255};
 }
 
-engine::Color asColor(Rgba8 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1}; }
+engine::Color asColor(Rgba8 c) {
+  const auto channel = [](std::uint8_t v) { return static_cast<float>(v) / 255.0f; };
+  return {channel(c.r), channel(c.g), channel(c.b), 1};
+}
 
 // A level whose twenty pictures are 4096 x 4096, each of its own colour:
 // decoded whole they would take 1.3 GB.
@@ -45,6 +48,7 @@ class PictureBudgetTest : public SdlTest {
  protected:
   PictureBudgetTest() {
     std::vector<std::string> words;
+    words.reserve(20);
     for (int i = 0; i < 20; ++i)
       words.push_back("word" + std::string(1, static_cast<char>('a' + i)));
     board_test::writePack(pack.path(), words);
@@ -140,7 +144,7 @@ TEST_F(PictureBudgetTest, ALevelOfTheLargestPicturesShowsWithinTheBudget) {
   play(engine::limits::kPictureMemoryBudget);
   // A budget with no room for the zoom beside the photos: it is decoded
   // smaller, and still shows.
-  play(2 * 1024 * 1024);
+  play(std::uint64_t{2} * 1024 * 1024);
 }
 
 }  // namespace

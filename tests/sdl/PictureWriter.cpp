@@ -98,7 +98,8 @@ struct JpegWrite {
   std::vector<std::vector<JSAMPLE>> rows;
   ~JpegWrite() {
     if (made) jpeg_destroy_compress(&info);
-    std::free(out);  // NOLINT(cppcoreguidelines-no-malloc): libjpeg's buffer
+    // libjpeg's buffer, from malloc.
+    std::free(out);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
   }
 };
 

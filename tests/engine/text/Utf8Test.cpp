@@ -85,8 +85,7 @@ TEST(Utf8Test, ChunksAreTheSlicesOfTheWholeString) {
                                "ПРИВЕТ",
                                "ÉCOLE",
                                "a\U0001F600b",
-                               "A\xFF"
-                               "B\xD0",
+                               std::string("A\xFF") + "B\xD0",
                                std::string(1001, 'X')};
   for (const std::string& w : words) {
     for (std::size_t size : {1u, 2u, 3u}) {
