@@ -78,7 +78,8 @@ export function launchBrowser() {
     return puppeteer.launch({
       browser: 'firefox', executablePath: findProgram(), headless: true,
       dumpio: Boolean(process.env.WORDSLICE_DUMPIO), defaultViewport: null,
-      extraPrefsFirefox: {'media.autoplay.default': 0}});
+      // performance.now() to the microsecond, as in chromium, not the millisecond.
+      extraPrefsFirefox: {'media.autoplay.default': 0, 'privacy.reduceTimerPrecision': false}});
   }
   if (engine === 'webkit') return launchWebDriverBrowser(findProgram());
   return launchChromium();
