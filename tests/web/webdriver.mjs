@@ -12,11 +12,30 @@ import net from 'node:net';
 
 const scale = 2;
 
+// What this process started, each in a process group of its own, ended with
+// it however it ends (a test run that times out exits at once): the driver's
+// group holds its browser and the browser's web processes.
+const started = new Set();
+const end = (child) => {
+  started.delete(child);
+  try {
+    process.kill(-child.pid, 'SIGKILL');
+  } catch {}  // ended already
+};
+process.on('exit', () => started.forEach(end));
+
+function start(program, args, options) {
+  const child = spawn(program, args, {...options, detached: true});
+  if (child.pid) started.add(child);
+  child.on('exit', () => started.delete(child));
+  return child;
+}
+
 // Xvfb on a free display; resolves to {display, stop}.
 function startDisplay() {
   return new Promise((resolve, reject) => {
     // Wide enough for a 1280 × 720 window at the pixel ratio.
-    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2600x2100x24', '-nolisten',
+    const server = start('Xvfb', ['-displayfd', '3', '-screen', '0', '2600x2100x24', '-nolisten',
                                   'tcp'], {stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
     let number = '';
     let errors = '';
@@ -25,7 +44,7 @@ function startDisplay() {
     server.on('exit', (code) => reject(new Error(`Xvfb exited with ${code}: ${errors}`)));
     server.stdio[3].on('data', (chunk) => {
       number += chunk;
-      if (number.includes('\n')) resolve({display: `:${number.trim()}`, stop: () => server.kill()});
+      if (number.includes('\n')) resolve({display: `:${number.trim()}`, stop: () => end(server)});
     });
   });
 }
@@ -47,7 +66,7 @@ class TimeoutError extends Error {}
 // One WebDriver session on a driver of its own; resolves to {command, stop}.
 async function startSession(executable, display) {
   const port = await freePort();
-  const driver = spawn(executable, [`--port=${port}`], {
+  const driver = start(executable, [`--port=${port}`], {
     stdio: ['ignore', process.env.WORDSLICE_DUMPIO ? 'inherit' : 'ignore',
             process.env.WORDSLICE_DUMPIO ? 'inherit' : 'ignore'],
     env: {...process.env, DISPLAY: display, GDK_BACKEND: 'x11', GDK_SCALE: String(scale)}});
@@ -69,7 +88,7 @@ async function startSession(executable, display) {
         'timeouts': {script: 300000, pageLoad: 300000, implicit: 0}}}});
     } catch (e) {
       if (Date.now() > end || !/fetch failed/.test(e.message + e.cause)) {
-        driver.kill();
+        end(driver);
         throw e;
       }
       await sleep(100);  // the driver is not listening yet
@@ -87,7 +106,7 @@ async function startSession(executable, display) {
     },
     stop: async () => {
       await command('DELETE', prefix).catch(() => {});
-      driver.kill();
+      end(driver);
     },
   };
 }
