@@ -2,8 +2,8 @@
 // with the little of puppeteer's browser, context and page that the browser
 // tests use. WebKitWebDriver 2.50 offers no WebDriver BiDi (a session asking
 // for `webSocketUrl` is refused), so there are no events: what the page logs
-// is caught by hooks put into it once it has loaded, and the network is not
-// seen at all. Each context is a driver of its own with one MiniBrowser, under
+// is caught by hooks put into it once it has loaded, and of the network only
+// the requests the page made are seen, not their answers. Each context is a driver of its own with one MiniBrowser, under
 // a virtual display (Xvfb) at a pixel ratio of 2 (GDK_SCALE), since WebDriver
 // cannot set one.
 import {spawn} from 'node:child_process';
@@ -111,8 +111,10 @@ async function startSession(executable, display) {
   };
 }
 
-// Caught in the page: console errors, uncaught errors and rejections, and
-// elements that failed to load.
+// Caught in the page: console errors, uncaught errors and rejections,
+// elements that failed to load and content the page's policy refused; and,
+// from the page's resource timing, which starts with the navigation, every
+// request it made to anything but the site.
 const hooks = `if (!window.wordsliceProblems) {
   const problems = window.wordsliceProblems = [];
   const error = console.error.bind(console);
@@ -124,7 +126,18 @@ const hooks = `if (!window.wordsliceProblems) {
     : 'request failed: ' + (e.target.src || e.target.href)), true);
   addEventListener('unhandledrejection',
                    (e) => problems.push('page error: ' + (e.reason?.message ?? e.reason)));
-}`;
+  addEventListener('securitypolicyviolation',
+                   (e) => problems.push('refused by the policy: ' + e.blockedURI));
+  window.wordsliceRequestsSeen = 0;
+  performance.setResourceTimingBufferSize(100000);
+}
+const requests = performance.getEntriesByType('resource');
+for (const r of requests.slice(wordsliceRequestsSeen)) {
+  if (new URL(r.name).hostname !== location.hostname) {
+    wordsliceProblems.push('request off the site: ' + r.name);
+  }
+}
+wordsliceRequestsSeen = requests.length;`;
 
 class Page {
   constructor(session) {
