@@ -27,7 +27,7 @@ export const engines = {
     offline: 'classic WebDriver cannot take the page offline, so the server stops instead',
     pixelRatio: 'WebDriver cannot set the pixel ratio, so it stays the display\'s',
     touch: 'WebKitWebDriver sends touch actions as mouse events, so taps are clicks',
-    requests: 'classic WebDriver shows no answers, so HTTP errors and failed fetches are not seen'}},
+    requests: 'classic WebDriver shows no answers, so HTTP errors and failed fetches go unseen'}},
 };
 
 export const engine = process.env.WORDSLICE_WEB_ENGINE || 'chromium';

@@ -3,9 +3,9 @@
 // tests use. WebKitWebDriver 2.50 offers no WebDriver BiDi (a session asking
 // for `webSocketUrl` is refused), so there are no events: what the page logs
 // is caught by hooks put into it once it has loaded, and of the network only
-// the requests the page made are seen, not their answers. Each context is a driver of its own with one MiniBrowser, under
-// a virtual display (Xvfb) at a pixel ratio of 2 (GDK_SCALE), since WebDriver
-// cannot set one.
+// the requests the page made are seen, not their answers. Each context is a
+// driver of its own with one MiniBrowser, under a virtual display (Xvfb) at a
+// pixel ratio of 2 (GDK_SCALE), since WebDriver cannot set one.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
