@@ -16,8 +16,8 @@ export const siteDir = process.env.WORDSLICE_WEB_SITE || path.join(repo, 'build'
 // what its driver cannot do, with the reason a test prints where it skips
 // that part.
 export const engines = {
-  chromium: {variable: 'WORDSLICE_CHROMIUM', programs: ['chromium', 'chromium-browser'],
-             lacks: {}},
+  chromium: {variable: 'WORDSLICE_CHROMIUM',
+             programs: ['chromium', 'chromium-browser', 'google-chrome'], lacks: {}},
   firefox: {variable: 'WORDSLICE_FIREFOX', programs: ['firefox-esr', 'firefox'], lacks: {
     throttling: 'puppeteer has no network throttling over WebDriver BiDi',
     manifest: 'only chromium reports how it read the manifest (over CDP)'}},
