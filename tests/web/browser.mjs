@@ -1,31 +1,58 @@
-// What the browser tests and benchmarks share: the site's server, headless
-// chromium, and the game's hooks on `Module` (see the web section of
-// docs/architecture.md).
+// What the browser tests and benchmarks share: the site's server, the browser
+// engine they run in (WORDSLICE_WEB_ENGINE: chromium, firefox or webkit), and
+// the game's hooks on `Module` (see the web section of docs/architecture.md).
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
+import {launchWebDriverBrowser} from './webdriver.mjs';
 
 export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const siteDir = process.env.WORDSLICE_WEB_SITE || path.join(repo, 'build', 'web', 'site');
 
-// Chromium from WORDSLICE_CHROMIUM, else the first chromium on PATH.
-export function findChromium() {
-  const given = process.env.WORDSLICE_CHROMIUM;
-  if (given) return given;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+// Each engine with the program that runs it (a variable names another), and
+// what its driver cannot do, with the reason a test prints where it skips
+// that part.
+export const engines = {
+  chromium: {variable: 'WORDSLICE_CHROMIUM',
+             programs: ['chromium', 'chromium-browser', 'google-chrome'], lacks: {}},
+  firefox: {variable: 'WORDSLICE_FIREFOX', programs: ['firefox-esr', 'firefox'], lacks: {
+    throttling: 'puppeteer has no network throttling over WebDriver BiDi',
+    manifest: 'only chromium reports how it read the manifest (over CDP)'}},
+  webkit: {variable: 'WORDSLICE_WEBKIT_DRIVER', programs: ['WebKitWebDriver'], lacks: {
+    throttling: 'classic WebDriver has no network throttling',
+    manifest: 'only chromium reports how it read the manifest (over CDP)',
+    offline: 'classic WebDriver cannot take the page offline, so the server stops instead',
+    pixelRatio: 'WebDriver cannot set the pixel ratio, so it stays the display\'s',
+    touch: 'WebKitWebDriver sends touch actions as mouse events, so taps are clicks',
+    requests: 'classic WebDriver shows no answers, so HTTP errors and failed fetches go unseen'}},
+};
+
+export const engine = process.env.WORDSLICE_WEB_ENGINE || 'chromium';
+if (!engines[engine]) {
+  throw new Error(`unknown browser engine "${engine}": one of ${Object.keys(engines).join(', ')}`);
+}
+
+// Why this engine cannot do `what`, or nothing if it can.
+export const lacks = (what) => engines[engine].lacks[what];
+
+// The engine's program from its variable, else the first on PATH.
+export function findProgram(name = engine) {
+  const {variable, programs} = engines[name];
+  if (process.env[variable]) return process.env[variable];
+  for (const program of programs) {
     for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-      const file = path.join(dir, name);
+      const file = path.join(dir, program);
       try {
         fs.accessSync(file, fs.constants.X_OK);
         return file;
       } catch {}
     }
   }
-  throw new Error('no chromium: install it with scripts/install-deps browser, ' +
-                  'or set WORDSLICE_CHROMIUM');
+  throw new Error(`no ${programs[0]}: install it with scripts/install-deps browser, ` +
+                  `or set ${variable}`);
 }
 
 // scripts/serve-web on a free port; resolves to {url, stop}.
@@ -45,8 +72,21 @@ export function serveSite(dir = siteDir) {
   });
 }
 
+// The engine, headless (WebKitGTK on a virtual display of its own).
+export function launchBrowser() {
+  if (engine === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox', executablePath: findProgram(), headless: true,
+      dumpio: Boolean(process.env.WORDSLICE_DUMPIO), defaultViewport: null,
+      // performance.now() to the microsecond, as in chromium, not the millisecond.
+      extraPrefsFirefox: {'media.autoplay.default': 0, 'privacy.reduceTimerPrecision': false}});
+  }
+  if (engine === 'webkit') return launchWebDriverBrowser(findProgram());
+  return launchChromium();
+}
+
 // Headless chromium with a profile of its own, removed on close.
-export async function launchBrowser() {
+async function launchChromium() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wordslice-chromium-'));
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -55,7 +95,7 @@ export async function launchBrowser() {
   // headless: false only keeps puppeteer from adding a headless flag of its own;
   // WORDSLICE_DUMPIO=1 shows chromium's own output.
   const browser = await puppeteer.launch({
-    executablePath: findChromium(), headless: false, args: ['--headless', ...args], pipe: true,
+    executablePath: findProgram(), headless: false, args: ['--headless', ...args], pipe: true,
     dumpio: Boolean(process.env.WORDSLICE_DUMPIO), defaultViewport: null});
   const close = browser.close.bind(browser);
   browser.close = async () => {
@@ -74,7 +114,7 @@ export async function newGamePage(browser, {touch = true} = {}) {
   const page = await context.newPage();
   await page.setViewport({width: 540, height: 960, deviceScaleFactor: 2, hasTouch: touch,
                           isMobile: false});
-  page.problems = [];
+  page.problems ??= [];
   page.on('console', (m) => {
     if (m.type() === 'error') page.problems.push(`console.error: ${m.text()}`);
   });
@@ -130,7 +170,7 @@ export async function tapNode(page, node, {touch = false} = {}) {
   });
   const x = box.x + node.x + node.w / 2;
   const y = box.y + node.y + node.h / 2;
-  if (touch) {
+  if (touch && !lacks('touch')) {
     await page.touchscreen.touchStart(x, y);
     await new Promise((r) => setTimeout(r, 40));
     await page.touchscreen.touchEnd();

@@ -1,16 +1,17 @@
-// The web build in headless chromium: a first start, a word spelled by taps,
+// The web build in a headless browser engine: a first start, a word spelled by taps,
 // the save kept across a reload, the back key, the built-in player, Russian,
 // the page's loading bar, letterbox, manifest and command line, the licences
 // the site ships, offline play and a new build's cache, with no error in the
-// console throughout.
+// console throughout. Where the engine's driver cannot do a part, the test
+// says why and leaves out that part alone.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
-import {byText, gameReady, launchBrowser, newGamePage, nodes, openGame, repo, scene, serveSite,
-        siteDir, tapNode, waitForNodes} from './browser.mjs';
+import {byText, gameReady, lacks, launchBrowser, newGamePage, nodes, openGame, repo, scene,
+        serveSite, siteDir, tapNode, waitForNodes} from './browser.mjs';
 import {levelWords, progressOf, screenshot, settled, spellAWord, tapUntil,
         toBoard} from './play.mjs';
 
@@ -27,6 +28,12 @@ after(async () => {
 
 const english = (list) => byText(list, 'English', 'Canvas/WindowLang/');
 const noProblems = (page) => assert.deepEqual(page.problems, [], 'the console shows no error');
+
+// Whether the engine can do `what`; if not, the test `t` says why.
+const can = (t, what) => {
+  if (lacks(what)) t.diagnostic(`left out: ${lacks(what)}`);
+  return !lacks(what);
+};
 
 describe('a first start in English', () => {
   let page;
@@ -55,7 +62,8 @@ describe('a first start in English', () => {
     await screenshot(page, 'web-menu.png');
   });
 
-  test('level 1 opens and a word is spelled by tapping its tiles', async () => {
+  test('level 1 opens and a word is spelled by tapping its tiles', async (t) => {
+    can(t, 'touch');
     const list = await toBoard(page);
     assert.equal(byText(list, 'level 1', 'Canvas/Board/TopBar/')?.text, 'level 1');
     assert.deepEqual(progressOf(list).found, 0);
@@ -84,7 +92,9 @@ describe('a first start in English', () => {
   test('after a reload the word is still solved', async () => {
     await page.reload({waitUntil: 'load'});
     await gameReady(page);
-    assert.notEqual((await scene(page)).index, 1, 'the language is kept');
+    // The language kept, its scene goes on by itself (its first frame may show first).
+    await waitForNodes(page, (l, s) => s.index > 1, 'the scene after the language, untapped',
+                       10000);
     const list = await toBoard(page);
     assert.equal(progressOf(list).found, 1, `"${word}" is still found`);
   });
@@ -99,7 +109,10 @@ describe('a first start in English', () => {
     await waitForNodes(page, (l, s) => s.index === 3, 'the menu after Escape');
   });
 
-  test('the console shows no error', () => noProblems(page));
+  test('the console shows no error', (t) => {
+    can(t, 'requests');
+    noProblems(page);
+  });
 });
 
 async function toMenu(page) {
@@ -123,7 +136,8 @@ describe('the built-in player', () => {
 });
 
 describe('in Russian', () => {
-  test('the board shows its Cyrillic tiles', async () => {
+  test('the board shows its Cyrillic tiles', async (t) => {
+    can(t, 'touch');
     const page = await newGamePage(browser);
     try {
       await openGame(page, `${server.url}?seed=3`);
@@ -140,13 +154,17 @@ describe('in Russian', () => {
 });
 
 describe('the page', () => {
-  test('shows the loading progress, then the game letterboxed in a wide window', async () => {
+  test('shows the loading progress, then the game letterboxed in a wide window', async (t) => {
     const page = await newGamePage(browser);
+    const slow = can(t, 'throttling');  // else the bar may fill before a look at it
     try {
       await page.setViewport({width: 1280, height: 720, deviceScaleFactor: 1});
-      const cdp = await page.createCDPSession();
-      await cdp.send('Network.emulateNetworkConditions',
-                     {offline: false, latency: 20, downloadThroughput: 4e6, uploadThroughput: 4e6});
+      const cdp = slow && await page.createCDPSession();
+      if (slow) {
+        await cdp.send('Network.emulateNetworkConditions', {offline: false, latency: 20,
+                                                            downloadThroughput: 4e6,
+                                                            uploadThroughput: 4e6});
+      }
       const loading = page.goto(`${server.url}?seed=3`, {waitUntil: 'load'});
       const widths = new Set();
       await page.waitForSelector('#fill');
@@ -156,16 +174,22 @@ describe('the page', () => {
       }
       await loading;
       await gameReady(page);
-      assert.ok([...widths].some((w) => w > 0 && w < 100), `the bar moved: ${[...widths]}`);
+      if (slow) {
+        assert.ok([...widths].some((w) => w > 0 && w < 100), `the bar moved: ${[...widths]}`);
+      }
       assert.ok(await page.$eval('#loading', (e) => getComputedStyle(e).display === 'none'),
                 'the progress bar goes once the game runs');
       const box = await page.$eval('#canvas', (c) => {
         const r = c.getBoundingClientRect();
         return [r.left, r.top, r.width, r.height, c.width, c.height];
       });
-      assert.deepEqual(box, [437.5, 0, 405, 720, 405, 720]);
-      await cdp.send('Network.emulateNetworkConditions',
-                     {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+      // The backing store at the pixel ratio asked for, or else at the display's.
+      const ratio = can(t, 'pixelRatio') ? 1 : await page.evaluate(() => devicePixelRatio);
+      assert.deepEqual(box, [437.5, 0, 405, 720, 405 * ratio, 720 * ratio]);
+      if (slow) {
+        await cdp.send('Network.emulateNetworkConditions',
+                       {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+      }
       noProblems(page);
     } finally {
       await page.closeContext();
@@ -196,14 +220,16 @@ describe('the site', () => {
 });
 
 describe('on a phone', () => {
-  test('the game can be added to the home screen', async () => {
+  test('the game can be added to the home screen', async (t) => {
     const page = await newGamePage(browser);
     try {
       await openGame(page, server.url);
       await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-      const cdp = await page.createCDPSession();
-      const manifest = await cdp.send('Page.getAppManifest');
-      assert.deepEqual(manifest.errors, [], 'chromium reads the manifest without an error');
+      if (can(t, 'manifest')) {
+        const cdp = await page.createCDPSession();
+        const manifest = await cdp.send('Page.getAppManifest');
+        assert.deepEqual(manifest.errors, [], 'chromium reads the manifest without an error');
+      }
       // Every icon is there at the size it claims, and a phone gets a maskable one.
       const icons = await page.evaluate(async () => {
         const {icons} = await (await fetch('manifest.webmanifest')).json();
@@ -243,14 +269,18 @@ describe('the URL', () => {
 });
 
 describe('offline', () => {
-  test('the game starts from the service worker\'s cache with no network', async () => {
+  test('the game starts from the service worker\'s cache with no network', async (t) => {
+    // Without an offline mode the page has a server of its own, which stops.
+    const offlineMode = can(t, 'offline');
+    const site = offlineMode ? server : await serveSite();
     const page = await newGamePage(browser);
     try {
-      await openGame(page, `${server.url}?seed=3`);
+      await openGame(page, `${site.url}?seed=3`);
       await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
       });
-      await page.setOfflineMode(true);
+      if (offlineMode) await page.setOfflineMode(true);
+      else site.stop();
       await page.reload({waitUntil: 'load'});
       await gameReady(page);
       assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null),
@@ -259,6 +289,7 @@ describe('offline', () => {
       noProblems(page);
     } finally {
       await page.closeContext();
+      if (!offlineMode) site.stop();
     }
   });
 });

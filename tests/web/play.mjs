@@ -2,10 +2,12 @@
 // progress line and spelling a word by tapping its tiles.
 import fs from 'node:fs';
 import path from 'node:path';
-import {nodes, repo, scene, tapNode, waitForNodes} from './browser.mjs';
+import {engine, nodes, repo, scene, tapNode, waitForNodes} from './browser.mjs';
 
-export const screenshotDir =
-  process.env.WORDSLICE_WEB_SCREENSHOTS || path.join(repo, 'build', 'web', 'screenshots');
+// Chromium's screenshots are the documented ones; the other engines' go beside them.
+export const screenshotDir = engine === 'chromium' ?
+  process.env.WORDSLICE_WEB_SCREENSHOTS || path.join(repo, 'build', 'web', 'screenshots') :
+  path.join(repo, 'build', 'web', 'screenshots', engine);
 
 export async function screenshot(page, name, wait = 700) {
   fs.mkdirSync(screenshotDir, {recursive: true});
