@@ -11,7 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/levellist/LevelBulding.h"
 #include "game/levellist/LevelContent.h"
@@ -105,14 +105,14 @@ bool Autoplayer::playBoard(engine::World& world) {
   if (shown(world, paths::kPleaseWait)) return false;
 
   engine::Node* boardNode = world.find(paths::kBoard);
-  auto* board = boardNode->component<MAINCreatorTiles>();
+  auto* board = boardNode->component<BoardController>();
   auto* letters = boardNode->component<CreateTextTile>();
-  engine::Node* grid = board->scroll.get();
+  engine::Node* grid = board->tileGrid.get();
   if (grid == nullptr || letters->field.empty()) return false;
-  if (board->AC != lastSolvedCount_) {
-    if (board->AC > lastSolvedCount_ && lastSolvedCount_ >= 0)
-      wordsSolved_ += board->AC - lastSolvedCount_;
-    lastSolvedCount_ = board->AC;
+  if (board->foundCount != lastSolvedCount_) {
+    if (board->foundCount > lastSolvedCount_ && lastSolvedCount_ >= 0)
+      wordsSolved_ += board->foundCount - lastSolvedCount_;
+    lastSolvedCount_ = board->foundCount;
   }
   if (engine::Node* wrong = undo_.get()) {  // take the wrong tile back
     undo_ = {};
@@ -123,7 +123,7 @@ bool Autoplayer::playBoard(engine::World& world) {
   int target = -1;
   if (board->model.usedHint) target = board->model.returnIndexButton;
   for (std::size_t i = 0; target < 0 && i < letters->Lname.size(); ++i) {
-    if (letters->Lname[i] != MAINCreatorTiles::kPlaceholder) target = static_cast<int>(i);
+    if (letters->Lname[i] != BoardController::kPlaceholder) target = static_cast<int>(i);
   }
   if (target < 0) return false;
   std::vector<engine::Node*> tiles;

@@ -18,7 +18,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/StackLayout.h"
 #include "game/ads/AdsManager.h"
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 #include "game/hints/GetHints.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/levellist/LevelBulding.h"
@@ -54,19 +54,19 @@ constexpr float kGridBottom = kHintPanelY + kHintHeadingTop - 10;
 
 // The top bar: the way back, the level's title and progress, the coins.
 // Returns the back control, which the level list takes.
-Node& topBar(Node& board, MAINCreatorTiles& main) {
+Node& topBar(Node& board, BoardController& main) {
   Node& bar = kit::panel(board, paths::kTopBar.name(), {0, -885, 0}, {1080, 150}, style::kCard);
   Node& back =
       kit::button(bar, paths::kBack.name(), {-455, 0, 0}, {120, 110}, style::kAccent, nullptr);
   kit::buttonLabel(back).text = "‹";
   kit::buttonLabel(back).fontSize = 90;
-  main.LevelName =
+  main.levelTitle =
       kit::label(bar, "LevelName", "", {0, -22, 0}, {600, 70}, style::kBodySize, style::kInk, true);
-  main.lineProgress =
+  main.progressLine =
       kit::label(bar, "Progress", "", {0, 36, 0}, {600, 50}, style::kSmallSize, style::kSoftInk);
   Node& coins = kit::panel(bar, "Coins", {385, 0, 0}, {250, 100}, style::kBackground, 50);
   kit::panel(coins, "Coin", {-80, 0, 0}, {64, 64}, TranslateVariableText::color[0], 32);
-  main.CoinsCount =
+  main.coinsLabel =
       kit::label(coins, "Count", "", {30, 0, 0}, {150, 90}, style::kBodySize, style::kInk, true);
   return back;
 }
@@ -223,7 +223,7 @@ void hintPanel(Node& board, GetHints& hints, Click& click) {
   }
 }
 
-void pleaseWait(Node& board, MAINCreatorTiles& main) {
+void pleaseWait(Node& board, BoardController& main) {
   Node& panel =
       kit::panel(board, paths::kPleaseWait.name(), {0, 75, 0}, {1080, 1770}, style::kBackground);
   auto& wait = panel.addComponent<PleaseWaitAnim>();
@@ -231,7 +231,7 @@ void pleaseWait(Node& board, MAINCreatorTiles& main) {
   wait.pleasewaittext =
       kit::label(panel, "Text", "", {}, {900, 120}, style::kHeadingSize, style::kSoftInk);
   panel.setActive(false);
-  main.PleaseWaitPanel = panel;
+  main.pleaseWaitPanel = panel;
 }
 
 }  // namespace
@@ -258,7 +258,7 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   ads.adAppKey = setup.settings.adAppKey;
 
   Node& board = kit::node(root, paths::kBoard.name(), {}, root.size());
-  auto& main = board.addComponent<MAINCreatorTiles>();
+  auto& main = board.addComponent<BoardController>();
   auto& letters = board.addComponent<CreateTextTile>();
   auto& photos = board.addComponent<CreateImageTile>();
   auto& hints = board.addComponent<GetHints>();
@@ -270,7 +270,7 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   letters.board = model;
   photos.board = model;
   hints.board = model;
-  ads.videoRewardPaid.add(main, [&main] { main.ShowCoins(); });
+  ads.videoRewardPaid.add(main, [&main] { main.showCoins(); });
 
   Node& back = topBar(board, main);
 
@@ -307,7 +307,7 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   auto& layout = grid.addComponent<engine::GridLayout>();
   layout.spacing = {0, 0};
   layout.padding = 12;
-  main.scroll = grid;
+  main.tileGrid = grid;
   hints.transformChild = grid;
   letters.ParentTextTransform = grid;
   letters.TileText = textTileTemplate(TileSize::Normal);
@@ -331,7 +331,7 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   levels.creatorTiles = &main;
   levels.createImage = &photos;
   levels.createText = &letters;
-  levels.PleaseWaitPanel = main.PleaseWaitPanel;
+  levels.PleaseWaitPanel = main.pleaseWaitPanel;
   levels.VictoryWindow = windows.winVictory;
   levels.AllTilesContent = grid;
   levels.AllImagesContent = photoRow;

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/board/BenchGame.h"
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 #include "game/tiles/CreateImageTile.h"
 #include "game/tiles/CreateTextTile.h"
 
@@ -20,7 +20,7 @@ void BM_StartLevel(benchmark::State& state) {
   game.enterAndBuildList();
   game.openFirstLevel();
   engine::Node& board = *game.app->find(app::paths::kBoard);
-  auto& main = *board.component<MAINCreatorTiles>();
+  auto& main = *board.component<BoardController>();
   auto& letters = *board.component<CreateTextTile>();
   auto& photos = *board.component<CreateImageTile>();
   for (auto _ : state) {
@@ -30,10 +30,10 @@ void BM_StartLevel(benchmark::State& state) {
     }
     letters.ClearCreateText();
     photos.ClearCreateImage();
-    main.activeLevelIndex = -1;
+    main.builtLevel = -1;
     game.app->runFrames(1);  // the destroyed tiles go at the end of a frame
     state.ResumeTiming();
-    main.StartLevel();
+    main.openLevel();
   }
   state.counters["tiles"] = static_cast<double>(main.model.TilesContainer.size());
 }

@@ -5,7 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/TtfTextMeasure.h"
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/tiles/CreateImageTile.h"
@@ -33,26 +33,26 @@ void RealBoard::openLevel(int index) {
 }
 
 void RealBoard::clearLevel() {
-  auto& main = *board().component<MAINCreatorTiles>();
+  auto& main = *board().component<BoardController>();
   for (const auto& tile : main.model.TilesContainer) {
     if (tile) tile->destroy();
   }
   board().component<CreateTextTile>()->ClearCreateText();
   board().component<CreateImageTile>()->ClearCreateImage();
-  main.activeLevelIndex = -1;
+  main.builtLevel = -1;
   game_.app->runFrames(1, kFrame);
 }
 
 void RealBoard::startLevel(int index) {
   TranslateVariableText::LevelIndex = index;
   BoardModel::indexT = index;
-  board().component<MAINCreatorTiles>()->StartLevel();
+  board().component<BoardController>()->openLevel();
 }
 
 engine::Node& RealBoard::firstTile() {
-  auto& main = *board().component<MAINCreatorTiles>();
+  auto& main = *board().component<BoardController>();
   for (const auto& tile : main.model.TilesContainer) {
-    if (tile && tile->parent() == main.scroll.get()) return *tile;
+    if (tile && tile->parent() == main.tileGrid.get()) return *tile;
   }
   return *main.model.TilesContainer.front();
 }

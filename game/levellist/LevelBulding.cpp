@@ -3,7 +3,7 @@
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
@@ -106,7 +106,7 @@ void LevelBulding::OpenLevel(int a) {
   T::LevelIndex = a;
   moveTo(LevelPanelCanvas, kAway);
   BoardModel::indexT = a;
-  if (MAINCreatorTiles* board = creatorTiles.get()) board->StartLevel();
+  if (BoardController* board = creatorTiles.get()) board->openLevel();
   if (activeLevelIndex != T::LevelIndex) {
     setActive(PleaseWaitPanel, true);
     activeLevelIndex = T::LevelIndex;
@@ -125,7 +125,7 @@ void LevelBulding::NextbuttonOnClick() {
   if (CreateTextTile* text = createText.get()) text->ClearCreateText();
   if (CreateImageTile* photos = createImage.get()) photos->ClearCreateImage();
   CheckLevelProgress();
-  if (MAINCreatorTiles* board = creatorTiles.get()) board->model.TilesContainer.clear();
+  if (BoardController* board = creatorTiles.get()) board->model.TilesContainer.clear();
   destroyChildren(AllTilesContent);
   destroyChildren(AllImagesContent);
 }

@@ -13,7 +13,7 @@
 
 namespace wordslice {
 
-class MAINCreatorTiles;
+class BoardController;
 class CreateImageTile;
 class CreateTextTile;
 class LevelContent;
@@ -27,7 +27,7 @@ class LevelBulding : public engine::Component {
 
   SaveValue newsaves;
   // The board's components, set by the scene.
-  engine::Handle<MAINCreatorTiles> creatorTiles;
+  engine::Handle<BoardController> creatorTiles;
   engine::Handle<CreateImageTile> createImage;
   engine::Handle<CreateTextTile> createText;
   engine::Handle<engine::Node> LContent;

@@ -73,7 +73,7 @@ TEST_F(AdsManagerTest, AWatchedVideoPaysTwentyFiveCoinsFromTheBalanceInTheFile) 
   EXPECT_EQ(sdk().count("show 128"), 1);
   sdk().rewardedVideoListener()->onRewardedVideoFinished(25, "coins");
   EXPECT_EQ(stored().coins, 205);
-  EXPECT_EQ(board().CoinsCount->text, "205");
+  EXPECT_EQ(board().coinsLabel->text, "205");
   EXPECT_EQ(videoClip(), "ADShide");
   sdk().rewardedVideoListener()->onRewardedVideoClosed(true);
   EXPECT_EQ(stored().coins, 205) << "closing pays nothing more";

@@ -78,7 +78,7 @@ TEST_F(HouseAdsTest, AVideoWatchedToItsEndPaysEvenWhenThePlayerHasLeftTheScene) 
   watch();
   game->runFor(7);
   EXPECT_EQ(coins(), 230);
-  EXPECT_EQ(board().CoinsCount->text, "230");
+  EXPECT_EQ(board().coinsLabel->text, "230");
 }
 
 TEST_F(HouseAdsTest, TheBannerHasItsOwnStripAndSpeaksThePlayersLanguage) {

@@ -68,7 +68,7 @@ TEST_F(DecoyStandInTest, ADecoyWithTheSameSliceCompletesTheWord) {
   const auto decoys = tilesOf(PrefabComponentTiles::kDecoy);
   ASSERT_FALSE(decoys.empty());
   tapAll({decoys[0]});
-  EXPECT_EQ(letters().Lname[0], MAINCreatorTiles::kPlaceholder);
+  EXPECT_EQ(letters().Lname[0], BoardController::kPlaceholder);
   EXPECT_EQ(field(), "");
   EXPECT_EQ(stored().indexSolvedWords[0], std::vector<int>{0});
   EXPECT_FALSE(tilesOf(0)[0]->componentInChildren<engine::Button>()->interactable);
@@ -81,30 +81,30 @@ TEST_F(BoardTest, PlayingALevelToItsEnd) {
   startGame(data.path());
   enterGame();
   openLevel(0);
-  int coins = std::stoi(board().CoinsCount->text);
+  int coins = std::stoi(board().coinsLabel->text);
   for (int w = 0; w < 10; ++w) {
     SCOPED_TRACE(w);
     solve(w);
-    EXPECT_EQ(std::stoi(board().CoinsCount->text), coins + 3);
+    EXPECT_EQ(std::stoi(board().coinsLabel->text), coins + 3);
     coins += 3;
     EXPECT_EQ(stored().indexSolvedWords[0].size(), static_cast<std::size_t>(w + 1))
         << "saved at once";
     EXPECT_EQ(stored().coins, coins);
-    EXPECT_EQ(letters().Lname[static_cast<std::size_t>(w)], MAINCreatorTiles::kPlaceholder);
+    EXPECT_EQ(letters().Lname[static_cast<std::size_t>(w)], BoardController::kPlaceholder);
   }
   game->runFor(0.5);  // the solved clips end by hiding their tiles
   EXPECT_FALSE(tilesOf(3)[0]->activeSelf());
   EXPECT_FALSE(photoOf(3)->activeSelf());
-  EXPECT_EQ(board().lineProgress->text, "solved 10 of 20");
+  EXPECT_EQ(board().progressLine->text, "solved 10 of 20");
 
   startGame(data.path());  // quit and start again
   enterGame();
   openLevel(0);
-  EXPECT_EQ(board().AC, 10);
-  EXPECT_EQ(board().lineProgress->text, "solved 10 of 20");
-  EXPECT_EQ(std::stoi(board().CoinsCount->text), coins);
+  EXPECT_EQ(board().foundCount, 10);
+  EXPECT_EQ(board().progressLine->text, "solved 10 of 20");
+  EXPECT_EQ(std::stoi(board().coinsLabel->text), coins);
   for (int w = 0; w < 10; ++w) {
-    EXPECT_EQ(letters().Lname[static_cast<std::size_t>(w)], MAINCreatorTiles::kPlaceholder);
+    EXPECT_EQ(letters().Lname[static_cast<std::size_t>(w)], BoardController::kPlaceholder);
     for (engine::Node* tile : tilesOf(w)) EXPECT_FALSE(tile->activeSelf());
     EXPECT_FALSE(photoOf(w)->activeSelf());
   }
@@ -154,7 +154,7 @@ TEST_F(BoardTest, ALevelWhoseWordsAreAllFoundIsFinishedWhenItOpens) {
   const int coins = record.coins;
   enterGame();
   openLevel(0);
-  EXPECT_EQ(board().lineProgress->text, "solved 20 of 20");
+  EXPECT_EQ(board().progressLine->text, "solved 20 of 20");
   EXPECT_TRUE(active(paths::kVictoryWindow));
   EXPECT_TRUE(active(paths::kRateWindow));
   EXPECT_FALSE(active(paths::kRulesWindow)) << "no rules over a finished level";
@@ -202,7 +202,7 @@ TEST_F(BoardTest, FoundWordsOfTheRecordCountOnlyTheLevelsWordsOnce) {
     const int coins = record.coins;
     enterGame();
     openLevel(c.level);
-    EXPECT_EQ(board().lineProgress->text, c.progress);
+    EXPECT_EQ(board().progressLine->text, c.progress);
     EXPECT_EQ(active(paths::kVictoryWindow), c.finished);
     const SaveValue after = stored();
     EXPECT_EQ(after.progress_ended_levels[0], c.level + (c.finished ? 1 : 0));
@@ -230,7 +230,7 @@ TEST_F(BoardTest, AWordHintInUseCreditsItsOwnWord) {
   board().model.usedHint = true;
   board().model.returnIndexButton = 5;
   solve(2);  // APPLE, while the hint is on SUN
-  EXPECT_EQ(letters().Lname[5], MAINCreatorTiles::kPlaceholder);
+  EXPECT_EQ(letters().Lname[5], BoardController::kPlaceholder);
   EXPECT_EQ(letters().Lname[2], "APPLE") << "still on the board, to be found later";
   EXPECT_EQ(stored().indexSolvedWords[0], std::vector<int>{5});
   EXPECT_FALSE(board().model.usedHint);
@@ -242,7 +242,7 @@ TEST_F(BoardTest, TwoEqualWordsAreCreditedFirstToTheFirst) {
   enterGame();
   openLevel(0);
   solve(11);  // the second CAT's tiles spell the first CAT
-  EXPECT_EQ(letters().Lname[0], MAINCreatorTiles::kPlaceholder);
+  EXPECT_EQ(letters().Lname[0], BoardController::kPlaceholder);
   EXPECT_EQ(letters().Lname[11], "CAT");
   solve(11);  // its tiles are still there: CAT again, for the second
   EXPECT_EQ(stored().indexSolvedWords[0], (std::vector<int>{0, 11}));

@@ -28,9 +28,9 @@ TEST_F(BoardTest, OpeningTheFirstLevelBuildsItsWholeBoard) {
   EXPECT_EQ(letters().Lname.size(), 20u);
   EXPECT_EQ(letters().Lname[9], "GREEN TEA");
   EXPECT_EQ(letters().Lname[10], "DOOR");
-  EXPECT_EQ(board().LevelName->text, "level 1");
-  EXPECT_EQ(board().lineProgress->text, "solved 0 of 20");
-  EXPECT_EQ(board().CoinsCount->text, "180");
+  EXPECT_EQ(board().levelTitle->text, "level 1");
+  EXPECT_EQ(board().progressLine->text, "solved 0 of 20");
+  EXPECT_EQ(board().coinsLabel->text, "180");
   EXPECT_TRUE(active(paths::kRulesWindow)) << "the first level opens with the rules";
 
   std::size_t letterTiles = 0;
@@ -78,7 +78,7 @@ TEST_F(BoardTest, TheGridFollowsTheTileSize) {
     EXPECT_EQ(layout->cellSize, c.cell);
     EXPECT_EQ(layout->columns, c.columns);
     EXPECT_EQ(tilesOf(0)[0]->find("Label")->size().x, c.tile);
-    board().activeLevelIndex = -1;
+    board().builtLevel = -1;
   }
 }
 
@@ -93,10 +93,10 @@ TEST_F(BoardTest, TheShuffleNeverDrawsTheLastPosition) {
   // Position by position: A to 2, then C (now at 1) to 0, then A (now at 2)
   // to 1, then D to 0.
   game->app().services().random().script({2, 0, 1, 0});
-  board().ContentShuffle();
+  board().shuffleTiles();
   EXPECT_EQ(order(), "DCAB");
   game->app().services().random().script({3});  // n - 1 is out of the range asked for
-  EXPECT_THROW(board().ContentShuffle(), std::logic_error);
+  EXPECT_THROW(board().shuffleTiles(), std::logic_error);
 }
 
 TEST_F(BoardTest, DecoysAreSavedAndComeBackTheSameAfterLeavingAndAfterARestart) {
@@ -180,8 +180,8 @@ TEST_F(SlicingTest, WordsAreCutIntoTwoLetterSlicesByCodePoints) {
   EXPECT_EQ(labels(1), (V{"TR", "EE"}));
   EXPECT_EQ(labels(2), (V{"A"}));
   EXPECT_EQ(labels(3), V{}) << "a line of only its key gives an empty word, without tiles";
-  EXPECT_EQ(letters().Lname[3], MAINCreatorTiles::kPlaceholder) << "found at once, with no tap";
-  EXPECT_EQ(board().AC, 1);
+  EXPECT_EQ(letters().Lname[3], BoardController::kPlaceholder) << "found at once, with no tap";
+  EXPECT_EQ(board().foundCount, 1);
   EXPECT_EQ(labels(4), (V{"IC", "E ", "TE", "A"}));
   EXPECT_EQ(labels(5), (V{"ДО", "МИ", "К"}));
   EXPECT_EQ(labels(6), (V{"TR", "EE"})) << "an equal word has tiles of its own";

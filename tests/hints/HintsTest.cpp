@@ -57,7 +57,7 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   EXPECT_EQ(stored().iTHS[0], Ints{0});
   EXPECT_EQ(hints().smalwhatWord, 2);
   EXPECT_EQ(hints().manySlice, 1);
-  EXPECT_EQ(board().CoinsCount->text, "945") << "the board shows the coins of the file";
+  EXPECT_EQ(board().coinsLabel->text, "945") << "the board shows the coins of the file";
   auto border = [&](engine::Node* tile) {
     return tile->componentInChildren<PrefabComponentTiles>()->imBorder->color;
   };
@@ -150,7 +150,7 @@ TEST_F(HintsTest, AWordHintCreditsItsOwnWordWhenAnotherIsSpelled) {
   wordHint();
   solve(2);  // APPLE spelled while the hint is on SUN
   EXPECT_EQ(stored().indexSolvedWords[0], Ints{5});
-  EXPECT_EQ(letters().Lname[5], MAINCreatorTiles::kPlaceholder);
+  EXPECT_EQ(letters().Lname[5], BoardController::kPlaceholder);
   EXPECT_EQ(letters().Lname[2], "APPLE");
 }
 

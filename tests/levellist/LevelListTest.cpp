@@ -109,7 +109,7 @@ TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
 
   openFromList(1);
   EXPECT_EQ(letters().Lname.size(), 4u) << "the second level is built";
-  EXPECT_EQ(board().LevelName->text, "level 2");
+  EXPECT_EQ(board().levelTitle->text, "level 2");
 }
 
 // A level whose list holds fewer words than the word count ends with its
@@ -121,7 +121,7 @@ TEST_F(LevelListTest, ALevelOfFewerWordsThanTheWordCountEndsWithItsLastWord) {
   enterAndBuild();
   openFromList(1);  // SUN, an empty word, MOON, STAR
   game->runFor(0.5);
-  EXPECT_EQ(board().lineProgress->text, "solved 1 of 4") << "the empty word is found at once";
+  EXPECT_EQ(board().progressLine->text, "solved 1 of 4") << "the empty word is found at once";
   for (int w : {0, 2, 3}) solve(w);
   ASSERT_TRUE(active(paths::kVictoryWindow));
   EXPECT_TRUE(active(paths::kRateWindow));

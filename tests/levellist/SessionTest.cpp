@@ -42,7 +42,7 @@ TEST_F(BoardTest, FromTheStartToTheSecondLevel) {
   auto* second = levels.child(1).component<LevelContent>();
   EXPECT_TRUE(second->level->interactable);
   ASSERT_TRUE(game->app().tap(levels.child(1)));
-  EXPECT_EQ(board().LevelName->text, "level 2");
+  EXPECT_EQ(board().levelTitle->text, "level 2");
   EXPECT_EQ(stored().progress_ended_levels[0], 1);
   game->runFor(1.0);
 

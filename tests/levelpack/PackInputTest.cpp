@@ -63,7 +63,7 @@ TEST_F(PackInputTest, AWordListWithAByteOrderMarkPlaysAllItsWords) {
     EXPECT_EQ(labelOf(photoOf(0)), "3") << "the count on the first word's photo";
     for (int w = 0; w < 3; ++w) {
       solve(w);
-      EXPECT_EQ(letters().Lname[static_cast<std::size_t>(w)], MAINCreatorTiles::kPlaceholder) << w;
+      EXPECT_EQ(letters().Lname[static_cast<std::size_t>(w)], BoardController::kPlaceholder) << w;
     }
   }
 }
@@ -120,7 +120,7 @@ TEST_F(PackInputTest, AWordThatCannotBePlayedIsLeftOutWithItsPicture) {
         "level_0/text/words.txt: word 4 has 60000 letters, more than 64; it is left out, and its "
         "picture with it"})
     EXPECT_TRUE(logged(line)) << line;
-  EXPECT_EQ(board().lineProgress->text, "solved 0 of 3");
+  EXPECT_EQ(board().progressLine->text, "solved 0 of 3");
   for (int w = 0; w < 3; ++w) solve(w);
   EXPECT_TRUE(active(paths::kVictoryWindow)) << "the words left end the level";
   EXPECT_EQ(stored().progress_ended_levels[0], 1);

@@ -16,7 +16,7 @@
 #include "engine/sdl/TtfTextMeasure.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/persistence/SaveValue.h"
 #include "game/scenes/LangList.h"
@@ -150,7 +150,7 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   wordslice::LangList::translate = 2;
   wordslice::PlayScene::sizeTiles = -1;
   show(scene::kGameScene, 0.5);
-  auto& main = *game.find(paths::kBoard)->component<wordslice::MAINCreatorTiles>();
+  auto& main = *game.find(paths::kBoard)->component<wordslice::BoardController>();
   auto& letters = *game.find(paths::kBoard)->component<wordslice::CreateTextTile>();
   game.app().tap(game.find(paths::kLevelButtons)->child(0));
   game.runFor(1.0);
@@ -159,7 +159,7 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   engine::Node* first = nullptr;
   for (const auto& tile : main.model.TilesContainer) {
     auto* c = wordslice::PrefabComponentTiles::of(tile.get());
-    if (c->indexbutton == 1 && tile->parent() == main.scroll.get()) {
+    if (c->indexbutton == 1 && tile->parent() == main.tileGrid.get()) {
       first = tile.get();
       break;
     }
@@ -185,7 +185,7 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   engine::Node* photo = nullptr;
   for (const auto& t : main.model.TilesContainer) {
     auto* c = wordslice::PrefabComponentTiles::of(t.get());
-    if (c->indexbutton == 1 && t->parent() != main.scroll.get()) photo = t.get();
+    if (c->indexbutton == 1 && t->parent() != main.tileGrid.get()) photo = t.get();
   }
   ASSERT_NE(photo, nullptr);
   engine::Node* badge = photo->find("ImageInside");

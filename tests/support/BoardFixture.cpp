@@ -34,12 +34,12 @@ void BoardTest::enterGame() { game->load(app::kGameScene); }
 void BoardTest::openLevel(int level) {
   TranslateVariableText::LevelIndex = level;
   BoardModel::indexT = level;
-  board().StartLevel();
+  board().openLevel();
   game->app().runFrames(1);
 }
 
-MAINCreatorTiles& BoardTest::board() {
-  return *game->find(paths::kBoard)->component<MAINCreatorTiles>();
+BoardController& BoardTest::board() {
+  return *game->find(paths::kBoard)->component<BoardController>();
 }
 CreateTextTile& BoardTest::letters() {
   return *game->find(paths::kBoard)->component<CreateTextTile>();
@@ -47,7 +47,7 @@ CreateTextTile& BoardTest::letters() {
 CreateImageTile& BoardTest::photos() {
   return *game->find(paths::kBoard)->component<CreateImageTile>();
 }
-engine::Node& BoardTest::grid() { return *board().scroll; }
+engine::Node& BoardTest::grid() { return *board().tileGrid; }
 
 std::vector<engine::Node*> BoardTest::tilesOf(int word) {
   std::vector<engine::Node*> tiles;

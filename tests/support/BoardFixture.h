@@ -7,7 +7,7 @@
 
 #include "app/scenes/Scenes.h"
 #include "engine/scene/Node.h"
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 #include "game/persistence/SaveValue.h"
 #include "game/tiles/CreateImageTile.h"
 #include "game/tiles/CreateTextTile.h"
@@ -31,7 +31,7 @@ class BoardTest : public ::testing::Test {
   // Opens a level as the level list does, and runs a frame.
   void openLevel(int level);
 
-  wordslice::MAINCreatorTiles& board();
+  wordslice::BoardController& board();
   wordslice::CreateTextTile& letters();
   wordslice::CreateImageTile& photos();
   engine::Node& grid();

@@ -1,6 +1,6 @@
 #include "tests/support/GameStatics.h"
 
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/persistence/SavesXMLLogic.h"

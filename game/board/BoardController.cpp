@@ -1,4 +1,4 @@
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 
 #include <algorithm>
 
@@ -30,57 +30,57 @@ using T = TranslateVariableText;
 
 }  // namespace
 
-void MAINCreatorTiles::start() {
-  get = node().component<GetHints>();
-  sou = node().component<SoundClass>();
-  createText = node().component<CreateTextTile>();
-  createImage = node().component<CreateImageTile>();
-  windowsPrefab = node().component<WindowsPrefab>();
+void BoardController::start() {
+  hintPanel = node().component<GetHints>();
+  sounds = node().component<SoundClass>();
+  letterTiles = node().component<CreateTextTile>();
+  photoTiles = node().component<CreateImageTile>();
+  dialogs = node().component<WindowsPrefab>();
 }
 
-void MAINCreatorTiles::ShowCoins() {
+void BoardController::showCoins() {
   SaveValue shown;
-  setCaption(CoinsCount, shown.LoadSaveCoins());
+  setCaption(coinsLabel, shown.LoadSaveCoins());
 }
 
-void MAINCreatorTiles::onDestroy() {
+void BoardController::onDestroy() {
   if (AdsManager* ads = adsManager.get()) ads->HideBannerAd();
 }
 
 // --------------------------------------------------------------- opening
 
-void MAINCreatorTiles::StartLevel() {
-  if (activeLevelIndex != T::LevelIndex) {
-    activeLevelIndex = T::LevelIndex;
-    StartCreate();
-    if (AllWordsFound()) {
+void BoardController::openLevel() {
+  if (builtLevel != T::LevelIndex) {
+    builtLevel = T::LevelIndex;
+    buildBoard();
+    if (allWordsFound()) {
       // The record holds every word but not the finished level (the game
       // ended between the two saves): finish it now, or it could never be.
-      CompleteLevel();
-    } else if (WindowsPrefab* windows = windowsPrefab.get();
+      completeLevel();
+    } else if (WindowsPrefab* windows = dialogs.get();
                BoardModel::indexT == 0 && windows != nullptr) {
       windows->ShowWindow(windows->reglamentwindow.get(), "reglamentwindow_anim");
     }
   }
   if (model.TilesContainer.empty()) {
     // Nothing to play: the panel stays, tinted red.
-    engine::Node* panel = PleaseWaitPanel.get();
+    engine::Node* panel = pleaseWaitPanel.get();
     if (auto* image = panel != nullptr ? panel->componentInChildren<engine::Image>() : nullptr) {
       image->color = {1, 0, 0, 1};
     }
   } else {
-    startRoutine(PleaseWaitHide());
+    startRoutine(hidePleaseWait());
   }
   if (AdsManager* ads = adsManager.get()) ads->ShowBannerAd();
 }
 
-engine::Routine MAINCreatorTiles::PleaseWaitHide() {
+engine::Routine BoardController::hidePleaseWait() {
   co_await engine::seconds(0.3f);
-  setActive(PleaseWaitPanel, false);
+  setActive(pleaseWaitPanel, false);
 }
 
-void MAINCreatorTiles::StartCreate() {
-  engine::Node* grid = scroll.get();
+void BoardController::buildBoard() {
+  engine::Node* grid = tileGrid.get();
   if (auto* layout = grid != nullptr ? grid->componentInChildren<engine::GridLayout>() : nullptr) {
     switch (PlayScene::sizeTiles) {
       case 1:
@@ -95,17 +95,17 @@ void MAINCreatorTiles::StartCreate() {
     }
   }
   ++builds_;
-  newsaves.LoadSave();
+  progress.LoadSave();
   model.TilesContainer.clear();
   BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
-  CreateTextTile* text = createText.get();
+  CreateTextTile* text = letterTiles.get();
   if (text != nullptr) text->TEXTCreator();
-  if (CreateImageTile* photos = createImage.get()) photos->IMAGECreator();
+  if (CreateImageTile* photos = photoTiles.get()) photos->IMAGECreator();
 
   // Words found in an earlier visit: their tiles hidden, their entries replaced.
   const std::vector<int> solved = foundWords();
-  AC = static_cast<int>(solved.size());
-  if (const std::size_t stored = newsaves.indexSolvedWords[LangList::language()].size();
+  foundCount = static_cast<int>(solved.size());
+  if (const std::size_t stored = progress.indexSolvedWords[LangList::language()].size();
       stored > solved.size()) {
     services().log().warning(levelFolder(T::LevelIndex) + ": " +
                              std::to_string(stored - solved.size()) +
@@ -119,18 +119,19 @@ void MAINCreatorTiles::StartCreate() {
     }
     if (text != nullptr) text->RetireWord(s);
   }
-  ContentShuffle();
-  StartAnimationTile();
-  LINEProgress();
-  setCaption(CoinsCount, newsaves.LoadSaveCoins());
-  setCaption(LevelName, T::m_level[LangList::language()] + " " + std::to_string(T::LevelIndex + 1));
+  shuffleTiles();
+  playAppearance();
+  showProgress();
+  setCaption(coinsLabel, progress.LoadSaveCoins());
+  setCaption(levelTitle,
+             T::m_level[LangList::language()] + " " + std::to_string(T::LevelIndex + 1));
 }
 
-void MAINCreatorTiles::ContentShuffle() {
-  if (engine::Node* grid = scroll.get()) shuffleChildren(*grid, services().random());
+void BoardController::shuffleTiles() {
+  if (engine::Node* grid = tileGrid.get()) shuffleChildren(*grid, services().random());
 }
 
-void MAINCreatorTiles::StartAnimationTile() {
+void BoardController::playAppearance() {
   for (const auto& tile : model.TilesContainer) {
     PrefabComponentTiles* c = PrefabComponentTiles::of(tile.get());
     engine::Animation* anim = firstAnimation(tile.get());
@@ -138,49 +139,49 @@ void MAINCreatorTiles::StartAnimationTile() {
   }
 }
 
-void MAINCreatorTiles::LINEProgress() {
-  const CreateTextTile* text = createText.get();
+void BoardController::showProgress() {
+  const CreateTextTile* text = letterTiles.get();
   const std::size_t words = text != nullptr ? text->Lname.size() : 0;
-  setCaption(lineProgress, T::m_solved[LangList::language()] + " " + std::to_string(AC) + " " +
-                               T::m_of[LangList::language()] + " " + std::to_string(words));
+  setCaption(progressLine, T::m_solved[LangList::language()] + " " + std::to_string(foundCount) +
+                               " " + T::m_of[LangList::language()] + " " + std::to_string(words));
 }
 
 // --------------------------------------------------------------- every frame
 
-void MAINCreatorTiles::update() {
+void BoardController::update() {
   if (model.buyHint) {
-    setCaption(CoinsCount, newsaves.LoadSaveCoins());
+    setCaption(coinsLabel, progress.LoadSaveCoins());
     model.buyHint = false;
   }
-  if (CreateImageTile* photos = createImage.get()) {
+  if (CreateImageTile* photos = photoTiles.get()) {
     if (photos->imageClickStart) photos->ImageMoveStart();
     if (photos->imageClickEnd) photos->ImageMoveEnd();
   }
-  CreateTextTile* text = createText.get();
+  CreateTextTile* text = letterTiles.get();
   if (text == nullptr || text->field.empty()) return;
   // Solving empties the field, so only an empty entry can match after a match.
   for (std::size_t i = 0; i < text->Lname.size(); ++i) {
-    if (text->Lname[i] == text->field->text) SolveWord(i);
+    if (text->Lname[i] == text->field->text) solveWord(i);
   }
 }
 
-void MAINCreatorTiles::SolveWord(std::size_t i) {
+void BoardController::solveWord(std::size_t i) {
   const std::size_t lang = LangList::language();
   // A word that a hint is helping with is credited to its own photo.
   const int c = model.creditedWord(static_cast<int>(i));
   BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
-  newsaves.LoadSave();
-  newsaves.ChangeCoins(levelEntry(T::getCoinc, BoardModel::indexT, 0));
-  newsaves.indexSolvedWords[lang].push_back(c);
-  ++AC;
-  LINEProgress();
-  startRoutine(ShowInterstialAd());
-  newsaves.ValueSave();
-  setCaption(CoinsCount, newsaves.LoadSaveCoins());
+  progress.LoadSave();
+  progress.ChangeCoins(levelEntry(T::getCoinc, BoardModel::indexT, 0));
+  progress.indexSolvedWords[lang].push_back(c);
+  ++foundCount;
+  showProgress();
+  startRoutine(showInterstitialLater());
+  progress.ValueSave();
+  setCaption(coinsLabel, progress.LoadSaveCoins());
 
   for (const auto& tile : model.TilesContainer) {
     PrefabComponentTiles* tc = PrefabComponentTiles::of(tile.get());
-    prefabComponent = tc;
+    lastWalkedTile = tc;
     if (tc == nullptr) continue;
     if (tc->indexbutton == c) {
       if (auto* button = tile->componentInChildren<engine::Button>()) button->interactable = false;
@@ -194,16 +195,16 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
   model.usedHint = false;
   BoardModel::imIndex = -1;
   model.wordFound.invoke(c);
-  newsaves.LoadSave();
-  if (AllWordsFound()) CompleteLevel();
+  progress.LoadSave();
+  if (allWordsFound()) completeLevel();
 }
 
-std::vector<int> MAINCreatorTiles::foundWords() const {
-  const CreateTextTile* text = createText.get();
+std::vector<int> BoardController::foundWords() const {
+  const CreateTextTile* text = letterTiles.get();
   const std::size_t words = text != nullptr ? text->Lname.size() : 0;
   std::vector<bool> seen(words, false);
   std::vector<int> found;
-  for (int s : newsaves.indexSolvedWords[LangList::language()]) {
+  for (int s : progress.indexSolvedWords[LangList::language()]) {
     if (s < 0 || static_cast<std::size_t>(s) >= words || seen[static_cast<std::size_t>(s)])
       continue;
     seen[static_cast<std::size_t>(s)] = true;
@@ -212,8 +213,8 @@ std::vector<int> MAINCreatorTiles::foundWords() const {
   return found;
 }
 
-int MAINCreatorTiles::wordsToFind() const {
-  const CreateTextTile* text = createText.get();
+int BoardController::wordsToFind() const {
+  const CreateTextTile* text = letterTiles.get();
   const int words = text != nullptr ? static_cast<int>(text->Lname.size()) : 0;
   const int wordCount = levelEntry(T::wordsInLevel, BoardModel::indexT, -1);
   return wordCount >= 0 ? std::min(wordCount, words) : words;
@@ -221,34 +222,34 @@ int MAINCreatorTiles::wordsToFind() const {
 
 // A level without words in the language is never finished: its board stays
 // empty, with the panel up in red.
-bool MAINCreatorTiles::AllWordsFound() const {
+bool BoardController::allWordsFound() const {
   const int toFind = wordsToFind();
   return toFind > 0 && static_cast<int>(foundWords().size()) >= toFind;
 }
 
-void MAINCreatorTiles::CompleteLevel() {
-  if (SoundClass* sound = sou.get(); sound != nullptr && newsaves.sound) sound->soundS.invoke();
-  if (WindowsPrefab* windows = windowsPrefab.get()) {
-    if (!newsaves.rate) windows->ShowWindow(windows->RateWindow.get(), "ratewindow_anim");
+void BoardController::completeLevel() {
+  if (SoundClass* sound = sounds.get(); sound != nullptr && progress.sound) sound->soundS.invoke();
+  if (WindowsPrefab* windows = dialogs.get()) {
+    if (!progress.rate) windows->ShowWindow(windows->RateWindow.get(), "ratewindow_anim");
     windows->ShowWindow(windows->winVictory.get(), "");
   }
-  newsaves.DeleteProgress(LangList::translate);
-  startRoutine(EndFalseBlockAnim());
+  progress.DeleteProgress(LangList::translate);
+  startRoutine(playClosingClip());
 }
 
-engine::Routine MAINCreatorTiles::ShowInterstialAd() {
+engine::Routine BoardController::showInterstitialLater() {
   co_await engine::seconds(1);
-  if (AC == 8 || AC == 16) {
+  if (foundCount == 8 || foundCount == 16) {
     if (AdsManager* ads = adsManager.get()) ads->ShowInterstialAd();
   }
 }
 
 // The closing clip is for the tiles of the finished board: when the player
 // has gone on to the next level within the second, its tiles are left alone.
-engine::Routine MAINCreatorTiles::EndFalseBlockAnim() {
+engine::Routine BoardController::playClosingClip() {
   const int finished = builds_;
   co_await engine::seconds(1);
-  engine::Node* grid = scroll.get();
+  engine::Node* grid = tileGrid.get();
   if (grid == nullptr || builds_ != finished) co_return;
   for (std::size_t i = 0; i < grid->childCount(); ++i) {
     engine::Node& child = grid->child(i);
