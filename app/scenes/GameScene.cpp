@@ -32,9 +32,9 @@
 #include "game/scenes/SoundClass.h"
 #include "game/scenes/TextVictory.h"
 #include "game/scenes/WindowsPrefab.h"
-#include "game/tiles/CreateImageTile.h"
-#include "game/tiles/CreateTextTile.h"
-#include "game/tiles/ImageSizeAnim.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/PhotoTiles.h"
+#include "game/tiles/ZoomCloser.h"
 
 namespace wordslice::app {
 namespace {
@@ -84,14 +84,13 @@ Node& scroller(Node& parent, std::string_view name, Vec3 at, engine::Vec2 view, 
 
 // The zoom window: a shade that ends the zoom when tapped, the travelling
 // picture and the place it travels to.
-void zoomWindow(Node& board, WindowsPrefab& windows, CreateImageTile& photos,
-                ImageSizeAnim& ender) {
+void zoomWindow(Node& board, WindowsPrefab& windows, PhotoTiles& photos, ZoomCloser& ender) {
   Node& zoom = kit::panel(board, paths::kZoomWindow.name(), {},
                           {engine::kCanvasWidth, engine::kCanvasHeight}, style::kShade);
   zoom.addComponent<engine::Modal>();
   auto& anim = kit::animated(zoom);
   zoom.addComponent<engine::Button>().onClick.add([&ender, &anim] {
-    ender.ImageEndAnim();
+    ender.closeZoom();
     anim.play("BigImageWindowEnd");
   });
   Node& target = kit::panel(zoom, paths::kZoomTarget.name(), {0, -60, 0}, {820, 820}, {1, 1, 1, 0});
@@ -104,9 +103,9 @@ void zoomWindow(Node& board, WindowsPrefab& windows, CreateImageTile& photos,
   photo.component<engine::Image>()->preserveAspect = true;
   zoom.setActive(false);
   windows.BIGImageWindow = zoom;
-  photos.BIGImageWindow = picture.component<engine::Image>();
-  photos.BIGImageWindowSprite = photo.component<engine::Image>();
-  photos.podImage = target.component<engine::Image>();
+  photos.zoomWindow = picture.component<engine::Image>();
+  photos.zoomPicture = photo.component<engine::Image>();
+  photos.zoomTarget = target.component<engine::Image>();
 }
 
 // A dialog with a heading, a text and a row of buttons; the window closes
@@ -259,12 +258,12 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
 
   Node& board = kit::node(root, paths::kBoard.name(), {}, root.size());
   auto& main = board.addComponent<BoardController>();
-  auto& letters = board.addComponent<CreateTextTile>();
-  auto& photos = board.addComponent<CreateImageTile>();
+  auto& letters = board.addComponent<LetterTiles>();
+  auto& photos = board.addComponent<PhotoTiles>();
   auto& hints = board.addComponent<GetHints>();
   auto& windows = board.addComponent<WindowsPrefab>();
   auto& sound = board.addComponent<SoundClass>();
-  auto& ender = board.addComponent<ImageSizeAnim>();
+  auto& ender = board.addComponent<ZoomCloser>();
   main.adsManager = ads;
   const engine::Handle<BoardModel> model(main.model, main);
   letters.board = model;
@@ -280,21 +279,21 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   row.fitLength = true;
   row.spacing = 16;
   row.padding = 24;
-  photos.ParentImageTransform = photoRow;
-  photos.TileImage = photoTileTemplate(TileSize::Normal);
-  photos.TileImageSmall = photoTileTemplate(TileSize::Small);
-  photos.TileImageBIG = photoTileTemplate(TileSize::Big);
+  photos.container = photoRow;
+  photos.tileTemplate = photoTileTemplate(TileSize::Normal);
+  photos.smallTemplate = photoTileTemplate(TileSize::Small);
+  photos.bigTemplate = photoTileTemplate(TileSize::Big);
 
   // The word field leaves the end of its row to the video button. It holds
   // one line: it shrinks down to its floor, and then shows the slices tapped
   // last, after "…", rather than grow over the photo row.
   Node& field =
       kit::panel(board, paths::kWordField.name(), {-90, -470, 0}, {780, 110}, style::kCard, 55);
-  letters.field =
+  letters.wordField =
       kit::label(field, paths::kWordFieldText.name(), "", {}, {720, 110}, 72, style::kInk, true);
-  letters.field->wrap = false;
-  letters.field->minFontSize = 30;
-  letters.field->overflow = engine::TextOverflow::KeepEnd;
+  letters.wordField->wrap = false;
+  letters.wordField->minFontSize = 30;
+  letters.wordField->overflow = engine::TextOverflow::KeepEnd;
   hints.hintText = kit::label(board, paths::kHintText.name(), "", {0, -385, 0}, {960, 60},
                               style::kSmallSize, style::kInk, true);
   hints.hintText->wrap = false;
@@ -309,10 +308,10 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   layout.padding = 12;
   main.tileGrid = grid;
   hints.transformChild = grid;
-  letters.ParentTextTransform = grid;
-  letters.TileText = textTileTemplate(TileSize::Normal);
-  letters.TileTextSmall = textTileTemplate(TileSize::Small);
-  letters.TileTextBIG = textTileTemplate(TileSize::Big);
+  letters.container = grid;
+  letters.tileTemplate = textTileTemplate(TileSize::Normal);
+  letters.smallTemplate = textTileTemplate(TileSize::Small);
+  letters.bigTemplate = textTileTemplate(TileSize::Big);
 
   engine::Node& complete = board.addChild("LevelComplete");
   auto& completeSound = complete.addComponent<engine::AudioSource>();

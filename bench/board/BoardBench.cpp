@@ -7,8 +7,8 @@
 
 #include "bench/board/BenchGame.h"
 #include "game/board/BoardController.h"
-#include "game/tiles/CreateImageTile.h"
-#include "game/tiles/CreateTextTile.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/PhotoTiles.h"
 
 namespace {
 
@@ -21,15 +21,15 @@ void BM_StartLevel(benchmark::State& state) {
   game.openFirstLevel();
   engine::Node& board = *game.app->find(app::paths::kBoard);
   auto& main = *board.component<BoardController>();
-  auto& letters = *board.component<CreateTextTile>();
-  auto& photos = *board.component<CreateImageTile>();
+  auto& letters = *board.component<LetterTiles>();
+  auto& photos = *board.component<PhotoTiles>();
   for (auto _ : state) {
     state.PauseTiming();
     for (const auto& tile : main.model.TilesContainer) {
       if (tile) tile->destroy();
     }
-    letters.ClearCreateText();
-    photos.ClearCreateImage();
+    letters.clear();
+    photos.clear();
     main.builtLevel = -1;
     game.app->runFrames(1);  // the destroyed tiles go at the end of a frame
     state.ResumeTiming();

@@ -8,8 +8,8 @@
 #include "game/board/BoardController.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/tiles/CreateImageTile.h"
-#include "game/tiles/CreateTextTile.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/PhotoTiles.h"
 
 namespace sdl_bench {
 
@@ -37,8 +37,8 @@ void RealBoard::clearLevel() {
   for (const auto& tile : main.model.TilesContainer) {
     if (tile) tile->destroy();
   }
-  board().component<CreateTextTile>()->ClearCreateText();
-  board().component<CreateImageTile>()->ClearCreateImage();
+  board().component<LetterTiles>()->clear();
+  board().component<PhotoTiles>()->clear();
   main.builtLevel = -1;
   game_.app->runFrames(1, kFrame);
 }

@@ -18,9 +18,9 @@
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/SoundClass.h"
 #include "game/scenes/WindowsPrefab.h"
-#include "game/tiles/CreateImageTile.h"
-#include "game/tiles/CreateTextTile.h"
-#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/PhotoTiles.h"
+#include "game/tiles/TileComponent.h"
 #include "game/tiles/TileShuffle.h"
 
 namespace wordslice {
@@ -33,8 +33,8 @@ using T = TranslateVariableText;
 void BoardController::start() {
   hintPanel = node().component<GetHints>();
   sounds = node().component<SoundClass>();
-  letterTiles = node().component<CreateTextTile>();
-  photoTiles = node().component<CreateImageTile>();
+  letterTiles = node().component<LetterTiles>();
+  photoTiles = node().component<PhotoTiles>();
   dialogs = node().component<WindowsPrefab>();
 }
 
@@ -98,9 +98,9 @@ void BoardController::buildBoard() {
   progress.LoadSave();
   model.TilesContainer.clear();
   BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
-  CreateTextTile* text = letterTiles.get();
-  if (text != nullptr) text->TEXTCreator();
-  if (CreateImageTile* photos = photoTiles.get()) photos->IMAGECreator();
+  LetterTiles* text = letterTiles.get();
+  if (text != nullptr) text->build();
+  if (PhotoTiles* photos = photoTiles.get()) photos->build();
 
   // Words found in an earlier visit: their tiles hidden, their entries replaced.
   const std::vector<int> solved = foundWords();
@@ -114,10 +114,10 @@ void BoardController::buildBoard() {
   }
   for (int s : solved) {
     for (const auto& tile : model.TilesContainer) {
-      if (auto* c = PrefabComponentTiles::of(tile.get()); c != nullptr && c->indexbutton == s)
+      if (auto* c = TileComponent::of(tile.get()); c != nullptr && c->wordNumber == s)
         tile->setActive(false);
     }
-    if (text != nullptr) text->RetireWord(s);
+    if (text != nullptr) text->retireWord(s);
   }
   shuffleTiles();
   playAppearance();
@@ -133,15 +133,15 @@ void BoardController::shuffleTiles() {
 
 void BoardController::playAppearance() {
   for (const auto& tile : model.TilesContainer) {
-    PrefabComponentTiles* c = PrefabComponentTiles::of(tile.get());
+    TileComponent* c = TileComponent::of(tile.get());
     engine::Animation* anim = firstAnimation(tile.get());
-    if (c != nullptr && anim != nullptr) anim->play(c->animListName[0]);
+    if (c != nullptr && anim != nullptr) anim->play(c->clips[0]);
   }
 }
 
 void BoardController::showProgress() {
-  const CreateTextTile* text = letterTiles.get();
-  const std::size_t words = text != nullptr ? text->Lname.size() : 0;
+  const LetterTiles* text = letterTiles.get();
+  const std::size_t words = text != nullptr ? text->words.size() : 0;
   setCaption(progressLine, T::m_solved[LangList::language()] + " " + std::to_string(foundCount) +
                                " " + T::m_of[LangList::language()] + " " + std::to_string(words));
 }
@@ -153,15 +153,15 @@ void BoardController::update() {
     setCaption(coinsLabel, progress.LoadSaveCoins());
     model.buyHint = false;
   }
-  if (CreateImageTile* photos = photoTiles.get()) {
-    if (photos->imageClickStart) photos->ImageMoveStart();
-    if (photos->imageClickEnd) photos->ImageMoveEnd();
+  if (PhotoTiles* photos = photoTiles.get()) {
+    if (photos->zoomingIn) photos->stepZoomIn();
+    if (photos->zoomingOut) photos->stepZoomOut();
   }
-  CreateTextTile* text = letterTiles.get();
-  if (text == nullptr || text->field.empty()) return;
+  LetterTiles* text = letterTiles.get();
+  if (text == nullptr || text->wordField.empty()) return;
   // Solving empties the field, so only an empty entry can match after a match.
-  for (std::size_t i = 0; i < text->Lname.size(); ++i) {
-    if (text->Lname[i] == text->field->text) solveWord(i);
+  for (std::size_t i = 0; i < text->words.size(); ++i) {
+    if (text->words[i] == text->wordField->text) solveWord(i);
   }
 }
 
@@ -180,17 +180,17 @@ void BoardController::solveWord(std::size_t i) {
   setCaption(coinsLabel, progress.LoadSaveCoins());
 
   for (const auto& tile : model.TilesContainer) {
-    PrefabComponentTiles* tc = PrefabComponentTiles::of(tile.get());
+    TileComponent* tc = TileComponent::of(tile.get());
     lastWalkedTile = tc;
     if (tc == nullptr) continue;
-    if (tc->indexbutton == c) {
+    if (tc->wordNumber == c) {
       if (auto* button = tile->componentInChildren<engine::Button>()) button->interactable = false;
-      if (engine::Animation* anim = firstAnimation(tile.get())) anim->play(tc->animListName[1]);
+      if (engine::Animation* anim = firstAnimation(tile.get())) anim->play(tc->clips[1]);
     }
-    if (engine::Text* label = tc->tileText.get()) label->color = T::colorText;
-    if (engine::Image* border = tc->imBorder.get()) border->color = T::grayBorder;
-    if (engine::Image* face = tc->image.get()) face->color = {1, 1, 1, 1};
-    tc->clickButton = false;
+    if (engine::Text* label = tc->label.get()) label->color = T::colorText;
+    if (engine::Image* border = tc->border.get()) border->color = T::grayBorder;
+    if (engine::Image* face = tc->face.get()) face->color = {1, 1, 1, 1};
+    tc->selected = false;
   }
   model.usedHint = false;
   BoardModel::imIndex = -1;
@@ -200,8 +200,8 @@ void BoardController::solveWord(std::size_t i) {
 }
 
 std::vector<int> BoardController::foundWords() const {
-  const CreateTextTile* text = letterTiles.get();
-  const std::size_t words = text != nullptr ? text->Lname.size() : 0;
+  const LetterTiles* text = letterTiles.get();
+  const std::size_t words = text != nullptr ? text->words.size() : 0;
   std::vector<bool> seen(words, false);
   std::vector<int> found;
   for (int s : progress.indexSolvedWords[LangList::language()]) {
@@ -214,8 +214,8 @@ std::vector<int> BoardController::foundWords() const {
 }
 
 int BoardController::wordsToFind() const {
-  const CreateTextTile* text = letterTiles.get();
-  const int words = text != nullptr ? static_cast<int>(text->Lname.size()) : 0;
+  const LetterTiles* text = letterTiles.get();
+  const int words = text != nullptr ? static_cast<int>(text->words.size()) : 0;
   const int wordCount = levelEntry(T::wordsInLevel, BoardModel::indexT, -1);
   return wordCount >= 0 ? std::min(wordCount, words) : words;
 }

@@ -14,10 +14,10 @@
 namespace wordslice {
 
 class AdsManager;
-class CreateImageTile;
-class CreateTextTile;
+class PhotoTiles;
+class LetterTiles;
 class GetHints;
-class PrefabComponentTiles;
+class TileComponent;
 class SoundClass;
 class WindowsPrefab;
 
@@ -33,10 +33,10 @@ class BoardController : public engine::Component {
   // The board's other components, found on its node when it starts.
   engine::Handle<GetHints> hintPanel;
   engine::Handle<SoundClass> sounds;
-  engine::Handle<CreateTextTile> letterTiles;
-  engine::Handle<CreateImageTile> photoTiles;
+  engine::Handle<LetterTiles> letterTiles;
+  engine::Handle<PhotoTiles> photoTiles;
   engine::Handle<WindowsPrefab> dialogs;
-  engine::Handle<PrefabComponentTiles> lastWalkedTile;
+  engine::Handle<TileComponent> lastWalkedTile;
   engine::Handle<AdsManager> adsManager;
   SaveValue progress;
   int builtLevel = -1;

@@ -12,9 +12,9 @@
 #include "game/lang/TranslateVariableText.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/WindowsPrefab.h"
-#include "game/tiles/CreateImageTile.h"
-#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/PhotoTiles.h"
 #include "game/tiles/TileBorders.h"
+#include "game/tiles/TileComponent.h"
 #include "game/tiles/TileShuffle.h"
 
 namespace wordslice {
@@ -45,7 +45,7 @@ void GetHints::start() {
       manySlice = 0;
     });
   }
-  if (CreateImageTile* photos = node().component<CreateImageTile>()) {
+  if (PhotoTiles* photos = node().component<PhotoTiles>()) {
     photos->photoSelected.add(*this, [this](int w) {
       smalwhatWord = -1;
       manySlice = 0;
@@ -93,8 +93,7 @@ std::vector<engine::Node*> GetHints::WordTiles(int w) const {
   if (model == nullptr) return tiles;
   for (const auto& tile : model->TilesContainer) {
     if (engine::Node* n = tile.get()) {
-      if (PrefabComponentTiles* c = PrefabComponentTiles::of(n);
-          c != nullptr && c->indexbutton == w) {
+      if (TileComponent* c = TileComponent::of(n); c != nullptr && c->wordNumber == w) {
         tiles.push_back(n);
       }
     }
@@ -103,10 +102,10 @@ std::vector<engine::Node*> GetHints::WordTiles(int w) const {
 }
 
 void GetHints::Highlight(engine::Node& tile) {
-  PrefabComponentTiles* c = PrefabComponentTiles::of(&tile);
+  TileComponent* c = TileComponent::of(&tile);
   if (c == nullptr) return;
-  if (engine::Image* border = c->imBorder.get()) border->color = levelBorder();
-  playFirst(&tile, c->animListName[0]);
+  if (engine::Image* border = c->border.get()) border->color = levelBorder();
+  playFirst(&tile, c->clips[0]);
 }
 
 void GetHints::GreyAll() {
@@ -303,10 +302,10 @@ void GetHints::ShuffleFree() {
   shuffleChildren(*grid, services().random());
   for (std::size_t p = 0; p < grid->childCount(); ++p) {
     engine::Node& child = grid->child(p);
-    PrefabComponentTiles* c = PrefabComponentTiles::of(&child);
+    TileComponent* c = TileComponent::of(&child);
     auto* anim = child.component<engine::Animation>();
-    if (c == nullptr || anim == nullptr || PrefabComponentTiles::Leaving(child)) continue;
-    anim->play(c->animListName[2]);
+    if (c == nullptr || anim == nullptr || TileComponent::isLeaving(child)) continue;
+    anim->play(c->clips[2]);
   }
 }
 

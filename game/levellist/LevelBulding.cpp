@@ -10,8 +10,8 @@
 #include "game/levellist/LevelContent.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
-#include "game/tiles/CreateImageTile.h"
-#include "game/tiles/CreateTextTile.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/PhotoTiles.h"
 
 namespace wordslice {
 namespace {
@@ -122,8 +122,8 @@ void LevelBulding::BackLevelOnClick() {
 void LevelBulding::NextbuttonOnClick() {
   setActive(VictoryWindow, false);
   moveTo(LevelPanelCanvas, {0, 0, 0});
-  if (CreateTextTile* text = createText.get()) text->ClearCreateText();
-  if (CreateImageTile* photos = createImage.get()) photos->ClearCreateImage();
+  if (LetterTiles* text = createText.get()) text->clear();
+  if (PhotoTiles* photos = createImage.get()) photos->clear();
   CheckLevelProgress();
   if (BoardController* board = creatorTiles.get()) board->model.TilesContainer.clear();
   destroyChildren(AllTilesContent);

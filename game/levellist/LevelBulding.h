@@ -14,8 +14,8 @@
 namespace wordslice {
 
 class BoardController;
-class CreateImageTile;
-class CreateTextTile;
+class PhotoTiles;
+class LetterTiles;
 class LevelContent;
 
 // The level list of the game scene: one button per level, finished, current
@@ -28,8 +28,8 @@ class LevelBulding : public engine::Component {
   SaveValue newsaves;
   // The board's components, set by the scene.
   engine::Handle<BoardController> creatorTiles;
-  engine::Handle<CreateImageTile> createImage;
-  engine::Handle<CreateTextTile> createText;
+  engine::Handle<PhotoTiles> createImage;
+  engine::Handle<LetterTiles> createText;
   engine::Handle<engine::Node> LContent;
   engine::Template LPrefs;
   engine::Handle<engine::Text> chooselevel;

@@ -2,7 +2,7 @@
 
 #include "game/boardmodel/BoardModel.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/TileComponent.h"
 
 namespace wordslice {
 
@@ -12,8 +12,8 @@ engine::Color levelBorder() {
 
 void greyBorders(const std::vector<engine::Handle<engine::Node>>& tiles) {
   for (const auto& tile : tiles) {
-    if (PrefabComponentTiles* c = PrefabComponentTiles::of(tile.get())) {
-      if (engine::Image* border = c->imBorder.get())
+    if (TileComponent* c = TileComponent::of(tile.get())) {
+      if (engine::Image* border = c->border.get())
         border->color = TranslateVariableText::grayBorder;
     }
   }

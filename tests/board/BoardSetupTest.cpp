@@ -25,9 +25,9 @@ TEST_F(BoardTest, OpeningTheFirstLevelBuildsItsWholeBoard) {
   game->find(paths::kPleaseWait)->setActive(true);  // the level list shows it
   openLevel(0);
 
-  EXPECT_EQ(letters().Lname.size(), 20u);
-  EXPECT_EQ(letters().Lname[9], "GREEN TEA");
-  EXPECT_EQ(letters().Lname[10], "DOOR");
+  EXPECT_EQ(letters().words.size(), 20u);
+  EXPECT_EQ(letters().words[9], "GREEN TEA");
+  EXPECT_EQ(letters().words[10], "DOOR");
   EXPECT_EQ(board().levelTitle->text, "level 1");
   EXPECT_EQ(board().progressLine->text, "solved 0 of 20");
   EXPECT_EQ(board().coinsLabel->text, "180");
@@ -35,7 +35,7 @@ TEST_F(BoardTest, OpeningTheFirstLevelBuildsItsWholeBoard) {
 
   std::size_t letterTiles = 0;
   for (int w = 0; w < 20; ++w) letterTiles += tilesOf(w).size();
-  const std::size_t decoys = tilesOf(PrefabComponentTiles::kDecoy).size();
+  const std::size_t decoys = tilesOf(TileComponent::kDecoy).size();
   EXPECT_GE(decoys, 5u);
   EXPECT_LE(decoys, 10u);
   EXPECT_EQ(grid().childCount(), letterTiles + decoys);
@@ -107,8 +107,7 @@ TEST_F(BoardTest, DecoysAreSavedAndComeBackTheSameAfterLeavingAndAfterARestart) 
   auto decoyTexts = [&] {
     std::vector<std::string> texts;
     for (const auto& tile : board().model.TilesContainer) {
-      if (tile->componentInChildren<PrefabComponentTiles>()->indexbutton ==
-          PrefabComponentTiles::kDecoy) {
+      if (tile->componentInChildren<TileComponent>()->wordNumber == TileComponent::kDecoy) {
         texts.push_back(labelOf(tile.get()));
       }
     }
@@ -117,8 +116,8 @@ TEST_F(BoardTest, DecoysAreSavedAndComeBackTheSameAfterLeavingAndAfterARestart) 
   const std::vector<std::string> first = decoyTexts();
   EXPECT_EQ(stored().falseName[0], first);
   for (const std::string& d : first) {
-    EXPECT_NE(std::find(letters().falseNames.begin(), letters().falseNames.end(), d),
-              letters().falseNames.end())
+    EXPECT_NE(std::find(letters().slicePool.begin(), letters().slicePool.end(), d),
+              letters().slicePool.end())
         << d << " repeats a real slice";
   }
   enterGame();  // leave and come back
@@ -180,7 +179,7 @@ TEST_F(SlicingTest, WordsAreCutIntoTwoLetterSlicesByCodePoints) {
   EXPECT_EQ(labels(1), (V{"TR", "EE"}));
   EXPECT_EQ(labels(2), (V{"A"}));
   EXPECT_EQ(labels(3), V{}) << "a line of only its key gives an empty word, without tiles";
-  EXPECT_EQ(letters().Lname[3], BoardController::kPlaceholder) << "found at once, with no tap";
+  EXPECT_EQ(letters().words[3], BoardController::kPlaceholder) << "found at once, with no tap";
   EXPECT_EQ(board().foundCount, 1);
   EXPECT_EQ(labels(4), (V{"IC", "E ", "TE", "A"}));
   EXPECT_EQ(labels(5), (V{"ДО", "МИ", "К"}));

@@ -59,7 +59,7 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   EXPECT_EQ(hints().manySlice, 1);
   EXPECT_EQ(board().coinsLabel->text, "945") << "the board shows the coins of the file";
   auto border = [&](engine::Node* tile) {
-    return tile->componentInChildren<PrefabComponentTiles>()->imBorder->color;
+    return tile->componentInChildren<TileComponent>()->border->color;
   };
   const engine::Color level = T::borderColor[static_cast<std::size_t>(BoardModel::colorIndex)];
   EXPECT_EQ(border(tilesOf(2)[0]), level);
@@ -150,8 +150,8 @@ TEST_F(HintsTest, AWordHintCreditsItsOwnWordWhenAnotherIsSpelled) {
   wordHint();
   solve(2);  // APPLE spelled while the hint is on SUN
   EXPECT_EQ(stored().indexSolvedWords[0], Ints{5});
-  EXPECT_EQ(letters().Lname[5], BoardController::kPlaceholder);
-  EXPECT_EQ(letters().Lname[2], "APPLE");
+  EXPECT_EQ(letters().words[5], BoardController::kPlaceholder);
+  EXPECT_EQ(letters().words[2], "APPLE");
 }
 
 TEST_F(HintsTest, RandomPicksSkipWordsWithBoughtSlices) {

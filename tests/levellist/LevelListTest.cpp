@@ -99,7 +99,7 @@ TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
   EXPECT_EQ(grid().childCount(), 0u) << "every tile of the finished board is gone";
   EXPECT_EQ(game->find(paths::kPhotoTiles)->childCount(), 0u);
   EXPECT_TRUE(board().model.TilesContainer.empty());
-  EXPECT_TRUE(letters().Lname.empty());
+  EXPECT_TRUE(letters().words.empty());
   EXPECT_EQ(stateOf(0), State::Finished);
   EXPECT_TRUE(button(0).check->node().activeSelf());
   EXPECT_EQ(button(0).sliderlevelbutton->value, 20);
@@ -108,7 +108,7 @@ TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
   EXPECT_FALSE(button(1).s_lock->activeSelf());
 
   openFromList(1);
-  EXPECT_EQ(letters().Lname.size(), 4u) << "the second level is built";
+  EXPECT_EQ(letters().words.size(), 4u) << "the second level is built";
   EXPECT_EQ(board().levelTitle->text, "level 2");
 }
 

@@ -9,9 +9,9 @@
 #include "engine/scene/Node.h"
 #include "game/board/BoardController.h"
 #include "game/persistence/SaveValue.h"
-#include "game/tiles/CreateImageTile.h"
-#include "game/tiles/CreateTextTile.h"
-#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/PhotoTiles.h"
+#include "game/tiles/TileComponent.h"
 #include "tests/support/GameHarness.h"
 
 namespace board_test {
@@ -32,8 +32,8 @@ class BoardTest : public ::testing::Test {
   void openLevel(int level);
 
   wordslice::BoardController& board();
-  wordslice::CreateTextTile& letters();
-  wordslice::CreateImageTile& photos();
+  wordslice::LetterTiles& letters();
+  wordslice::PhotoTiles& photos();
   engine::Node& grid();
 
   // The letter tiles of word w, in slice order; decoys with kDecoy.

@@ -7,7 +7,7 @@
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
-#include "game/tiles/CreateImageTile.h"
+#include "game/tiles/PhotoTiles.h"
 
 namespace testing_support {
 

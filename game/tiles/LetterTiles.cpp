@@ -1,4 +1,4 @@
-#include "game/tiles/CreateTextTile.h"
+#include "game/tiles/LetterTiles.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/tiles/DecoyDraw.h"
-#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/TileComponent.h"
 #include "game/tiles/TileTemplate.h"
 #include "game/tools/ExportWords.h"
 
@@ -28,23 +28,23 @@ namespace text = engine::text;
 
 }  // namespace
 
-void CreateTextTile::start() {
-  useTileSize(TileText, TileTextBIG, TileTextSmall);
+void LetterTiles::start() {
+  useTileSize(tileTemplate, bigTemplate, smallTemplate);
   if (BoardModel* model = board.get()) {
     model->wordFound.add(*this, [this](int w) {
-      RetireWord(w);
-      Tpreslice.clear();
-      setCaption(field, "");
+      retireWord(w);
+      selectedSlices.clear();
+      setCaption(wordField, "");
     });
   }
 }
 
-void CreateTextTile::RetireWord(int w) {
-  if (w >= 0 && static_cast<std::size_t>(w) < Lname.size())
-    Lname[static_cast<std::size_t>(w)] = BoardModel::kPlaceholder;
+void LetterTiles::retireWord(int w) {
+  if (w >= 0 && static_cast<std::size_t>(w) < words.size())
+    words[static_cast<std::size_t>(w)] = BoardModel::kPlaceholder;
 }
 
-void CreateTextTile::ReadText(const std::string& langkey) {
+void LetterTiles::readWords(const std::string& languageKey) {
   const std::string& longKey = TranslateVariableText::langKey2[LangList::language()];
   const std::string folder = levelFolder(TranslateVariableText::LevelIndex) + "/text/";
   const std::vector<engine::TextAsset> texts = services().resources().textsIn(folder);
@@ -60,118 +60,117 @@ void CreateTextTile::ReadText(const std::string& langkey) {
   if (refused) return;
   std::size_t place = 0;
   for (const engine::TextAsset& asset : texts) {
-    for (std::string& word : wordsOf(asset.text, langkey, longKey)) {
+    for (std::string& word : wordsOf(asset.text, languageKey, longKey)) {
       const std::size_t picture = place++;
       if (const std::string problem = wordProblem(word); !problem.empty()) {
         services().log().warning(folder + asset.name + ": word " + std::to_string(picture + 1) +
                                  " " + problem + "; it is left out, and its picture with it");
         continue;
       }
-      Lname.push_back(std::move(word));
+      words.push_back(std::move(word));
       picturePlaces_.push_back(picture);
     }
   }
 }
 
-void CreateTextTile::ReadText(const std::string& indexLanguage, int /*x*/) {
-  Lname =
-      exportWords(services().resources(), levelFolder(BoardModel::indexT) + "/text", indexLanguage);
+void LetterTiles::readExportWords(const std::string& language, int /*unused*/) {
+  words = exportWords(services().resources(), levelFolder(BoardModel::indexT) + "/text", language);
   picturePlaces_.clear();
 }
 
-void CreateTextTile::TEXTCreator() {
-  ReadText(TranslateVariableText::langKey[LangList::language()]);
-  for (std::size_t i = 0; i < Lname.size(); ++i) {
-    Preslice(Lname[i], static_cast<int>(i), false);
+void LetterTiles::build() {
+  readWords(TranslateVariableText::langKey[LangList::language()]);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    cutWord(words[i], static_cast<int>(i), false);
   }
-  FalseText();
+  addDecoys();
 }
 
-std::vector<std::string> CreateTextTile::Preslice(const std::string& str, int startindex,
-                                                  bool oneslice) {
+std::vector<std::string> LetterTiles::cutWord(const std::string& word, int wordNumber,
+                                              bool singleLetters) {
   // Pieces of two letters; an odd length ends in a slice of one letter. The
   // word is cut in one pass, however long it is.
-  std::vector<std::string> slices = text::chunks(str, oneslice ? 1 : 2);
+  std::vector<std::string> slices = text::chunks(word, singleLetters ? 1 : 2);
   for (const std::string& slice : slices) {
-    TileInstantiate(startindex, slice);
-    falseNames.push_back(slice);
+    addTile(wordNumber, slice);
+    slicePool.push_back(slice);
   }
   return slices;
 }
 
-void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {
-  engine::Node* parent = ParentTextTransform.get();
+void LetterTiles::addTile(int wordNumber, const std::string& slice) {
+  engine::Node* parent = container.get();
   BoardModel* model = board.get();
-  if (parent == nullptr || !TileText || model == nullptr) return;
-  engine::Node& tile = world().instantiate(TileText, *parent);
-  if (auto* label = tile.componentInChildren<engine::Text>()) label->text = text::upper(chartext);
-  auto* tileComponent = tile.componentInChildren<PrefabComponentTiles>();
-  if (tileComponent != nullptr) tileComponent->indexbutton = ind;
+  if (parent == nullptr || !tileTemplate || model == nullptr) return;
+  engine::Node& tile = world().instantiate(tileTemplate, *parent);
+  if (auto* label = tile.componentInChildren<engine::Text>()) label->text = text::upper(slice);
+  auto* tileComponent = tile.componentInChildren<TileComponent>();
+  if (tileComponent != nullptr) tileComponent->wordNumber = wordNumber;
   if (auto* button = tile.componentInChildren<engine::Button>()) {
     button->onClick.add(*this, [this, handle = engine::Handle<engine::Node>(tile),
-                                component = engine::Handle<PrefabComponentTiles>(tileComponent),
-                                chartext] { TileClick(handle, component, chartext); });
+                                component = engine::Handle<TileComponent>(tileComponent),
+                                slice] { onTileTapped(handle, component, slice); });
   }
   model->TilesContainer.emplace_back(tile);
 }
 
-void CreateTextTile::FalseText() {
+void LetterTiles::addDecoys() {
   SaveValue saved;
   saved.LoadSave();
   auto& decoys = saved.falseName[LangList::language()];
   // With no slice to draw from (no word in this language) no decoy is drawn.
-  if (decoys.empty() && !falseNames.empty()) {
-    decoys = drawDecoys(falseNames, services().random());
+  if (decoys.empty() && !slicePool.empty()) {
+    decoys = drawDecoys(slicePool, services().random());
     SavesXMLLogic::SavesValues(saved);
   }
-  for (const std::string& decoy : decoys) TileInstantiate(PrefabComponentTiles::kDecoy, decoy);
+  for (const std::string& decoy : decoys) addTile(TileComponent::kDecoy, decoy);
 }
 
-void CreateTextTile::ClearCreateText() {
-  Tpreslice.clear();
-  Lname.clear();
-  falseNames.clear();
+void LetterTiles::clear() {
+  selectedSlices.clear();
+  words.clear();
+  slicePool.clear();
   picturePlaces_.clear();
 }
 
-std::size_t CreateTextTile::pictureOf(std::size_t w) const {
+std::size_t LetterTiles::pictureOf(std::size_t w) const {
   return w < picturePlaces_.size() ? picturePlaces_[w] : w;
 }
 
-std::string CreateTextTile::Fieldtext() {
+std::string LetterTiles::updateField() {
   std::string joined;
-  for (const std::string& slice : Tpreslice) joined += slice;
-  if (engine::Text* label = field.get()) label->text = joined;
+  for (const std::string& slice : selectedSlices) joined += slice;
+  if (engine::Text* label = wordField.get()) label->text = joined;
   return joined;
 }
 
-void CreateTextTile::TileClick(const engine::Handle<engine::Node>& tile,
-                               const engine::Handle<PrefabComponentTiles>& tileComponent,
-                               const std::string& chartext) {
+void LetterTiles::onTileTapped(const engine::Handle<engine::Node>& tile,
+                               const engine::Handle<TileComponent>& tileComponent,
+                               const std::string& cutSlice) {
   engine::Node* tileNode = tile.get();
-  PrefabComponentTiles* state = tileComponent.get();
+  TileComponent* state = tileComponent.get();
   if (tileNode == nullptr || state == nullptr) return;
   if (auto* anim = tileNode->component<engine::Animation>()) anim->play("TextTile1");
   Click::ClickSou();
   auto* label = tileNode->componentInChildren<engine::Text>();
-  engine::Image* face = state->image.get();
-  const std::string slice = text::upper(chartext);
-  if (state->clickButton) {
+  engine::Image* face = state->face.get();
+  const std::string slice = text::upper(cutSlice);
+  if (state->selected) {
     if (label != nullptr) label->color = TranslateVariableText::colorText;
     // The first equal slice goes, whichever tile added it.
-    const auto it = std::find(Tpreslice.begin(), Tpreslice.end(), slice);
-    if (it != Tpreslice.end()) Tpreslice.erase(it);
+    const auto it = std::find(selectedSlices.begin(), selectedSlices.end(), slice);
+    if (it != selectedSlices.end()) selectedSlices.erase(it);
     if (face != nullptr) face->color = {1, 1, 1, 1};
-    state->clickButton = false;
+    state->selected = false;
   } else {
     if (label != nullptr) label->color = {1, 1, 1, 1};
-    Tpreslice.push_back(slice);
+    selectedSlices.push_back(slice);
     if (face != nullptr) {
       face->color = TranslateVariableText::color[static_cast<std::size_t>(BoardModel::colorIndex)];
     }
-    state->clickButton = true;
+    state->selected = true;
   }
-  Fieldtext();
+  updateField();
 }
 
 }  // namespace wordslice
