@@ -19,7 +19,7 @@
 #include "engine/widgets/StackLayout.h"
 #include "game/ads/AdsManager.h"
 #include "game/board/BoardController.h"
-#include "game/hints/GetHints.h"
+#include "game/hints/HintPanel.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/levellist/LevelBulding.h"
 #include "game/scenes/Click.h"
@@ -172,7 +172,7 @@ Node& victoryWindow(Node& board, WindowsPrefab& windows) {
 
 // The hint panel: the slice hint, the word hint and the shuffle, each with
 // its captions and price.
-void hintPanel(Node& board, GetHints& hints, Click& click) {
+void hintPanel(Node& board, HintPanel& hints, Click& click) {
   Node& panel =
       kit::node(board, paths::kHintPanel.name(), {0, kHintPanelY, 0}, {1080, kHintPanelHeight});
   auto& captions = panel.addComponent<NIntsandPurchasesTranslate>();
@@ -185,9 +185,9 @@ void hintPanel(Node& board, GetHints& hints, Click& click) {
     std::function<void()> use;
   };
   const std::array<HintButton, 3> buttons{{
-      {paths::kSliceHint.name(), "A", style::kAccent, [&hints] { hints.ForBigHint(1); }},
-      {paths::kWordHint.name(), "AB", style::kChosen, [&hints] { hints.ForBigHint(0); }},
-      {paths::kShuffle.name(), "⇄", style::kGood, [&hints] { hints.ShuffleFree(); }},
+      {paths::kSliceHint.name(), "A", style::kAccent, [&hints] { hints.onHintButton(1); }},
+      {paths::kWordHint.name(), "AB", style::kChosen, [&hints] { hints.onHintButton(0); }},
+      {paths::kShuffle.name(), "⇄", style::kGood, [&hints] { hints.shuffle(); }},
   }};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const HintButton& b = buttons[i];
@@ -260,7 +260,7 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   auto& main = board.addComponent<BoardController>();
   auto& letters = board.addComponent<LetterTiles>();
   auto& photos = board.addComponent<PhotoTiles>();
-  auto& hints = board.addComponent<GetHints>();
+  auto& hints = board.addComponent<HintPanel>();
   auto& windows = board.addComponent<WindowsPrefab>();
   auto& sound = board.addComponent<SoundClass>();
   auto& ender = board.addComponent<ZoomCloser>();
@@ -307,7 +307,7 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   layout.spacing = {0, 0};
   layout.padding = 12;
   main.tileGrid = grid;
-  hints.transformChild = grid;
+  hints.tileGrid = grid;
   letters.container = grid;
   letters.tileTemplate = textTileTemplate(TileSize::Normal);
   letters.smallTemplate = textTileTemplate(TileSize::Small);

@@ -11,7 +11,7 @@
 #include "game/boardmodel/BoardModel.h"
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
-#include "game/hints/GetHints.h"
+#include "game/hints/HintPanel.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/scenes/LangList.h"
@@ -31,7 +31,7 @@ using T = TranslateVariableText;
 }  // namespace
 
 void BoardController::start() {
-  hintPanel = node().component<GetHints>();
+  hintPanel = node().component<HintPanel>();
   sounds = node().component<SoundClass>();
   letterTiles = node().component<LetterTiles>();
   photoTiles = node().component<PhotoTiles>();

@@ -16,7 +16,7 @@ namespace wordslice {
 class AdsManager;
 class PhotoTiles;
 class LetterTiles;
-class GetHints;
+class HintPanel;
 class TileComponent;
 class SoundClass;
 class WindowsPrefab;
@@ -31,7 +31,7 @@ class BoardController : public engine::Component {
   // What the letter tiles, the photos and the hints share with the board.
   BoardModel model;
   // The board's other components, found on its node when it starts.
-  engine::Handle<GetHints> hintPanel;
+  engine::Handle<HintPanel> hintPanel;
   engine::Handle<SoundClass> sounds;
   engine::Handle<LetterTiles> letterTiles;
   engine::Handle<PhotoTiles> photoTiles;

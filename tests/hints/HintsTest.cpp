@@ -5,7 +5,7 @@
 #include "app/scenes/NodePaths.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
-#include "game/hints/GetHints.h"
+#include "game/hints/HintPanel.h"
 #include "game/lang/TranslateVariableText.h"
 #include "tests/support/BoardFixture.h"
 
@@ -31,7 +31,7 @@ class HintsTest : public BoardTest {
     openLevel(0);
     game->find(paths::kRulesWindow)->setActive(false);
   }
-  GetHints& hints() { return *game->find(paths::kBoard)->component<GetHints>(); }
+  HintPanel& hints() { return *game->find(paths::kBoard)->component<HintPanel>(); }
   std::string hintText() { return hints().hintText->text; }
   int coins() { return stored().coins; }
   // Uses the slice hint; a random pick, if any, takes candidate `pick`.
@@ -55,8 +55,8 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   EXPECT_EQ(coins(), 1000 - 55);
   EXPECT_EQ(stored().indexTakeHintSmall[0], Ints{2});
   EXPECT_EQ(stored().iTHS[0], Ints{0});
-  EXPECT_EQ(hints().smalwhatWord, 2);
-  EXPECT_EQ(hints().manySlice, 1);
+  EXPECT_EQ(hints().sliceHintWord, 2);
+  EXPECT_EQ(hints().slicesShown, 1);
   EXPECT_EQ(board().coinsLabel->text, "945") << "the board shows the coins of the file";
   auto border = [&](engine::Node* tile) {
     return tile->componentInChildren<TileComponent>()->border->color;
@@ -75,7 +75,7 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   EXPECT_EQ(coins(), 1000 - 165);
   EXPECT_EQ(stored().iTHS[0], Ints{2});
   EXPECT_EQ(stored().indexTakeHint[0], Ints{2}) << "fully revealed";
-  EXPECT_EQ(hints().smalwhatWord, -1);
+  EXPECT_EQ(hints().sliceHintWord, -1);
   EXPECT_EQ(BoardModel::imIndex, -1);
 }
 
@@ -90,7 +90,7 @@ TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
   EXPECT_EQ(coins(), 1000 - 110) << "no charge for what was bought";
   EXPECT_TRUE(board().model.usedHint);
   EXPECT_EQ(board().model.returnIndexButton, 2);
-  EXPECT_EQ(hints().manySlice, 2);
+  EXPECT_EQ(hints().slicesShown, 2);
   sliceHint();
   EXPECT_EQ(hintText(), "APPLE");
   EXPECT_EQ(coins(), 1000 - 165);
@@ -98,7 +98,7 @@ TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
   tapPhoto(2);  // after the last slice: shown again, recorded once more, nothing current
   EXPECT_EQ(hintText(), "APPLE");
   EXPECT_EQ(stored().indexTakeHint[0], (Ints{2, 2}));
-  EXPECT_EQ(hints().smalwhatWord, -1);
+  EXPECT_EQ(hints().sliceHintWord, -1);
   EXPECT_EQ(BoardModel::imIndex, -1) << "although its border is coloured";
 }
 
@@ -132,8 +132,8 @@ TEST_F(HintsTest, TheWordHintRevealsAWholeWordAndItsRestoreShowsAllOfIt) {
 
   tapPhoto(2);
   EXPECT_EQ(hintText(), "APPLE5");
-  EXPECT_EQ(hints().smalwhatWord, 2);
-  EXPECT_EQ(hints().manySlice, 4);
+  EXPECT_EQ(hints().sliceHintWord, 2);
+  EXPECT_EQ(hints().slicesShown, 4);
   sliceHint();
   EXPECT_EQ(hintText(), "") << "nothing more to show";
   EXPECT_EQ(coins(), 1000 - 155) << "and nothing charged";
@@ -159,7 +159,7 @@ TEST_F(HintsTest, RandomPicksSkipWordsWithBoughtSlices) {
   sliceHint(0);  // CAT gets a record
   solve(1);      // clears the current word and the selected photo
   sliceHint(0);  // the first candidate is now APPLE (2): DOG is solved, CAT recorded
-  EXPECT_EQ(hints().smalwhatWord, 2);
+  EXPECT_EQ(hints().sliceHintWord, 2);
   EXPECT_EQ(hintText(), "AP");
   tapPhoto(9);  // a selected photo wins over the draw
   sliceHint();
@@ -174,7 +174,7 @@ TEST_F(HintsTest, WithNothingLeftTheHintsSaySoAndChargeNothing) {
   record.ValueSave();
   open();
   sliceHint();
-  EXPECT_TRUE(logged(GetHints::kNothingLeft));
+  EXPECT_TRUE(logged(HintPanel::kNothingLeft));
   wordHint();
   EXPECT_EQ(coins(), 1000);
   EXPECT_EQ(hintText(), "");
@@ -206,7 +206,7 @@ TEST_P(HintPriceTest, AHintNeedsItsPriceAndLeavesWhatIsLeft) {
     wordHint(0);
   }
   EXPECT_EQ(coins(), p.left);
-  EXPECT_EQ(logged(p.slice ? GetHints::kSmallRefused : GetHints::kBigRefused), !p.goesThrough);
+  EXPECT_EQ(logged(p.slice ? HintPanel::kSmallRefused : HintPanel::kBigRefused), !p.goesThrough);
   EXPECT_EQ(stored().indexTakeHintSmall[0].empty(), !p.goesThrough);
 }
 
@@ -229,7 +229,7 @@ TEST_F(HintsTest, TheShuffleIsFreeAndPlaysItsClip) {
   engine::Node* last = &grid().child(n - 1);
   ASSERT_TRUE(game->tap(paths::kShuffle));
   EXPECT_EQ(coins(), 0);
-  EXPECT_FALSE(logged(GetHints::kSmallRefused));
+  EXPECT_FALSE(logged(HintPanel::kSmallRefused));
   EXPECT_EQ(first->siblingIndex(), n - 1);
   EXPECT_EQ(last->siblingIndex(), 0u);
   EXPECT_EQ(first->component<engine::Animation>()->playing(), "TextTileShuffle");
@@ -263,7 +263,7 @@ TEST_F(ShortLevelHintsTest, AHintForAWordWithoutTilesChangesNothing) {
   wordHint();
   EXPECT_EQ(coins(), 1000);
   EXPECT_TRUE(stored().indexTakeHintSmall[0].empty());
-  EXPECT_EQ(hints().smalwhatWord, -1);
+  EXPECT_EQ(hints().sliceHintWord, -1);
   EXPECT_TRUE(game->app().logged(engine::LogLevel::Info, "no tile on the board for hint word 7"));
   BoardModel::imIndex = -1;
   sliceHint(0);  // the only word with tiles

@@ -1,4 +1,4 @@
-#include "game/hints/GetHints.h"
+#include "game/hints/HintPanel.h"
 
 #include <algorithm>
 #include <numeric>
@@ -28,66 +28,66 @@ bool contains(const std::vector<int>& list, int v) {
 
 }  // namespace
 
-std::size_t GetHints::BeginHint() {
-  newsaves.LoadSave();
-  LookUp();
+std::size_t HintPanel::beginHint() {
+  progress_.LoadSave();
+  lookUp();
   setCaption(hintText, "");
   if (engine::Text* label = hintText.get()) label->color = levelBorder();
   return LangList::language();
 }
 
-void GetHints::start() {
+void HintPanel::start() {
   // A found word ends the slice hint that was helping with it.
   if (BoardModel* model = board.get()) {
     model->wordFound.add(*this, [this](int) {
       setCaption(hintText, "");
-      smalwhatWord = -1;
-      manySlice = 0;
+      sliceHintWord = -1;
+      slicesShown = 0;
     });
   }
   if (PhotoTiles* photos = node().component<PhotoTiles>()) {
     photos->photoSelected.add(*this, [this](int w) {
-      smalwhatWord = -1;
-      manySlice = 0;
+      sliceHintWord = -1;
+      slicesShown = 0;
       setCaption(hintText, "");
       SaveValue record;
       record.LoadSave();
       // Each entry restores once; the restore may save anew, so the list is copied.
       const std::vector<int> hinted = record.indexTakeHintSmall[LangList::language()];
       for (int entry : hinted) {
-        if (entry == w) BuySmallHint(w, true);
+        if (entry == w) buySliceHint(w, true);
       }
     });
   }
 }
 
-void GetHints::LookUp() { windowsPrefab = node().component<WindowsPrefab>(); }
+void HintPanel::lookUp() { dialogs_ = node().component<WindowsPrefab>(); }
 
-std::vector<int> GetHints::Candidates(
+std::vector<int> HintPanel::drawableWords(
     std::initializer_list<const std::vector<int>*> excluded) const {
   const int words = levelEntry(T::wordsInLevel, BoardModel::indexT, 0);
-  std::vector<int> whatValueNot(static_cast<std::size_t>(std::max(words, 0)));
-  std::iota(whatValueNot.begin(), whatValueNot.end(), 0);
+  std::vector<int> pool(static_cast<std::size_t>(std::max(words, 0)));
+  std::iota(pool.begin(), pool.end(), 0);
   for (const std::vector<int>* list : excluded) {
-    whatValueNot.insert(whatValueNot.end(), list->begin(), list->end());
+    pool.insert(pool.end(), list->begin(), list->end());
   }
   std::vector<int> candidates;
-  for (int v : whatValueNot) {
-    if (std::count(whatValueNot.begin(), whatValueNot.end(), v) == 1) candidates.push_back(v);
+  for (int v : pool) {
+    if (std::count(pool.begin(), pool.end(), v) == 1) candidates.push_back(v);
   }
   return candidates;
 }
 
-int GetHints::Draw(const std::vector<int>& candidates) const {
+int HintPanel::drawWord(const std::vector<int>& candidates) const {
   return candidates[static_cast<std::size_t>(
       services().random().range(0, static_cast<int>(candidates.size())))];
 }
 
-bool GetHints::FullyRevealed(std::size_t lang, int w) const {
-  return contains(newsaves.indexTakeHint[lang], w);
+bool HintPanel::isFullyRevealed(std::size_t lang, int w) const {
+  return contains(progress_.indexTakeHint[lang], w);
 }
 
-std::vector<engine::Node*> GetHints::WordTiles(int w) const {
+std::vector<engine::Node*> HintPanel::tilesOf(int w) const {
   std::vector<engine::Node*> tiles;
   const BoardModel* model = board.get();
   if (model == nullptr) return tiles;
@@ -101,18 +101,18 @@ std::vector<engine::Node*> GetHints::WordTiles(int w) const {
   return tiles;
 }
 
-void GetHints::Highlight(engine::Node& tile) {
+void HintPanel::highlight(engine::Node& tile) {
   TileComponent* c = TileComponent::of(&tile);
   if (c == nullptr) return;
   if (engine::Image* border = c->border.get()) border->color = levelBorder();
   playFirst(&tile, c->clips[0]);
 }
 
-void GetHints::GreyAll() {
+void HintPanel::greyAll() {
   if (const BoardModel* model = board.get()) greyBorders(model->TilesContainer);
 }
 
-void GetHints::AppendTextOf(engine::Node& tile) {
+void HintPanel::appendTextOf(engine::Node& tile) {
   engine::Text* label = hintText.get();
   engine::Text* own = tile.componentInChildren<engine::Text>();
   if (label != nullptr && own != nullptr) label->text += own->text;
@@ -120,70 +120,70 @@ void GetHints::AppendTextOf(engine::Node& tile) {
 
 // A word without tiles on the board (a level shorter than its word count, a
 // photo that is gone) can be neither shown nor charged.
-bool GetHints::NoTilesFor(int w, std::size_t tiles) {
+bool HintPanel::noTilesFor(int w, std::size_t tiles) {
   if (tiles > 0) return false;
   services().log().info("no tile on the board for hint word " + std::to_string(w));
   return true;
 }
 
-void GetHints::ClearCurrentWord() {
-  smalwhatWord = -1;
-  manySlice = 0;
+void HintPanel::clearCurrentWord() {
+  sliceHintWord = -1;
+  slicesShown = 0;
   BoardModel::imIndex = -1;
 }
 
 // --------------------------------------------------------------- the slice hint
 
-void GetHints::BuySmallHint(int solved, bool notBuy) {
-  const std::size_t lang = BeginHint();
-  const int wordBefore = smalwhatWord;
-  const int shownBefore = manySlice;
-  if (notBuy) RestoreSlices(lang, solved);
-  if (!notBuy && newsaves.coins < T::smallHint) {
+void HintPanel::buySliceHint(int word, bool restore) {
+  const std::size_t lang = beginHint();
+  const int wordBefore = sliceHintWord;
+  const int shownBefore = slicesShown;
+  if (restore) restoreSlices(lang, word);
+  if (!restore && progress_.coins < T::smallHint) {
     services().log().info(kSmallRefused);
     return;
   }
-  if (!ChooseSliceWord(lang, solved, notBuy)) return;
-  const bool fullyRevealed = FullyRevealed(lang, smalwhatWord);
-  const std::vector<engine::Node*> tiles = WordTiles(smalwhatWord);
-  if (NoTilesFor(smalwhatWord, tiles.size())) {
-    smalwhatWord = wordBefore;
-    manySlice = shownBefore;
+  if (!chooseSliceWord(lang, word, restore)) return;
+  const bool fullyRevealed = isFullyRevealed(lang, sliceHintWord);
+  const std::vector<engine::Node*> tiles = tilesOf(sliceHintWord);
+  if (noTilesFor(sliceHintWord, tiles.size())) {
+    sliceHintWord = wordBefore;
+    slicesShown = shownBefore;
     return;
   }
   const int n = static_cast<int>(tiles.size());
-  RevealSlices(tiles);
-  if (!notBuy) ChargeSlice(lang, fullyRevealed, n);
-  CountSlice(lang, n);
+  revealSlices(tiles);
+  if (!restore) chargeSlice(lang, fullyRevealed, n);
+  countSlice(lang, n);
 }
 
-// The word `solved` becomes current with its counter, if it has a record (the
+// The word `word` becomes current with its counter, if it has a record (the
 // last one wins).
-void GetHints::RestoreSlices(std::size_t lang, int solved) {
-  const auto& recorded = newsaves.indexTakeHintSmall[lang];
+void HintPanel::restoreSlices(std::size_t lang, int word) {
+  const auto& recorded = progress_.indexTakeHintSmall[lang];
   for (std::size_t p = 0; p < recorded.size(); ++p) {
-    if (recorded[p] != solved) continue;
-    smalwhatWord = solved;
-    manySlice = p < newsaves.iTHS[lang].size() ? newsaves.iTHS[lang][p] : 0;
+    if (recorded[p] != word) continue;
+    sliceHintWord = word;
+    slicesShown = p < progress_.iTHS[lang].size() ? progress_.iTHS[lang][p] : 0;
   }
 }
 
 // The current word goes on; without one, the selected photo's word or a word
 // drawn from those without a record. False when nothing is left to reveal.
-bool GetHints::ChooseSliceWord(std::size_t lang, int solved, bool notBuy) {
+bool HintPanel::chooseSliceWord(std::size_t lang, int word, bool restore) {
   const std::vector<int> candidates =
-      Candidates({&newsaves.indexSolvedWords[lang], &newsaves.indexTakeHintSmall[lang],
-                  &newsaves.indexTakeHint[lang]});
-  if (solved == -1 && candidates.empty() && !notBuy) {
-    if (smalwhatWord != -1) return true;
+      drawableWords({&progress_.indexSolvedWords[lang], &progress_.indexTakeHintSmall[lang],
+                     &progress_.indexTakeHint[lang]});
+  if (word == -1 && candidates.empty() && !restore) {
+    if (sliceHintWord != -1) return true;
     services().log().info(kNothingLeft);
     return false;
   }
-  if (smalwhatWord == -1) {
+  if (sliceHintWord == -1) {
     if (BoardModel::imIndex != -1) {
-      smalwhatWord = BoardModel::imIndex;
+      sliceHintWord = BoardModel::imIndex;
     } else if (!candidates.empty()) {
-      smalwhatWord = Draw(candidates);
+      sliceHintWord = drawWord(candidates);
     }
   }
   return true;
@@ -191,96 +191,96 @@ bool GetHints::ChooseSliceWord(std::size_t lang, int solved, bool notBuy) {
 
 // The slices shown so far and one more, and the photo, in the level's colour
 // over grey; nothing once the counter has passed the word's tiles.
-void GetHints::RevealSlices(const std::vector<engine::Node*>& tiles) {
+void HintPanel::revealSlices(const std::vector<engine::Node*>& tiles) {
   const int n = static_cast<int>(tiles.size());
-  if (manySlice < 0 || manySlice >= n) return;
-  GreyAll();
-  for (int k = 0; k <= manySlice; ++k) {
-    Highlight(*tiles[static_cast<std::size_t>(k)]);
-    AppendTextOf(*tiles[static_cast<std::size_t>(k)]);
+  if (slicesShown < 0 || slicesShown >= n) return;
+  greyAll();
+  for (int k = 0; k <= slicesShown; ++k) {
+    highlight(*tiles[static_cast<std::size_t>(k)]);
+    appendTextOf(*tiles[static_cast<std::size_t>(k)]);
   }
-  Highlight(*tiles.back());
+  highlight(*tiles.back());
 }
 
 // The first slice of a word makes its record; each further one updates the
 // counter. One call charges once at most.
-void GetHints::ChargeSlice(std::size_t lang, bool fullyRevealed, int n) {
-  if (!fullyRevealed && manySlice == 0) {
-    newsaves.PlusCoins(T::smallHint, false);
-    newsaves.indexTakeHintSmall[lang].push_back(smalwhatWord);
-    newsaves.iTHS[lang].push_back(0);
-    newsaves.ValueSave();
+void HintPanel::chargeSlice(std::size_t lang, bool fullyRevealed, int n) {
+  if (!fullyRevealed && slicesShown == 0) {
+    progress_.PlusCoins(T::smallHint, false);
+    progress_.indexTakeHintSmall[lang].push_back(sliceHintWord);
+    progress_.iTHS[lang].push_back(0);
+    progress_.ValueSave();
     if (BoardModel* model = board.get()) model->buyHint = true;
-  } else if (manySlice > 0 && manySlice < n) {
-    newsaves.LoadSave();
-    auto& counters = newsaves.iTHS[lang];
-    const auto& recorded = newsaves.indexTakeHintSmall[lang];
+  } else if (slicesShown > 0 && slicesShown < n) {
+    progress_.LoadSave();
+    auto& counters = progress_.iTHS[lang];
+    const auto& recorded = progress_.indexTakeHintSmall[lang];
     for (std::size_t p = 0; p < recorded.size() && p < counters.size(); ++p) {
-      if (recorded[p] == smalwhatWord) counters[p] = manySlice;
+      if (recorded[p] == sliceHintWord) counters[p] = slicesShown;
     }
-    newsaves.PlusCoins(T::smallHint, false);
-    newsaves.ValueSave();
+    progress_.PlusCoins(T::smallHint, false);
+    progress_.ValueSave();
     if (BoardModel* model = board.get()) model->buyHint = true;
   }
 }
 
 // One more slice shown; with the last one the word is fully revealed.
-void GetHints::CountSlice(std::size_t lang, int n) {
-  ++manySlice;
-  if (manySlice != n - 1) return;
-  newsaves.LoadSave();
-  newsaves.indexTakeHint[lang].push_back(smalwhatWord);
-  newsaves.ValueSave();
-  ClearCurrentWord();
+void HintPanel::countSlice(std::size_t lang, int n) {
+  ++slicesShown;
+  if (slicesShown != n - 1) return;
+  progress_.LoadSave();
+  progress_.indexTakeHint[lang].push_back(sliceHintWord);
+  progress_.ValueSave();
+  clearCurrentWord();
 }
 
 // --------------------------------------------------------------- the word hint
 
-void GetHints::BuyBigHint(int solved, bool notBuy) {
-  const std::size_t lang = BeginHint();
-  if (newsaves.coins < T::bigHint && !notBuy) {
+void HintPanel::buyWordHint(int word, bool restore) {
+  const std::size_t lang = beginHint();
+  if (progress_.coins < T::bigHint && !restore) {
     services().log().info(kBigRefused);
     return;
   }
-  const std::optional<int> w = ChooseWholeWord(lang, solved);
+  const std::optional<int> w = chooseWholeWord(lang, word);
   if (!w) return;
-  const bool fullyRevealed = FullyRevealed(lang, *w);
-  const std::vector<engine::Node*> tiles = WordTiles(*w);
-  if (NoTilesFor(*w, tiles.size())) return;
-  RevealWord(tiles);
-  if (!fullyRevealed) ChargeWord(lang, *w, static_cast<int>(tiles.size()));
-  ClearCurrentWord();
+  const bool fullyRevealed = isFullyRevealed(lang, *w);
+  const std::vector<engine::Node*> tiles = tilesOf(*w);
+  if (noTilesFor(*w, tiles.size())) return;
+  revealWord(tiles);
+  if (!fullyRevealed) chargeWord(lang, *w, static_cast<int>(tiles.size()));
+  clearCurrentWord();
 }
 
 // The selected photo's word, or one drawn from the words not solved and not
 // fully revealed; none when nothing is left to reveal.
-std::optional<int> GetHints::ChooseWholeWord(std::size_t lang, int solved) {
+std::optional<int> HintPanel::chooseWholeWord(std::size_t lang, int word) {
   const std::vector<int> candidates =
-      Candidates({&newsaves.indexSolvedWords[lang], &newsaves.indexTakeHint[lang]});
-  if (solved == -1 && candidates.empty()) {
+      drawableWords({&progress_.indexSolvedWords[lang], &progress_.indexTakeHint[lang]});
+  if (word == -1 && candidates.empty()) {
     services().log().info(kNothingLeft);
     return std::nullopt;
   }
-  if (solved == -1 && BoardModel::imIndex == -1) return Draw(candidates);
+  if (word == -1 && BoardModel::imIndex == -1) return drawWord(candidates);
   return BoardModel::imIndex;
 }
 
 // The other tiles grey, the word's own tiles highlighted: its slices, then its photo.
-void GetHints::RevealWord(const std::vector<engine::Node*>& tiles) {
-  GreyAll();
+void HintPanel::revealWord(const std::vector<engine::Node*>& tiles) {
+  greyAll();
   for (engine::Node* t : tiles) {
-    Highlight(*t);
-    AppendTextOf(*t);
+    highlight(*t);
+    appendTextOf(*t);
   }
 }
 
 // The word is charged, credited to its photo when it is found, and recorded
 // as fully revealed, its counter at n - 1.
-void GetHints::ChargeWord(std::size_t lang, int w, int n) {
-  newsaves.PlusCoins(T::bigHint, false);
+void HintPanel::chargeWord(std::size_t lang, int w, int n) {
+  progress_.PlusCoins(T::bigHint, false);
   if (BoardModel* model = board.get()) model->hintWord(w);
-  auto& recorded = newsaves.indexTakeHintSmall[lang];
-  auto& counters = newsaves.iTHS[lang];
+  auto& recorded = progress_.indexTakeHintSmall[lang];
+  auto& counters = progress_.iTHS[lang];
   const auto last = std::find(recorded.rbegin(), recorded.rend(), w);
   if (last == recorded.rend()) {
     recorded.push_back(w);
@@ -289,15 +289,15 @@ void GetHints::ChargeWord(std::size_t lang, int w, int n) {
              p < counters.size()) {
     counters[p] = n - 1;
   }
-  newsaves.indexTakeHint[lang].push_back(w);
-  newsaves.ValueSave();
+  progress_.indexTakeHint[lang].push_back(w);
+  progress_.ValueSave();
   if (BoardModel* model = board.get()) model->buyHint = true;
 }
 
 // --------------------------------------------------------------- the shuffle
 
-void GetHints::ShuffleFree() {
-  engine::Node* grid = transformChild.get();
+void HintPanel::shuffle() {
+  engine::Node* grid = tileGrid.get();
   if (grid == nullptr) return;
   shuffleChildren(*grid, services().random());
   for (std::size_t p = 0; p < grid->childCount(); ++p) {
@@ -309,11 +309,11 @@ void GetHints::ShuffleFree() {
   }
 }
 
-void GetHints::ForBigHint(int _m) {
-  if (_m != 0) {
-    BuySmallHint(-1, false);
+void HintPanel::onHintButton(int button) {
+  if (button != 0) {
+    buySliceHint(-1, false);
   } else {
-    BuyBigHint(-1, false);
+    buyWordHint(-1, false);
   }
 }
 
