@@ -13,8 +13,8 @@
 #include "engine/widgets/Text.h"
 #include "game/board/BoardController.h"
 #include "game/boardmodel/BoardModel.h"
-#include "game/levellist/LevelBulding.h"
-#include "game/levellist/LevelContent.h"
+#include "game/levellist/LevelButton.h"
+#include "game/levellist/LevelList.h"
 #include "game/tiles/LetterTiles.h"
 #include "game/tiles/TileComponent.h"
 
@@ -97,9 +97,8 @@ bool Autoplayer::playBoard(engine::World& world) {
     for (std::size_t i = 0; i < levels->childCount(); ++i) {
       if (interactable(levels->child(i))) return tap(world, &levels->child(i));
     }
-    auto* list = panel->component<LevelBulding>();
-    if (list != nullptr && static_cast<int>(levels->childCount()) == list->NumberLevels)
-      done_ = true;
+    auto* list = panel->component<LevelList>();
+    if (list != nullptr && static_cast<int>(levels->childCount()) == list->levelCount) done_ = true;
     return false;
   }
   if (shown(world, paths::kPleaseWait)) return false;

@@ -21,7 +21,7 @@
 #include "game/board/BoardController.h"
 #include "game/hints/HintPanel.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levellist/LevelBulding.h"
+#include "game/levellist/LevelList.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/ExitWindows.h"
 #include "game/scenes/LoadScene.h"
@@ -326,18 +326,18 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   rateWindow(board, windows);
   Node& next = victoryWindow(board, windows);
 
-  LevelBulding& levels = levelListPanel(root);  // last: in front of the board
-  levels.creatorTiles = &main;
-  levels.createImage = &photos;
-  levels.createText = &letters;
-  levels.PleaseWaitPanel = main.pleaseWaitPanel;
-  levels.VictoryWindow = windows.winVictory;
-  levels.AllTilesContent = grid;
-  levels.AllImagesContent = photoRow;
-  back.component<engine::Button>()->onClick.add([&levels] { levels.BackLevelOnClick(); });
+  LevelList& levels = levelListPanel(root);  // last: in front of the board
+  levels.boardController = &main;
+  levels.photoTiles = &photos;
+  levels.letterTiles = &letters;
+  levels.pleaseWaitPanel = main.pleaseWaitPanel;
+  levels.victoryWindow = windows.winVictory;
+  levels.letterTileContainer = grid;
+  levels.photoContainer = photoRow;
+  back.component<engine::Button>()->onClick.add([&levels] { levels.onBack(); });
   next.component<engine::Button>()->onClick.add([&levels, &click] {
     click.ClickSou2();
-    levels.NextbuttonOnClick();
+    levels.onNext();
   });
   return root;
 }
