@@ -240,12 +240,12 @@ void pleaseWait(Node& board, BoardController& main) {
 // picture and no tile; the level list and the windows cover it.
 void videoButton(Node& board, AdsManager& ads) {
   Node& button = kit::button(board, paths::kVideoButton.name(), {405, -470, 0}, {190, 110},
-                             style::kGood, [&ads] { ads.ShowRewardAd(); });
+                             style::kGood, [&ads] { ads.showRewardedVideo(); });
   kit::buttonLabel(button).text = "▶ +25";
   kit::buttonLabel(button).fontSize = style::kSmallSize;
   kit::animated(button);
   button.setActive(false);
-  ads.adsButton = button;
+  ads.videoButton = button;
 }
 
 Node& buildGameScene(engine::World& world, const SceneSetup& setup) {

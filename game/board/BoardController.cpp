@@ -44,7 +44,7 @@ void BoardController::showCoins() {
 }
 
 void BoardController::onDestroy() {
-  if (AdsManager* ads = adsManager.get()) ads->HideBannerAd();
+  if (AdsManager* ads = adsManager.get()) ads->hideBanner();
 }
 
 // --------------------------------------------------------------- opening
@@ -71,7 +71,7 @@ void BoardController::openLevel() {
   } else {
     startRoutine(hidePleaseWait());
   }
-  if (AdsManager* ads = adsManager.get()) ads->ShowBannerAd();
+  if (AdsManager* ads = adsManager.get()) ads->showBanner();
 }
 
 engine::Routine BoardController::hidePleaseWait() {
@@ -240,7 +240,7 @@ void BoardController::completeLevel() {
 engine::Routine BoardController::showInterstitialLater() {
   co_await engine::seconds(1);
   if (foundCount == 8 || foundCount == 16) {
-    if (AdsManager* ads = adsManager.get()) ads->ShowInterstialAd();
+    if (AdsManager* ads = adsManager.get()) ads->showInterstitial();
   }
 }
 

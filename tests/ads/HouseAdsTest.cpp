@@ -50,7 +50,7 @@ TEST_F(HouseAdsTest, BackDuringAFullScreenAdClosesItAndTheSceneUnderItDoesNotSee
   game->runFor(10);
   EXPECT_EQ(coins(), 180) << "a video closed early pays nothing";
 
-  game->find(paths::kAds)->component<AdsManager>()->ShowInterstialAd();
+  game->find(paths::kAds)->component<AdsManager>()->showInterstitial();
   game->runFor(0.1);
   ASSERT_NE(game->find("AdInterstitial"), nullptr);
   game->app().pressBack();
