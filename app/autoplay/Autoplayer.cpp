@@ -120,13 +120,13 @@ bool Autoplayer::playBoard(engine::World& world) {
 
   // The word to spell: the one a word hint is on, else the first one left.
   int target = -1;
-  if (board->model.usedHint) target = board->model.returnIndexButton;
+  if (board->model.hintActive) target = board->model.hintedWord;
   for (std::size_t i = 0; target < 0 && i < letters->words.size(); ++i) {
     if (letters->words[i] != BoardController::kPlaceholder) target = static_cast<int>(i);
   }
   if (target < 0) return false;
   std::vector<engine::Node*> tiles;
-  for (const auto& handle : board->model.TilesContainer) {
+  for (const auto& handle : board->model.tiles) {
     engine::Node* t = handle.get();
     if (t != nullptr && t->parent() == grid && tileOf(*t)->wordNumber == target) tiles.push_back(t);
   }
@@ -144,7 +144,7 @@ bool Autoplayer::playBoard(engine::World& world) {
         }
         break;
       case 1:
-        for (const auto& handle : board->model.TilesContainer) {
+        for (const auto& handle : board->model.tiles) {
           engine::Node* t = handle.get();
           if (t != nullptr && t->parent() != grid && interactable(*t)) return tap(world, t);
         }

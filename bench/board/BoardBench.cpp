@@ -25,7 +25,7 @@ void BM_StartLevel(benchmark::State& state) {
   auto& photos = *board.component<PhotoTiles>();
   for (auto _ : state) {
     state.PauseTiming();
-    for (const auto& tile : main.model.TilesContainer) {
+    for (const auto& tile : main.model.tiles) {
       if (tile) tile->destroy();
     }
     letters.clear();
@@ -35,7 +35,7 @@ void BM_StartLevel(benchmark::State& state) {
     state.ResumeTiming();
     main.openLevel();
   }
-  state.counters["tiles"] = static_cast<double>(main.model.TilesContainer.size());
+  state.counters["tiles"] = static_cast<double>(main.model.tiles.size());
 }
 BENCHMARK(BM_StartLevel)->Unit(benchmark::kMicrosecond);
 

@@ -34,7 +34,7 @@ void RealBoard::openLevel(int index) {
 
 void RealBoard::clearLevel() {
   auto& main = *board().component<BoardController>();
-  for (const auto& tile : main.model.TilesContainer) {
+  for (const auto& tile : main.model.tiles) {
     if (tile) tile->destroy();
   }
   board().component<LetterTiles>()->clear();
@@ -45,16 +45,16 @@ void RealBoard::clearLevel() {
 
 void RealBoard::startLevel(int index) {
   TranslateVariableText::LevelIndex = index;
-  BoardModel::indexT = index;
+  BoardModel::levelIndex = index;
   board().component<BoardController>()->openLevel();
 }
 
 engine::Node& RealBoard::firstTile() {
   auto& main = *board().component<BoardController>();
-  for (const auto& tile : main.model.TilesContainer) {
+  for (const auto& tile : main.model.tiles) {
     if (tile && tile->parent() == main.tileGrid.get()) return *tile;
   }
-  return *main.model.TilesContainer.front();
+  return *main.model.tiles.front();
 }
 
 const engine::DrawList& RealBoard::drawList() {

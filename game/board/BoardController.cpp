@@ -58,11 +58,11 @@ void BoardController::openLevel() {
       // ended between the two saves): finish it now, or it could never be.
       completeLevel();
     } else if (WindowsPrefab* windows = dialogs.get();
-               BoardModel::indexT == 0 && windows != nullptr) {
+               BoardModel::levelIndex == 0 && windows != nullptr) {
       windows->ShowWindow(windows->reglamentwindow.get(), "reglamentwindow_anim");
     }
   }
-  if (model.TilesContainer.empty()) {
+  if (model.tiles.empty()) {
     // Nothing to play: the panel stays, tinted red.
     engine::Node* panel = pleaseWaitPanel.get();
     if (auto* image = panel != nullptr ? panel->componentInChildren<engine::Image>() : nullptr) {
@@ -96,8 +96,8 @@ void BoardController::buildBoard() {
   }
   ++builds_;
   progress.LoadSave();
-  model.TilesContainer.clear();
-  BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
+  model.tiles.clear();
+  BoardModel::paletteIndex = services().random().range(0, static_cast<int>(T::color.size()));
   LetterTiles* text = letterTiles.get();
   if (text != nullptr) text->build();
   if (PhotoTiles* photos = photoTiles.get()) photos->build();
@@ -113,7 +113,7 @@ void BoardController::buildBoard() {
                              "found before; they do not count");
   }
   for (int s : solved) {
-    for (const auto& tile : model.TilesContainer) {
+    for (const auto& tile : model.tiles) {
       if (auto* c = TileComponent::of(tile.get()); c != nullptr && c->wordNumber == s)
         tile->setActive(false);
     }
@@ -132,7 +132,7 @@ void BoardController::shuffleTiles() {
 }
 
 void BoardController::playAppearance() {
-  for (const auto& tile : model.TilesContainer) {
+  for (const auto& tile : model.tiles) {
     TileComponent* c = TileComponent::of(tile.get());
     engine::Animation* anim = firstAnimation(tile.get());
     if (c != nullptr && anim != nullptr) anim->play(c->clips[0]);
@@ -149,9 +149,9 @@ void BoardController::showProgress() {
 // --------------------------------------------------------------- every frame
 
 void BoardController::update() {
-  if (model.buyHint) {
+  if (model.coinsChanged) {
     setCaption(coinsLabel, progress.LoadSaveCoins());
-    model.buyHint = false;
+    model.coinsChanged = false;
   }
   if (PhotoTiles* photos = photoTiles.get()) {
     if (photos->zoomingIn) photos->stepZoomIn();
@@ -169,9 +169,9 @@ void BoardController::solveWord(std::size_t i) {
   const std::size_t lang = LangList::language();
   // A word that a hint is helping with is credited to its own photo.
   const int c = model.creditedWord(static_cast<int>(i));
-  BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
+  BoardModel::paletteIndex = services().random().range(0, static_cast<int>(T::color.size()));
   progress.LoadSave();
-  progress.ChangeCoins(levelEntry(T::getCoinc, BoardModel::indexT, 0));
+  progress.ChangeCoins(levelEntry(T::getCoinc, BoardModel::levelIndex, 0));
   progress.indexSolvedWords[lang].push_back(c);
   ++foundCount;
   showProgress();
@@ -179,7 +179,7 @@ void BoardController::solveWord(std::size_t i) {
   progress.ValueSave();
   setCaption(coinsLabel, progress.LoadSaveCoins());
 
-  for (const auto& tile : model.TilesContainer) {
+  for (const auto& tile : model.tiles) {
     TileComponent* tc = TileComponent::of(tile.get());
     lastWalkedTile = tc;
     if (tc == nullptr) continue;
@@ -192,8 +192,8 @@ void BoardController::solveWord(std::size_t i) {
     if (engine::Image* face = tc->face.get()) face->color = {1, 1, 1, 1};
     tc->selected = false;
   }
-  model.usedHint = false;
-  BoardModel::imIndex = -1;
+  model.hintActive = false;
+  BoardModel::selectedPhoto = -1;
   model.wordFound.invoke(c);
   progress.LoadSave();
   if (allWordsFound()) completeLevel();
@@ -216,7 +216,7 @@ std::vector<int> BoardController::foundWords() const {
 int BoardController::wordsToFind() const {
   const LetterTiles* text = letterTiles.get();
   const int words = text != nullptr ? static_cast<int>(text->words.size()) : 0;
-  const int wordCount = levelEntry(T::wordsInLevel, BoardModel::indexT, -1);
+  const int wordCount = levelEntry(T::wordsInLevel, BoardModel::levelIndex, -1);
   return wordCount >= 0 ? std::min(wordCount, words) : words;
 }
 

@@ -65,7 +65,7 @@ void HintPanel::lookUp() { dialogs_ = node().component<WindowsPrefab>(); }
 
 std::vector<int> HintPanel::drawableWords(
     std::initializer_list<const std::vector<int>*> excluded) const {
-  const int words = levelEntry(T::wordsInLevel, BoardModel::indexT, 0);
+  const int words = levelEntry(T::wordsInLevel, BoardModel::levelIndex, 0);
   std::vector<int> pool(static_cast<std::size_t>(std::max(words, 0)));
   std::iota(pool.begin(), pool.end(), 0);
   for (const std::vector<int>* list : excluded) {
@@ -91,7 +91,7 @@ std::vector<engine::Node*> HintPanel::tilesOf(int w) const {
   std::vector<engine::Node*> tiles;
   const BoardModel* model = board.get();
   if (model == nullptr) return tiles;
-  for (const auto& tile : model->TilesContainer) {
+  for (const auto& tile : model->tiles) {
     if (engine::Node* n = tile.get()) {
       if (TileComponent* c = TileComponent::of(n); c != nullptr && c->wordNumber == w) {
         tiles.push_back(n);
@@ -109,7 +109,7 @@ void HintPanel::highlight(engine::Node& tile) {
 }
 
 void HintPanel::greyAll() {
-  if (const BoardModel* model = board.get()) greyBorders(model->TilesContainer);
+  if (const BoardModel* model = board.get()) greyBorders(model->tiles);
 }
 
 void HintPanel::appendTextOf(engine::Node& tile) {
@@ -129,7 +129,7 @@ bool HintPanel::noTilesFor(int w, std::size_t tiles) {
 void HintPanel::clearCurrentWord() {
   sliceHintWord = -1;
   slicesShown = 0;
-  BoardModel::imIndex = -1;
+  BoardModel::selectedPhoto = -1;
 }
 
 // --------------------------------------------------------------- the slice hint
@@ -180,8 +180,8 @@ bool HintPanel::chooseSliceWord(std::size_t lang, int word, bool restore) {
     return false;
   }
   if (sliceHintWord == -1) {
-    if (BoardModel::imIndex != -1) {
-      sliceHintWord = BoardModel::imIndex;
+    if (BoardModel::selectedPhoto != -1) {
+      sliceHintWord = BoardModel::selectedPhoto;
     } else if (!candidates.empty()) {
       sliceHintWord = drawWord(candidates);
     }
@@ -210,7 +210,7 @@ void HintPanel::chargeSlice(std::size_t lang, bool fullyRevealed, int n) {
     progress_.indexTakeHintSmall[lang].push_back(sliceHintWord);
     progress_.iTHS[lang].push_back(0);
     progress_.ValueSave();
-    if (BoardModel* model = board.get()) model->buyHint = true;
+    if (BoardModel* model = board.get()) model->coinsChanged = true;
   } else if (slicesShown > 0 && slicesShown < n) {
     progress_.LoadSave();
     auto& counters = progress_.iTHS[lang];
@@ -220,7 +220,7 @@ void HintPanel::chargeSlice(std::size_t lang, bool fullyRevealed, int n) {
     }
     progress_.PlusCoins(T::smallHint, false);
     progress_.ValueSave();
-    if (BoardModel* model = board.get()) model->buyHint = true;
+    if (BoardModel* model = board.get()) model->coinsChanged = true;
   }
 }
 
@@ -261,8 +261,8 @@ std::optional<int> HintPanel::chooseWholeWord(std::size_t lang, int word) {
     services().log().info(kNothingLeft);
     return std::nullopt;
   }
-  if (word == -1 && BoardModel::imIndex == -1) return drawWord(candidates);
-  return BoardModel::imIndex;
+  if (word == -1 && BoardModel::selectedPhoto == -1) return drawWord(candidates);
+  return BoardModel::selectedPhoto;
 }
 
 // The other tiles grey, the word's own tiles highlighted: its slices, then its photo.
@@ -291,7 +291,7 @@ void HintPanel::chargeWord(std::size_t lang, int w, int n) {
   }
   progress_.indexTakeHint[lang].push_back(w);
   progress_.ValueSave();
-  if (BoardModel* model = board.get()) model->buyHint = true;
+  if (BoardModel* model = board.get()) model->coinsChanged = true;
 }
 
 // --------------------------------------------------------------- the shuffle

@@ -105,7 +105,7 @@ void LevelList::openLevel(int level) {
   Click::ClickSou();
   T::LevelIndex = level;
   moveTo(panel, kAway);
-  BoardModel::indexT = level;
+  BoardModel::levelIndex = level;
   if (BoardController* board = boardController.get()) board->openLevel();
   if (openedLevel != T::LevelIndex) {
     setActive(pleaseWaitPanel, true);
@@ -125,7 +125,7 @@ void LevelList::onNext() {
   if (LetterTiles* text = letterTiles.get()) text->clear();
   if (PhotoTiles* photos = photoTiles.get()) photos->clear();
   refreshButtons();
-  if (BoardController* board = boardController.get()) board->model.TilesContainer.clear();
+  if (BoardController* board = boardController.get()) board->model.tiles.clear();
   destroyChildren(letterTileContainer);
   destroyChildren(photoContainer);
 }

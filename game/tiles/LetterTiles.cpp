@@ -74,7 +74,8 @@ void LetterTiles::readWords(const std::string& languageKey) {
 }
 
 void LetterTiles::readExportWords(const std::string& language, int /*unused*/) {
-  words = exportWords(services().resources(), levelFolder(BoardModel::indexT) + "/text", language);
+  words =
+      exportWords(services().resources(), levelFolder(BoardModel::levelIndex) + "/text", language);
   picturePlaces_.clear();
 }
 
@@ -111,7 +112,7 @@ void LetterTiles::addTile(int wordNumber, const std::string& slice) {
                                 component = engine::Handle<TileComponent>(tileComponent),
                                 slice] { onTileTapped(handle, component, slice); });
   }
-  model->TilesContainer.emplace_back(tile);
+  model->tiles.emplace_back(tile);
 }
 
 void LetterTiles::addDecoys() {
@@ -166,7 +167,8 @@ void LetterTiles::onTileTapped(const engine::Handle<engine::Node>& tile,
     if (label != nullptr) label->color = {1, 1, 1, 1};
     selectedSlices.push_back(slice);
     if (face != nullptr) {
-      face->color = TranslateVariableText::color[static_cast<std::size_t>(BoardModel::colorIndex)];
+      face->color =
+          TranslateVariableText::color[static_cast<std::size_t>(BoardModel::paletteIndex)];
     }
     state->selected = true;
   }

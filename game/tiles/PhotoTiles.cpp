@@ -56,7 +56,7 @@ void PhotoTiles::build() {
 }
 
 void PhotoTiles::readPictures() {
-  pictures_ = services().resources().spritesIn(levelFolder(BoardModel::indexT) + "/image");
+  pictures_ = services().resources().spritesIn(levelFolder(BoardModel::levelIndex) + "/image");
 }
 
 void PhotoTiles::addPhoto(int wordNumber, const engine::SpritePtr& picture) {
@@ -82,7 +82,7 @@ void PhotoTiles::addPhoto(int wordNumber, const engine::SpritePtr& picture) {
                                 component = engine::Handle<TileComponent>(tileComponent),
                                 wordNumber] { onPhotoTapped(handle, component, wordNumber); });
   }
-  model->TilesContainer.emplace_back(tile);
+  model->tiles.emplace_back(tile);
   photos_.emplace_back(tile);
 }
 
@@ -95,7 +95,7 @@ void PhotoTiles::onPhotoTapped(const engine::Handle<engine::Node>& tile,
 
   if (auto* anim = t->component<engine::Animation>()) anim->play("ImageTile1");
   Click::ClickSou();
-  BoardModel::imIndex = w;
+  BoardModel::selectedPhoto = w;
   if (engine::Image* shown = zoomPicture.get()) {
     engine::Image* face = photo->face.get();
     shown->sprite = face != nullptr ? face->sprite : nullptr;
@@ -106,7 +106,7 @@ void PhotoTiles::onPhotoTapped(const engine::Handle<engine::Node>& tile,
   if (WindowsPrefab* windows = dialogs_.get()) {
     windows->ShowWindow(windows->BIGImageWindow.get(), "BigImageWindowStart");
   }
-  if (const BoardModel* model = board.get()) greyBorders(model->TilesContainer);
+  if (const BoardModel* model = board.get()) greyBorders(model->tiles);
   const std::vector<int>& hinted = progress_.indexTakeHintSmall[lang];
   const bool hasHintRecord = std::find(hinted.begin(), hinted.end(), w) != hinted.end();
   photoSelected.invoke(w);
@@ -126,7 +126,7 @@ void PhotoTiles::onPhotoTapped(const engine::Handle<engine::Node>& tile,
     if (hasHintRecord) {
       model->hintWord(w);
     } else {
-      model->usedHint = false;
+      model->hintActive = false;
     }
   }
 }
@@ -173,7 +173,7 @@ void PhotoTiles::stepZoomOut() {
 }
 
 void PhotoTiles::clear() {
-  BoardModel::imIndex = -1;
+  BoardModel::selectedPhoto = -1;
   pictures_.clear();
   photos_.clear();
 }

@@ -7,7 +7,7 @@
 namespace wordslice {
 
 engine::Color levelBorder() {
-  return TranslateVariableText::borderColor[static_cast<std::size_t>(BoardModel::colorIndex)];
+  return TranslateVariableText::borderColor[static_cast<std::size_t>(BoardModel::paletteIndex)];
 }
 
 void greyBorders(const std::vector<engine::Handle<engine::Node>>& tiles) {

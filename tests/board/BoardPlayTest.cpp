@@ -41,7 +41,7 @@ TEST_F(WordFieldTest, TheFieldJoinsSelectedSlicesAndATapTakesTheFirstEqualOneOut
 
   auto* state = apple[1]->componentInChildren<TileComponent>();
   EXPECT_TRUE(state->selected);
-  EXPECT_EQ(state->face->color, T::color[static_cast<std::size_t>(BoardModel::colorIndex)]);
+  EXPECT_EQ(state->face->color, T::color[static_cast<std::size_t>(BoardModel::paletteIndex)]);
   EXPECT_EQ(state->label->color, (engine::Color{1, 1, 1, 1}));
   tapAll({apple[2], apple[2]});
   EXPECT_EQ(field(), "PLAP") << "two taps on a tile change nothing";
@@ -227,13 +227,13 @@ TEST_F(BoardTest, FoundWordsOfTheRecordCountOnlyTheLevelsWordsOnce) {
 TEST_F(BoardTest, AWordHintInUseCreditsItsOwnWord) {
   enterGame();
   openLevel(0);
-  board().model.usedHint = true;
-  board().model.returnIndexButton = 5;
+  board().model.hintActive = true;
+  board().model.hintedWord = 5;
   solve(2);  // APPLE, while the hint is on SUN
   EXPECT_EQ(letters().words[5], BoardController::kPlaceholder);
   EXPECT_EQ(letters().words[2], "APPLE") << "still on the board, to be found later";
   EXPECT_EQ(stored().indexSolvedWords[0], std::vector<int>{5});
-  EXPECT_FALSE(board().model.usedHint);
+  EXPECT_FALSE(board().model.hintActive);
   solve(2);
   EXPECT_EQ(stored().indexSolvedWords[0], (std::vector<int>{5, 2}));
 }
@@ -279,7 +279,7 @@ TEST_F(BoardTest, ALevelWithoutWordsInTheLanguageLeavesThePanelUpInRed) {
   engine::Node* panel = game->find(paths::kPleaseWait);
   panel->setActive(true);
   openLevel(2);
-  EXPECT_TRUE(board().model.TilesContainer.empty()) << "no words, no decoys, no photos";
+  EXPECT_TRUE(board().model.tiles.empty()) << "no words, no decoys, no photos";
   game->runFor(1.0);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(panel->component<engine::Image>()->color, (engine::Color{1, 0, 0, 1}));
@@ -342,7 +342,7 @@ TEST_F(BoardTest, APhotoTapOpensTheZoomWhichGlidesOutAndBack) {
   openLevel(0);
   engine::Node* photo = photoOf(4);
   ASSERT_TRUE(game->app().tap(*photo, 0));  // a frame of no time: the picture stays on the tile
-  EXPECT_EQ(BoardModel::imIndex, 4);
+  EXPECT_EQ(BoardModel::selectedPhoto, 4);
   EXPECT_TRUE(active(paths::kZoomWindow));
   engine::Node* picture = game->find(paths::kZoomPicture);
   engine::Node* target = game->find(paths::kZoomTarget);
@@ -353,7 +353,7 @@ TEST_F(BoardTest, APhotoTapOpensTheZoomWhichGlidesOutAndBack) {
   EXPECT_TRUE(photos().zoomingIn);
   EXPECT_EQ(photos().tappedPhoto.get(), photo);
   auto* border = photo->componentInChildren<TileComponent>()->border.get();
-  EXPECT_EQ(border->color, T::borderColor[static_cast<std::size_t>(BoardModel::colorIndex)]);
+  EXPECT_EQ(border->color, T::borderColor[static_cast<std::size_t>(BoardModel::paletteIndex)]);
   EXPECT_EQ(photoOf(3)->componentInChildren<TileComponent>()->border->color, T::grayBorder);
 
   game->runFor(2.0);

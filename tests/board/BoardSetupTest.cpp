@@ -39,7 +39,7 @@ TEST_F(BoardTest, OpeningTheFirstLevelBuildsItsWholeBoard) {
   EXPECT_GE(decoys, 5u);
   EXPECT_LE(decoys, 10u);
   EXPECT_EQ(grid().childCount(), letterTiles + decoys);
-  EXPECT_EQ(board().model.TilesContainer.size(), letterTiles + decoys + 20);
+  EXPECT_EQ(board().model.tiles.size(), letterTiles + decoys + 20);
   EXPECT_EQ(labelOf(photoOf(9)), "9") << "GREEN TEA counts its blank";
   EXPECT_EQ(labelOf(photoOf(2)), "5");
 
@@ -54,10 +54,10 @@ TEST_F(BoardTest, OpeningTheSameLevelAgainKeepsTheBoardAsItWas) {
   game->find(paths::kRulesWindow)->setActive(false);
   tapAll({tilesOf(0)[0]});
   const std::string before = field();
-  const std::size_t tiles = board().model.TilesContainer.size();
+  const std::size_t tiles = board().model.tiles.size();
   openLevel(0);
   EXPECT_EQ(field(), before);
-  EXPECT_EQ(board().model.TilesContainer.size(), tiles);
+  EXPECT_EQ(board().model.tiles.size(), tiles);
   EXPECT_FALSE(active(paths::kRulesWindow)) << "no rebuild, no rules";
 }
 
@@ -106,7 +106,7 @@ TEST_F(BoardTest, DecoysAreSavedAndComeBackTheSameAfterLeavingAndAfterARestart) 
   openLevel(0);
   auto decoyTexts = [&] {
     std::vector<std::string> texts;
-    for (const auto& tile : board().model.TilesContainer) {
+    for (const auto& tile : board().model.tiles) {
       if (tile->componentInChildren<TileComponent>()->wordNumber == TileComponent::kDecoy) {
         texts.push_back(labelOf(tile.get()));
       }
@@ -184,7 +184,7 @@ TEST_F(SlicingTest, WordsAreCutIntoTwoLetterSlicesByCodePoints) {
   EXPECT_EQ(labels(4), (V{"IC", "E ", "TE", "A"}));
   EXPECT_EQ(labels(5), (V{"ДО", "МИ", "К"}));
   EXPECT_EQ(labels(6), (V{"TR", "EE"})) << "an equal word has tiles of its own";
-  EXPECT_EQ(BoardModel::imIndex, -1);
+  EXPECT_EQ(BoardModel::selectedPhoto, -1);
   int photosMade = 0;
   for (int w = 0; w < 9; ++w) photosMade += photoOf(w) != nullptr ? 1 : 0;
   EXPECT_EQ(photosMade, 7) << "nine pictures for seven words make seven photos";

@@ -61,7 +61,7 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   auto border = [&](engine::Node* tile) {
     return tile->componentInChildren<TileComponent>()->border->color;
   };
-  const engine::Color level = T::borderColor[static_cast<std::size_t>(BoardModel::colorIndex)];
+  const engine::Color level = T::borderColor[static_cast<std::size_t>(BoardModel::paletteIndex)];
   EXPECT_EQ(border(tilesOf(2)[0]), level);
   EXPECT_EQ(border(tilesOf(2)[1]), T::grayBorder);
   EXPECT_EQ(border(photoOf(2)), level);
@@ -76,7 +76,7 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   EXPECT_EQ(stored().iTHS[0], Ints{2});
   EXPECT_EQ(stored().indexTakeHint[0], Ints{2}) << "fully revealed";
   EXPECT_EQ(hints().sliceHintWord, -1);
-  EXPECT_EQ(BoardModel::imIndex, -1);
+  EXPECT_EQ(BoardModel::selectedPhoto, -1);
 }
 
 TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
@@ -88,8 +88,8 @@ TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
   tapPhoto(2);
   EXPECT_EQ(hintText(), "APPL");
   EXPECT_EQ(coins(), 1000 - 110) << "no charge for what was bought";
-  EXPECT_TRUE(board().model.usedHint);
-  EXPECT_EQ(board().model.returnIndexButton, 2);
+  EXPECT_TRUE(board().model.hintActive);
+  EXPECT_EQ(board().model.hintedWord, 2);
   EXPECT_EQ(hints().slicesShown, 2);
   sliceHint();
   EXPECT_EQ(hintText(), "APPLE");
@@ -99,7 +99,7 @@ TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
   EXPECT_EQ(hintText(), "APPLE");
   EXPECT_EQ(stored().indexTakeHint[0], (Ints{2, 2}));
   EXPECT_EQ(hints().sliceHintWord, -1);
-  EXPECT_EQ(BoardModel::imIndex, -1) << "although its border is coloured";
+  EXPECT_EQ(BoardModel::selectedPhoto, -1) << "although its border is coloured";
 }
 
 TEST_F(HintsTest, HintsSurviveARestart) {
@@ -126,9 +126,9 @@ TEST_F(HintsTest, TheWordHintRevealsAWholeWordAndItsRestoreShowsAllOfIt) {
   EXPECT_EQ(stored().indexTakeHintSmall[0], Ints{2});
   EXPECT_EQ(stored().iTHS[0], Ints{3});
   EXPECT_EQ(stored().indexTakeHint[0], Ints{2});
-  EXPECT_TRUE(board().model.usedHint);
-  EXPECT_EQ(board().model.returnIndexButton, 2);
-  EXPECT_EQ(BoardModel::imIndex, -1);
+  EXPECT_TRUE(board().model.hintActive);
+  EXPECT_EQ(board().model.hintedWord, 2);
+  EXPECT_EQ(BoardModel::selectedPhoto, -1);
 
   tapPhoto(2);
   EXPECT_EQ(hintText(), "APPLE5");
@@ -258,14 +258,14 @@ class ShortLevelHintsTest : public HintsTest {
 
 TEST_F(ShortLevelHintsTest, AHintForAWordWithoutTilesChangesNothing) {
   open();
-  BoardModel::imIndex = 7;  // a photo that is not on the board
+  BoardModel::selectedPhoto = 7;  // a photo that is not on the board
   sliceHint();
   wordHint();
   EXPECT_EQ(coins(), 1000);
   EXPECT_TRUE(stored().indexTakeHintSmall[0].empty());
   EXPECT_EQ(hints().sliceHintWord, -1);
   EXPECT_TRUE(game->app().logged(engine::LogLevel::Info, "no tile on the board for hint word 7"));
-  BoardModel::imIndex = -1;
+  BoardModel::selectedPhoto = -1;
   sliceHint(0);  // the only word with tiles
   EXPECT_EQ(hintText(), "AB");
 }

@@ -98,7 +98,7 @@ TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
   game->app().runFrames(1);
   EXPECT_EQ(grid().childCount(), 0u) << "every tile of the finished board is gone";
   EXPECT_EQ(game->find(paths::kPhotoTiles)->childCount(), 0u);
-  EXPECT_TRUE(board().model.TilesContainer.empty());
+  EXPECT_TRUE(board().model.tiles.empty());
   EXPECT_TRUE(letters().words.empty());
   EXPECT_EQ(stateOf(0), State::Finished);
   EXPECT_TRUE(button(0).finishedMark->node().activeSelf());
@@ -157,12 +157,12 @@ TEST_F(LevelListTest, BackThenTheSameLevelResumesItAsItWas) {
   openFromList(0);
   game->runFor(0.5);
   tapAll({tilesOf(2)[0]});
-  const std::size_t tiles = board().model.TilesContainer.size();
+  const std::size_t tiles = board().model.tiles.size();
   ASSERT_TRUE(game->tap(paths::kBack));
   EXPECT_TRUE(panelShown());
   openFromList(0);
   EXPECT_FALSE(active(paths::kPleaseWait)) << "no panel for the level already open";
-  EXPECT_EQ(board().model.TilesContainer.size(), tiles);
+  EXPECT_EQ(board().model.tiles.size(), tiles);
   EXPECT_EQ(field(), "AP");
 }
 

@@ -88,7 +88,7 @@ TEST_F(PackInputTest, AWordListPastTheLimitsLeavesTheLevelWithoutWords) {
   for (const Case& c : cases) {
     play({"cat", "dog"}, [&] { c.spoil(wordFile()); });
     EXPECT_TRUE(letters().words.empty()) << c.what;
-    EXPECT_TRUE(board().model.TilesContainer.empty()) << c.what << ": no tile, no decoy, no photo";
+    EXPECT_TRUE(board().model.tiles.empty()) << c.what << ": no tile, no decoy, no photo";
     EXPECT_TRUE(logged(c.logged)) << c.what;
   }
 }

@@ -185,7 +185,7 @@ TEST_F(GameEventTest, ClicksOpenALevelAndSpellAWord) {
   auto& board = *game.find(paths::kBoard)->component<wordslice::BoardController>();
   auto& letters = *game.find(paths::kBoard)->component<wordslice::LetterTiles>();
   ASSERT_EQ(letters.words[2], "APPLE");
-  for (const auto& tile : board.model.TilesContainer) {
+  for (const auto& tile : board.model.tiles) {
     auto* c = wordslice::TileComponent::of(tile.get());
     if (c->wordNumber != 2 || tile->parent() != board.tileGrid.get()) continue;
     events.click(centreOf(*tile));

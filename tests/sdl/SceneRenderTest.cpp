@@ -157,7 +157,7 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   game.find(paths::kRulesWindow)->setActive(false);
   ASSERT_EQ(letters.words[1], "СОБАКА");
   engine::Node* first = nullptr;
-  for (const auto& tile : main.model.TilesContainer) {
+  for (const auto& tile : main.model.tiles) {
     auto* c = wordslice::TileComponent::of(tile.get());
     if (c->wordNumber == 1 && tile->parent() == main.tileGrid.get()) {
       first = tile.get();
@@ -171,7 +171,7 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   SDL_Surface* s = canvas.surface();
 
   const engine::Color selected = wordslice::TranslateVariableText::color[static_cast<std::size_t>(
-      wordslice::BoardModel::colorIndex)];
+      wordslice::BoardModel::paletteIndex)];
   const engine::Rect tile = first->canvasRect();
   EXPECT_TRUE(hasColour(s, static_cast<int>(tile.x + tile.w * 0.2f),
                         static_cast<int>(tile.y + tile.h * 0.2f), selected, 10))
@@ -183,7 +183,7 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   EXPECT_GT(inkIn(s, field, style::kInk, 40).count, 300) << "the field shows the slices";
 
   engine::Node* photo = nullptr;
-  for (const auto& t : main.model.TilesContainer) {
+  for (const auto& t : main.model.tiles) {
     auto* c = wordslice::TileComponent::of(t.get());
     if (c->wordNumber == 1 && t->parent() != main.tileGrid.get()) photo = t.get();
   }

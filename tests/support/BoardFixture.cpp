@@ -33,7 +33,7 @@ void BoardTest::enterGame() { game->load(app::kGameScene); }
 
 void BoardTest::openLevel(int level) {
   TranslateVariableText::LevelIndex = level;
-  BoardModel::indexT = level;
+  BoardModel::levelIndex = level;
   board().openLevel();
   game->app().runFrames(1);
 }
@@ -47,7 +47,7 @@ engine::Node& BoardTest::grid() { return *board().tileGrid; }
 
 std::vector<engine::Node*> BoardTest::tilesOf(int word) {
   std::vector<engine::Node*> tiles;
-  for (const auto& tile : board().model.TilesContainer) {
+  for (const auto& tile : board().model.tiles) {
     auto* c = tile->componentInChildren<TileComponent>();
     if (c->wordNumber == word && tile->parent() == &grid()) tiles.push_back(tile.get());
   }
@@ -55,7 +55,7 @@ std::vector<engine::Node*> BoardTest::tilesOf(int word) {
 }
 
 engine::Node* BoardTest::photoOf(int word) {
-  for (const auto& tile : board().model.TilesContainer) {
+  for (const auto& tile : board().model.tiles) {
     auto* c = tile->componentInChildren<TileComponent>();
     if (c->wordNumber == word && tile->parent() != &grid()) return tile.get();
   }

@@ -16,9 +16,9 @@ void resetGameStatics() {
   LangList::translate = 0;
   PlayScene::sizeTiles = 0;
   Click::souStatus = false;
-  BoardModel::imIndex = -1;
-  BoardModel::colorIndex = 0;
-  BoardModel::indexT = 0;
+  BoardModel::selectedPhoto = -1;
+  BoardModel::paletteIndex = 0;
+  BoardModel::levelIndex = 0;
   TranslateVariableText::LevelIndex = 0;
   TranslateVariableText::adInitializerCounter = 0;
   TranslateVariableText::adInitializer = false;
