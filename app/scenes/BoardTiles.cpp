@@ -41,7 +41,7 @@ TileComponent& tileBase(Node& tile, float s, float inset, std::array<std::string
 
 }  // namespace
 
-engine::Template textTileTemplate(TileSize size) {
+engine::Template letterTileTemplate(TileSize size) {
   const float s = side(size, 90, 160, 240);
   return [s](Node& parent) -> Node& {
     Node& tile = kit::node(parent, "TextTile", {}, {s, s});

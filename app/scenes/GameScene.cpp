@@ -309,9 +309,9 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   main.tileGrid = grid;
   hints.tileGrid = grid;
   letters.container = grid;
-  letters.tileTemplate = textTileTemplate(TileSize::Normal);
-  letters.smallTemplate = textTileTemplate(TileSize::Small);
-  letters.bigTemplate = textTileTemplate(TileSize::Big);
+  letters.tileTemplate = letterTileTemplate(TileSize::Normal);
+  letters.smallTemplate = letterTileTemplate(TileSize::Small);
+  letters.bigTemplate = letterTileTemplate(TileSize::Big);
 
   engine::Node& complete = board.addChild("LevelComplete");
   auto& completeSound = complete.addComponent<engine::AudioSource>();

@@ -165,14 +165,14 @@ void BoardController::update() {
   }
 }
 
-void BoardController::solveWord(std::size_t i) {
+void BoardController::solveWord(std::size_t word) {
   const std::size_t lang = LangList::language();
   // A word that a hint is helping with is credited to its own photo.
-  const int c = model.creditedWord(static_cast<int>(i));
+  const int credited = model.creditedWord(static_cast<int>(word));
   BoardModel::paletteIndex = services().random().range(0, static_cast<int>(T::color.size()));
   progress.LoadSave();
   progress.ChangeCoins(levelEntry(T::getCoinc, BoardModel::levelIndex, 0));
-  progress.indexSolvedWords[lang].push_back(c);
+  progress.indexSolvedWords[lang].push_back(credited);
   ++foundCount;
   showProgress();
   startRoutine(showInterstitialLater());
@@ -183,7 +183,7 @@ void BoardController::solveWord(std::size_t i) {
     TileComponent* tc = TileComponent::of(tile.get());
     lastWalkedTile = tc;
     if (tc == nullptr) continue;
-    if (tc->wordNumber == c) {
+    if (tc->wordNumber == credited) {
       if (auto* button = tile->componentInChildren<engine::Button>()) button->interactable = false;
       if (engine::Animation* anim = firstAnimation(tile.get())) anim->play(tc->clips[1]);
     }
@@ -194,7 +194,7 @@ void BoardController::solveWord(std::size_t i) {
   }
   model.hintActive = false;
   BoardModel::selectedPhoto = -1;
-  model.wordFound.invoke(c);
+  model.wordFound.invoke(credited);
   progress.LoadSave();
   if (allWordsFound()) completeLevel();
 }
