@@ -204,14 +204,14 @@ void HintPanel::revealSlices(const std::vector<engine::Node*>& tiles) {
 
 // The first slice of a word makes its record; each further one updates the
 // counter. One call charges once at most.
-void HintPanel::chargeSlice(std::size_t lang, bool fullyRevealed, int n) {
+void HintPanel::chargeSlice(std::size_t lang, bool fullyRevealed, int tileCount) {
   if (!fullyRevealed && slicesShown == 0) {
     progress_.PlusCoins(T::smallHint, false);
     progress_.indexTakeHintSmall[lang].push_back(sliceHintWord);
     progress_.iTHS[lang].push_back(0);
     progress_.ValueSave();
     if (BoardModel* model = board.get()) model->coinsChanged = true;
-  } else if (slicesShown > 0 && slicesShown < n) {
+  } else if (slicesShown > 0 && slicesShown < tileCount) {
     progress_.LoadSave();
     auto& counters = progress_.iTHS[lang];
     const auto& recorded = progress_.indexTakeHintSmall[lang];
@@ -225,9 +225,9 @@ void HintPanel::chargeSlice(std::size_t lang, bool fullyRevealed, int n) {
 }
 
 // One more slice shown; with the last one the word is fully revealed.
-void HintPanel::countSlice(std::size_t lang, int n) {
+void HintPanel::countSlice(std::size_t lang, int tileCount) {
   ++slicesShown;
-  if (slicesShown != n - 1) return;
+  if (slicesShown != tileCount - 1) return;
   progress_.LoadSave();
   progress_.indexTakeHint[lang].push_back(sliceHintWord);
   progress_.ValueSave();
@@ -275,8 +275,8 @@ void HintPanel::revealWord(const std::vector<engine::Node*>& tiles) {
 }
 
 // The word is charged, credited to its photo when it is found, and recorded
-// as fully revealed, its counter at n - 1.
-void HintPanel::chargeWord(std::size_t lang, int w, int n) {
+// as fully revealed, its counter at one less than its tile count.
+void HintPanel::chargeWord(std::size_t lang, int w, int tileCount) {
   progress_.PlusCoins(T::bigHint, false);
   if (BoardModel* model = board.get()) model->hintWord(w);
   auto& recorded = progress_.indexTakeHintSmall[lang];
@@ -284,10 +284,10 @@ void HintPanel::chargeWord(std::size_t lang, int w, int n) {
   const auto last = std::find(recorded.rbegin(), recorded.rend(), w);
   if (last == recorded.rend()) {
     recorded.push_back(w);
-    counters.push_back(n - 1);
+    counters.push_back(tileCount - 1);
   } else if (const auto p = static_cast<std::size_t>(recorded.rend() - last - 1);
              p < counters.size()) {
-    counters[p] = n - 1;
+    counters[p] = tileCount - 1;
   }
   progress_.indexTakeHint[lang].push_back(w);
   progress_.ValueSave();

@@ -67,13 +67,13 @@ class HintPanel : public engine::Component {
   void restoreSlices(std::size_t lang, int word);
   bool chooseSliceWord(std::size_t lang, int word, bool restore);
   void revealSlices(const std::vector<engine::Node*>& tiles);
-  void chargeSlice(std::size_t lang, bool fullyRevealed, int n);
-  void countSlice(std::size_t lang, int n);
+  void chargeSlice(std::size_t lang, bool fullyRevealed, int tileCount);
+  void countSlice(std::size_t lang, int tileCount);
 
   // The word hint: choose the word, reveal it whole, charge.
   std::optional<int> chooseWholeWord(std::size_t lang, int word);
   void revealWord(const std::vector<engine::Node*>& tiles);
-  void chargeWord(std::size_t lang, int w, int n);
+  void chargeWord(std::size_t lang, int w, int tileCount);
 
   SaveValue progress_;
   // The board's other components, looked up on its node at every hint.
