@@ -83,17 +83,17 @@ int HintPanel::drawWord(const std::vector<int>& candidates) const {
       services().random().range(0, static_cast<int>(candidates.size())))];
 }
 
-bool HintPanel::isFullyRevealed(std::size_t lang, int w) const {
-  return contains(progress_.indexTakeHint[lang], w);
+bool HintPanel::isFullyRevealed(std::size_t lang, int word) const {
+  return contains(progress_.indexTakeHint[lang], word);
 }
 
-std::vector<engine::Node*> HintPanel::tilesOf(int w) const {
+std::vector<engine::Node*> HintPanel::tilesOf(int word) const {
   std::vector<engine::Node*> tiles;
   const BoardModel* model = board.get();
   if (model == nullptr) return tiles;
   for (const auto& tile : model->tiles) {
     if (engine::Node* n = tile.get()) {
-      if (TileComponent* c = TileComponent::of(n); c != nullptr && c->wordNumber == w) {
+      if (TileComponent* c = TileComponent::of(n); c != nullptr && c->wordNumber == word) {
         tiles.push_back(n);
       }
     }
@@ -120,9 +120,9 @@ void HintPanel::appendTextOf(engine::Node& tile) {
 
 // A word without tiles on the board (a level shorter than its word count, a
 // photo that is gone) can be neither shown nor charged.
-bool HintPanel::noTilesFor(int w, std::size_t tiles) {
-  if (tiles > 0) return false;
-  services().log().info("no tile on the board for hint word " + std::to_string(w));
+bool HintPanel::noTilesFor(int word, std::size_t tileCount) {
+  if (tileCount > 0) return false;
+  services().log().info("no tile on the board for hint word " + std::to_string(word));
   return true;
 }
 
@@ -276,20 +276,20 @@ void HintPanel::revealWord(const std::vector<engine::Node*>& tiles) {
 
 // The word is charged, credited to its photo when it is found, and recorded
 // as fully revealed, its counter at one less than its tile count.
-void HintPanel::chargeWord(std::size_t lang, int w, int tileCount) {
+void HintPanel::chargeWord(std::size_t lang, int word, int tileCount) {
   progress_.PlusCoins(T::bigHint, false);
-  if (BoardModel* model = board.get()) model->hintWord(w);
+  if (BoardModel* model = board.get()) model->hintWord(word);
   auto& recorded = progress_.indexTakeHintSmall[lang];
   auto& counters = progress_.iTHS[lang];
-  const auto last = std::find(recorded.rbegin(), recorded.rend(), w);
+  const auto last = std::find(recorded.rbegin(), recorded.rend(), word);
   if (last == recorded.rend()) {
-    recorded.push_back(w);
+    recorded.push_back(word);
     counters.push_back(tileCount - 1);
   } else if (const auto p = static_cast<std::size_t>(recorded.rend() - last - 1);
              p < counters.size()) {
     counters[p] = tileCount - 1;
   }
-  progress_.indexTakeHint[lang].push_back(w);
+  progress_.indexTakeHint[lang].push_back(word);
   progress_.ValueSave();
   if (BoardModel* model = board.get()) model->coinsChanged = true;
 }

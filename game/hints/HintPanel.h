@@ -52,13 +52,13 @@ class HintPanel : public engine::Component {
   std::vector<int> drawableWords(std::initializer_list<const std::vector<int>*> excluded) const;
   // One of the candidates, drawn at random; there must be one.
   int drawWord(const std::vector<int>& candidates) const;
-  bool isFullyRevealed(std::size_t lang, int w) const;
-  // The tiles of word w in board order: its slices, then its photo.
-  std::vector<engine::Node*> tilesOf(int w) const;
+  bool isFullyRevealed(std::size_t lang, int word) const;
+  // The word's tiles in board order: its slices, then its photo.
+  std::vector<engine::Node*> tilesOf(int word) const;
   void highlight(engine::Node& tile);
   void greyAll();
   void appendTextOf(engine::Node& tile);
-  bool noTilesFor(int w, std::size_t tiles);
+  bool noTilesFor(int word, std::size_t tileCount);
   // No slice-hint word current and no photo selected.
   void clearCurrentWord();
 
@@ -73,7 +73,7 @@ class HintPanel : public engine::Component {
   // The word hint: choose the word, reveal it whole, charge.
   std::optional<int> chooseWholeWord(std::size_t lang, int word);
   void revealWord(const std::vector<engine::Node*>& tiles);
-  void chargeWord(std::size_t lang, int w, int tileCount);
+  void chargeWord(std::size_t lang, int word, int tileCount);
 
   SaveValue progress_;
   // The board's other components, looked up on its node at every hint.

@@ -39,9 +39,9 @@ void LetterTiles::start() {
   }
 }
 
-void LetterTiles::retireWord(int w) {
-  if (w >= 0 && static_cast<std::size_t>(w) < words.size())
-    words[static_cast<std::size_t>(w)] = BoardModel::kPlaceholder;
+void LetterTiles::retireWord(int word) {
+  if (word >= 0 && static_cast<std::size_t>(word) < words.size())
+    words[static_cast<std::size_t>(word)] = BoardModel::kPlaceholder;
 }
 
 void LetterTiles::readWords(const std::string& languageKey) {
@@ -134,8 +134,8 @@ void LetterTiles::clear() {
   picturePlaces_.clear();
 }
 
-std::size_t LetterTiles::pictureOf(std::size_t w) const {
-  return w < picturePlaces_.size() ? picturePlaces_[w] : w;
+std::size_t LetterTiles::pictureOf(std::size_t word) const {
+  return word < picturePlaces_.size() ? picturePlaces_[word] : word;
 }
 
 std::string LetterTiles::updateField() {

@@ -38,13 +38,13 @@ class LetterTiles : public engine::Component {
   // Builds the level's letter tiles and decoys.
   void build();
   void clear();
-  // Puts the placeholder in word w's place, so that the field never matches it again.
-  void retireWord(int w);
+  // Puts the placeholder in the word's place, so that the field never matches it again.
+  void retireWord(int word);
   // The word field: the selected slices joined in order.
   std::string updateField();
-  // The place of word w's picture among the level's pictures: its place in
+  // The place of the word's picture among the level's pictures: its place in
   // the word list, where the words left out count too.
-  std::size_t pictureOf(std::size_t w) const;
+  std::size_t pictureOf(std::size_t word) const;
 
  protected:
   void start() override;

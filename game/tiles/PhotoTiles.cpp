@@ -87,7 +87,7 @@ void PhotoTiles::addPhoto(int wordNumber, const engine::SpritePtr& picture) {
 }
 
 void PhotoTiles::onPhotoTapped(const engine::Handle<engine::Node>& tile,
-                               const engine::Handle<TileComponent>& tileComponent, int w) {
+                               const engine::Handle<TileComponent>& tileComponent, int word) {
   engine::Node* t = tile.get();
   TileComponent* photo = tileComponent.get();
   if (t == nullptr || photo == nullptr) return;
@@ -95,7 +95,7 @@ void PhotoTiles::onPhotoTapped(const engine::Handle<engine::Node>& tile,
 
   if (auto* anim = t->component<engine::Animation>()) anim->play("ImageTile1");
   Click::ClickSou();
-  BoardModel::selectedPhoto = w;
+  BoardModel::selectedPhoto = word;
   if (engine::Image* shown = zoomPicture.get()) {
     engine::Image* face = photo->face.get();
     shown->sprite = face != nullptr ? face->sprite : nullptr;
@@ -108,14 +108,14 @@ void PhotoTiles::onPhotoTapped(const engine::Handle<engine::Node>& tile,
   }
   if (const BoardModel* model = board.get()) greyBorders(model->tiles);
   const std::vector<int>& hinted = progress_.indexTakeHintSmall[lang];
-  const bool hasHintRecord = std::find(hinted.begin(), hinted.end(), w) != hinted.end();
-  photoSelected.invoke(w);
+  const bool hasHintRecord = std::find(hinted.begin(), hinted.end(), word) != hinted.end();
+  photoSelected.invoke(word);
   const engine::Color level = levelBorder();
   for (std::size_t k = 0; k < photos_.size(); ++k) {
     if (photos_[k].empty()) continue;
     if (auto* c = photos_[k]->componentInChildren<TileComponent>()) {
       if (engine::Image* border = c->border.get()) {
-        border->color = static_cast<int>(k) == w ? level : TranslateVariableText::grayBorder;
+        border->color = static_cast<int>(k) == word ? level : TranslateVariableText::grayBorder;
       }
     }
   }
@@ -124,7 +124,7 @@ void PhotoTiles::onPhotoTapped(const engine::Handle<engine::Node>& tile,
   returnPosition_ = t->worldPosition();
   if (BoardModel* model = board.get()) {
     if (hasHintRecord) {
-      model->hintWord(w);
+      model->hintWord(word);
     } else {
       model->hintActive = false;
     }

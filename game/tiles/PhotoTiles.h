@@ -53,7 +53,7 @@ class PhotoTiles : public engine::Component {
   void readPictures();
   void addPhoto(int wordNumber, const engine::SpritePtr& picture);
   void onPhotoTapped(const engine::Handle<engine::Node>& tile,
-                     const engine::Handle<TileComponent>& tileComponent, int w);
+                     const engine::Handle<TileComponent>& tileComponent, int word);
 
   // The board's other components, looked up on its node.
   engine::Handle<WindowsPrefab> dialogs_;
