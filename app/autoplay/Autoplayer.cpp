@@ -11,12 +11,12 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 #include "game/boardmodel/BoardModel.h"
-#include "game/levellist/LevelBulding.h"
-#include "game/levellist/LevelContent.h"
-#include "game/tiles/CreateTextTile.h"
-#include "game/tiles/PrefabComponentTiles.h"
+#include "game/levellist/LevelButton.h"
+#include "game/levellist/LevelList.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/TileComponent.h"
 
 namespace wordslice::app {
 namespace {
@@ -31,7 +31,7 @@ bool interactable(engine::Node& n) {
   return n.activeInHierarchy() && b != nullptr && b->interactable;
 }
 
-PrefabComponentTiles* tileOf(engine::Node& n) { return PrefabComponentTiles::of(&n); }
+TileComponent* tileOf(engine::Node& n) { return TileComponent::of(&n); }
 
 }  // namespace
 
@@ -97,22 +97,21 @@ bool Autoplayer::playBoard(engine::World& world) {
     for (std::size_t i = 0; i < levels->childCount(); ++i) {
       if (interactable(levels->child(i))) return tap(world, &levels->child(i));
     }
-    auto* list = panel->component<LevelBulding>();
-    if (list != nullptr && static_cast<int>(levels->childCount()) == list->NumberLevels)
-      done_ = true;
+    auto* list = panel->component<LevelList>();
+    if (list != nullptr && static_cast<int>(levels->childCount()) == list->levelCount) done_ = true;
     return false;
   }
   if (shown(world, paths::kPleaseWait)) return false;
 
   engine::Node* boardNode = world.find(paths::kBoard);
-  auto* board = boardNode->component<MAINCreatorTiles>();
-  auto* letters = boardNode->component<CreateTextTile>();
-  engine::Node* grid = board->scroll.get();
-  if (grid == nullptr || letters->field.empty()) return false;
-  if (board->AC != lastSolvedCount_) {
-    if (board->AC > lastSolvedCount_ && lastSolvedCount_ >= 0)
-      wordsSolved_ += board->AC - lastSolvedCount_;
-    lastSolvedCount_ = board->AC;
+  auto* board = boardNode->component<BoardController>();
+  auto* letters = boardNode->component<LetterTiles>();
+  engine::Node* grid = board->tileGrid.get();
+  if (grid == nullptr || letters->wordField.empty()) return false;
+  if (board->foundCount != lastSolvedCount_) {
+    if (board->foundCount > lastSolvedCount_ && lastSolvedCount_ >= 0)
+      wordsSolved_ += board->foundCount - lastSolvedCount_;
+    lastSolvedCount_ = board->foundCount;
   }
   if (engine::Node* wrong = undo_.get()) {  // take the wrong tile back
     undo_ = {};
@@ -121,16 +120,15 @@ bool Autoplayer::playBoard(engine::World& world) {
 
   // The word to spell: the one a word hint is on, else the first one left.
   int target = -1;
-  if (board->model.usedHint) target = board->model.returnIndexButton;
-  for (std::size_t i = 0; target < 0 && i < letters->Lname.size(); ++i) {
-    if (letters->Lname[i] != MAINCreatorTiles::kPlaceholder) target = static_cast<int>(i);
+  if (board->model.hintActive) target = board->model.hintedWord;
+  for (std::size_t i = 0; target < 0 && i < letters->words.size(); ++i) {
+    if (letters->words[i] != BoardController::kPlaceholder) target = static_cast<int>(i);
   }
   if (target < 0) return false;
   std::vector<engine::Node*> tiles;
-  for (const auto& handle : board->model.TilesContainer) {
+  for (const auto& handle : board->model.tiles) {
     engine::Node* t = handle.get();
-    if (t != nullptr && t->parent() == grid && tileOf(*t)->indexbutton == target)
-      tiles.push_back(t);
+    if (t != nullptr && t->parent() == grid && tileOf(*t)->wordNumber == target) tiles.push_back(t);
   }
 
   if (chance()) {
@@ -138,15 +136,15 @@ bool Autoplayer::playBoard(engine::World& world) {
       case 0:
         for (std::size_t i = 0; i < grid->childCount(); ++i) {
           engine::Node& t = grid->child(i);
-          if (interactable(t) && tileOf(t)->indexbutton == PrefabComponentTiles::kDecoy &&
-              !tileOf(t)->clickButton && letters->Tpreslice.empty()) {
+          if (interactable(t) && tileOf(t)->wordNumber == TileComponent::kDecoy &&
+              !tileOf(t)->selected && letters->selectedSlices.empty()) {
             undo_ = t;
             return tap(world, &t);
           }
         }
         break;
       case 1:
-        for (const auto& handle : board->model.TilesContainer) {
+        for (const auto& handle : board->model.tiles) {
           engine::Node* t = handle.get();
           if (t != nullptr && t->parent() != grid && interactable(*t)) return tap(world, t);
         }
@@ -161,21 +159,21 @@ bool Autoplayer::playBoard(engine::World& world) {
   // The field must be a beginning of the word: else take a tile back.
   std::string spelled;
   std::size_t next = 0;
-  const std::string& word = letters->Lname[static_cast<std::size_t>(target)];
-  const std::string field = letters->field->text;
+  const std::string& word = letters->words[static_cast<std::size_t>(target)];
+  const std::string field = letters->wordField->text;
   for (; next < tiles.size() && spelled.size() < field.size(); ++next) {
     spelled += tiles[next]->componentInChildren<engine::Text>()->text;
   }
   if (field != spelled || word.rfind(field, 0) != 0) {
     for (std::size_t i = 0; i < grid->childCount(); ++i) {
       engine::Node& t = grid->child(i);
-      if (tileOf(t)->clickButton && interactable(t)) return tap(world, &t);
+      if (tileOf(t)->selected && interactable(t)) return tap(world, &t);
     }
     return false;
   }
   // Tap the next tile of the word that is not selected yet.
   for (std::size_t i = next; i < tiles.size(); ++i) {
-    if (!tileOf(*tiles[i])->clickButton && interactable(*tiles[i])) return tap(world, tiles[i]);
+    if (!tileOf(*tiles[i])->selected && interactable(*tiles[i])) return tap(world, tiles[i]);
   }
   return false;
 }

@@ -4,7 +4,7 @@
 #include "app/scenes/Style.h"
 #include "engine/widgets/Button.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/TileComponent.h"
 
 namespace wordslice::app {
 namespace {
@@ -26,29 +26,29 @@ float side(TileSize size, float small, float normal, float big) {
 
 // What every tile has: the component, a clip player and a button on its root,
 // a border and a face.
-PrefabComponentTiles& tileBase(Node& tile, float s, float inset, std::array<std::string, 3> clips) {
-  auto& component = tile.addComponent<PrefabComponentTiles>();
+TileComponent& tileBase(Node& tile, float s, float inset, std::array<std::string, 3> clips) {
+  auto& component = tile.addComponent<TileComponent>();
   kit::animated(tile);
   tile.addComponent<engine::Button>();
   Node& border = kit::panel(tile, "Border", {}, {s - 4, s - 4}, T::grayBorder, s * 0.2f);
   Node& face = kit::panel(tile, "Face", {}, {s - inset, s - inset}, style::kWhite, s * 0.16f);
-  component.mainPrefab = tile;
-  component.imBorder = border.component<engine::Image>();
-  component.image = face.component<engine::Image>();
-  component.animListName = std::move(clips);
+  component.hiddenAtEnd = tile;
+  component.border = border.component<engine::Image>();
+  component.face = face.component<engine::Image>();
+  component.clips = std::move(clips);
   return component;
 }
 
 }  // namespace
 
-engine::Template textTileTemplate(TileSize size) {
+engine::Template letterTileTemplate(TileSize size) {
   const float s = side(size, 90, 160, 240);
   return [s](Node& parent) -> Node& {
     Node& tile = kit::node(parent, "TextTile", {}, {s, s});
     auto& component =
         tileBase(tile, s, s * 0.12f, {"TextTileAppear", "TextTileSolved", "TextTileShuffle"});
     engine::Text& label = kit::label(tile, "Label", "", {}, {s, s}, s * 0.42f, T::colorText, true);
-    component.tileText = label;
+    component.label = label;
     return tile;
   };
 }

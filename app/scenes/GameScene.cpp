@@ -18,10 +18,10 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/StackLayout.h"
 #include "game/ads/AdsManager.h"
-#include "game/board/MAINCreatorTiles.h"
-#include "game/hints/GetHints.h"
+#include "game/board/BoardController.h"
+#include "game/hints/HintPanel.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levellist/LevelBulding.h"
+#include "game/levellist/LevelList.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/ExitWindows.h"
 #include "game/scenes/LoadScene.h"
@@ -32,9 +32,9 @@
 #include "game/scenes/SoundClass.h"
 #include "game/scenes/TextVictory.h"
 #include "game/scenes/WindowsPrefab.h"
-#include "game/tiles/CreateImageTile.h"
-#include "game/tiles/CreateTextTile.h"
-#include "game/tiles/ImageSizeAnim.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/PhotoTiles.h"
+#include "game/tiles/ZoomCloser.h"
 
 namespace wordslice::app {
 namespace {
@@ -54,19 +54,19 @@ constexpr float kGridBottom = kHintPanelY + kHintHeadingTop - 10;
 
 // The top bar: the way back, the level's title and progress, the coins.
 // Returns the back control, which the level list takes.
-Node& topBar(Node& board, MAINCreatorTiles& main) {
+Node& topBar(Node& board, BoardController& main) {
   Node& bar = kit::panel(board, paths::kTopBar.name(), {0, -885, 0}, {1080, 150}, style::kCard);
   Node& back =
       kit::button(bar, paths::kBack.name(), {-455, 0, 0}, {120, 110}, style::kAccent, nullptr);
   kit::buttonLabel(back).text = "‹";
   kit::buttonLabel(back).fontSize = 90;
-  main.LevelName =
+  main.levelTitle =
       kit::label(bar, "LevelName", "", {0, -22, 0}, {600, 70}, style::kBodySize, style::kInk, true);
-  main.lineProgress =
+  main.progressLine =
       kit::label(bar, "Progress", "", {0, 36, 0}, {600, 50}, style::kSmallSize, style::kSoftInk);
   Node& coins = kit::panel(bar, "Coins", {385, 0, 0}, {250, 100}, style::kBackground, 50);
   kit::panel(coins, "Coin", {-80, 0, 0}, {64, 64}, TranslateVariableText::color[0], 32);
-  main.CoinsCount =
+  main.coinsLabel =
       kit::label(coins, "Count", "", {30, 0, 0}, {150, 90}, style::kBodySize, style::kInk, true);
   return back;
 }
@@ -84,14 +84,13 @@ Node& scroller(Node& parent, std::string_view name, Vec3 at, engine::Vec2 view, 
 
 // The zoom window: a shade that ends the zoom when tapped, the travelling
 // picture and the place it travels to.
-void zoomWindow(Node& board, WindowsPrefab& windows, CreateImageTile& photos,
-                ImageSizeAnim& ender) {
+void zoomWindow(Node& board, WindowsPrefab& windows, PhotoTiles& photos, ZoomCloser& ender) {
   Node& zoom = kit::panel(board, paths::kZoomWindow.name(), {},
                           {engine::kCanvasWidth, engine::kCanvasHeight}, style::kShade);
   zoom.addComponent<engine::Modal>();
   auto& anim = kit::animated(zoom);
   zoom.addComponent<engine::Button>().onClick.add([&ender, &anim] {
-    ender.ImageEndAnim();
+    ender.closeZoom();
     anim.play("BigImageWindowEnd");
   });
   Node& target = kit::panel(zoom, paths::kZoomTarget.name(), {0, -60, 0}, {820, 820}, {1, 1, 1, 0});
@@ -104,9 +103,9 @@ void zoomWindow(Node& board, WindowsPrefab& windows, CreateImageTile& photos,
   photo.component<engine::Image>()->preserveAspect = true;
   zoom.setActive(false);
   windows.BIGImageWindow = zoom;
-  photos.BIGImageWindow = picture.component<engine::Image>();
-  photos.BIGImageWindowSprite = photo.component<engine::Image>();
-  photos.podImage = target.component<engine::Image>();
+  photos.zoomWindow = picture.component<engine::Image>();
+  photos.zoomPicture = photo.component<engine::Image>();
+  photos.zoomTarget = target.component<engine::Image>();
 }
 
 // A dialog with a heading, a text and a row of buttons; the window closes
@@ -173,7 +172,7 @@ Node& victoryWindow(Node& board, WindowsPrefab& windows) {
 
 // The hint panel: the slice hint, the word hint and the shuffle, each with
 // its captions and price.
-void hintPanel(Node& board, GetHints& hints, Click& click) {
+void hintPanel(Node& board, HintPanel& hints, Click& click) {
   Node& panel =
       kit::node(board, paths::kHintPanel.name(), {0, kHintPanelY, 0}, {1080, kHintPanelHeight});
   auto& captions = panel.addComponent<NIntsandPurchasesTranslate>();
@@ -186,9 +185,9 @@ void hintPanel(Node& board, GetHints& hints, Click& click) {
     std::function<void()> use;
   };
   const std::array<HintButton, 3> buttons{{
-      {paths::kSliceHint.name(), "A", style::kAccent, [&hints] { hints.ForBigHint(1); }},
-      {paths::kWordHint.name(), "AB", style::kChosen, [&hints] { hints.ForBigHint(0); }},
-      {paths::kShuffle.name(), "⇄", style::kGood, [&hints] { hints.ShuffleFree(); }},
+      {paths::kSliceHint.name(), "A", style::kAccent, [&hints] { hints.onHintButton(1); }},
+      {paths::kWordHint.name(), "AB", style::kChosen, [&hints] { hints.onHintButton(0); }},
+      {paths::kShuffle.name(), "⇄", style::kGood, [&hints] { hints.shuffle(); }},
   }};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const HintButton& b = buttons[i];
@@ -223,14 +222,14 @@ void hintPanel(Node& board, GetHints& hints, Click& click) {
   }
 }
 
-void pleaseWait(Node& board, MAINCreatorTiles& main) {
+void pleaseWait(Node& board, BoardController& main) {
   Node& panel =
       kit::panel(board, paths::kPleaseWait.name(), {0, 75, 0}, {1080, 1770}, style::kBackground);
   auto& wait = panel.addComponent<PleaseWaitAnim>();
   wait.pleasewaittext =
       kit::label(panel, "Text", "", {}, {900, 120}, style::kHeadingSize, style::kSoftInk);
   panel.setActive(false);
-  main.PleaseWaitPanel = panel;
+  main.pleaseWaitPanel = panel;
 }
 
 }  // namespace
@@ -240,12 +239,12 @@ void pleaseWait(Node& board, MAINCreatorTiles& main) {
 // picture and no tile; the level list and the windows cover it.
 void videoButton(Node& board, AdsManager& ads) {
   Node& button = kit::button(board, paths::kVideoButton.name(), {405, -470, 0}, {190, 110},
-                             style::kGood, [&ads] { ads.ShowRewardAd(); });
+                             style::kGood, [&ads] { ads.showRewardedVideo(); });
   kit::buttonLabel(button).text = "▶ +25";
   kit::buttonLabel(button).fontSize = style::kSmallSize;
   kit::animated(button);
   button.setActive(false);
-  ads.adsButton = button;
+  ads.videoButton = button;
 }
 
 Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
@@ -257,19 +256,19 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   ads.adAppKey = setup.settings.adAppKey;
 
   Node& board = kit::node(root, paths::kBoard.name(), {}, root.size());
-  auto& main = board.addComponent<MAINCreatorTiles>();
-  auto& letters = board.addComponent<CreateTextTile>();
-  auto& photos = board.addComponent<CreateImageTile>();
-  auto& hints = board.addComponent<GetHints>();
+  auto& main = board.addComponent<BoardController>();
+  auto& letters = board.addComponent<LetterTiles>();
+  auto& photos = board.addComponent<PhotoTiles>();
+  auto& hints = board.addComponent<HintPanel>();
   auto& windows = board.addComponent<WindowsPrefab>();
   auto& sound = board.addComponent<SoundClass>();
-  auto& ender = board.addComponent<ImageSizeAnim>();
+  auto& ender = board.addComponent<ZoomCloser>();
   main.adsManager = ads;
   const engine::Handle<BoardModel> model(main.model, main);
   letters.board = model;
   photos.board = model;
   hints.board = model;
-  ads.videoRewardPaid.add(main, [&main] { main.ShowCoins(); });
+  ads.videoRewardPaid.add(main, [&main] { main.showCoins(); });
 
   Node& back = topBar(board, main);
 
@@ -279,21 +278,21 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   row.fitLength = true;
   row.spacing = 16;
   row.padding = 24;
-  photos.ParentImageTransform = photoRow;
-  photos.TileImage = photoTileTemplate(TileSize::Normal);
-  photos.TileImageSmall = photoTileTemplate(TileSize::Small);
-  photos.TileImageBIG = photoTileTemplate(TileSize::Big);
+  photos.container = photoRow;
+  photos.tileTemplate = photoTileTemplate(TileSize::Normal);
+  photos.smallTemplate = photoTileTemplate(TileSize::Small);
+  photos.bigTemplate = photoTileTemplate(TileSize::Big);
 
   // The word field leaves the end of its row to the video button. It holds
   // one line: it shrinks down to its floor, and then shows the slices tapped
   // last, after "…", rather than grow over the photo row.
   Node& field =
       kit::panel(board, paths::kWordField.name(), {-90, -470, 0}, {780, 110}, style::kCard, 55);
-  letters.field =
+  letters.wordField =
       kit::label(field, paths::kWordFieldText.name(), "", {}, {720, 110}, 72, style::kInk, true);
-  letters.field->wrap = false;
-  letters.field->minFontSize = 30;
-  letters.field->overflow = engine::TextOverflow::KeepEnd;
+  letters.wordField->wrap = false;
+  letters.wordField->minFontSize = 30;
+  letters.wordField->overflow = engine::TextOverflow::KeepEnd;
   hints.hintText = kit::label(board, paths::kHintText.name(), "", {0, -385, 0}, {960, 60},
                               style::kSmallSize, style::kInk, true);
   hints.hintText->wrap = false;
@@ -306,12 +305,12 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   auto& layout = grid.addComponent<engine::GridLayout>();
   layout.spacing = {0, 0};
   layout.padding = 12;
-  main.scroll = grid;
-  hints.transformChild = grid;
-  letters.ParentTextTransform = grid;
-  letters.TileText = textTileTemplate(TileSize::Normal);
-  letters.TileTextSmall = textTileTemplate(TileSize::Small);
-  letters.TileTextBIG = textTileTemplate(TileSize::Big);
+  main.tileGrid = grid;
+  hints.tileGrid = grid;
+  letters.container = grid;
+  letters.tileTemplate = letterTileTemplate(TileSize::Normal);
+  letters.smallTemplate = letterTileTemplate(TileSize::Small);
+  letters.bigTemplate = letterTileTemplate(TileSize::Big);
 
   engine::Node& complete = board.addChild("LevelComplete");
   auto& completeSound = complete.addComponent<engine::AudioSource>();
@@ -326,18 +325,18 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   rateWindow(board, windows);
   Node& next = victoryWindow(board, windows);
 
-  LevelBulding& levels = levelListPanel(root);  // last: in front of the board
-  levels.creatorTiles = &main;
-  levels.createImage = &photos;
-  levels.createText = &letters;
-  levels.PleaseWaitPanel = main.PleaseWaitPanel;
-  levels.VictoryWindow = windows.winVictory;
-  levels.AllTilesContent = grid;
-  levels.AllImagesContent = photoRow;
-  back.component<engine::Button>()->onClick.add([&levels] { levels.BackLevelOnClick(); });
+  LevelList& levels = levelListPanel(root);  // last: in front of the board
+  levels.boardController = &main;
+  levels.photoTiles = &photos;
+  levels.letterTiles = &letters;
+  levels.pleaseWaitPanel = main.pleaseWaitPanel;
+  levels.victoryWindow = windows.winVictory;
+  levels.letterTileContainer = grid;
+  levels.photoContainer = photoRow;
+  back.component<engine::Button>()->onClick.add([&levels] { levels.onBack(); });
   next.component<engine::Button>()->onClick.add([&levels, &click] {
     click.ClickSou2();
-    levels.NextbuttonOnClick();
+    levels.onNext();
   });
   return root;
 }

@@ -12,8 +12,8 @@
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
-#include "game/levellist/LevelBulding.h"
-#include "game/levellist/LevelContent.h"
+#include "game/levellist/LevelButton.h"
+#include "game/levellist/LevelList.h"
 #include "game/levelpack/LevelPack.h"
 
 namespace wordslice::app {
@@ -37,23 +37,23 @@ engine::Template levelButtonTemplate() {
   return [](Node& parent) -> Node& {
     Node& b =
         kit::panel(parent, "LevelButton", {}, {kButton, kButton}, style::kCard, style::kRadius);
-    auto& content = b.addComponent<LevelContent>();
-    content.level = b.addComponent<engine::Button>();
+    auto& content = b.addComponent<LevelButton>();
+    content.button = b.addComponent<engine::Button>();
     Node& preview = kit::panel(b, "Preview", {0, -30, 0}, {170, 170}, style::kWhite, 24);
     preview.component<engine::Image>()->raycastTarget = false;
     preview.component<engine::Image>()->preserveAspect = true;
-    content.previewImage = preview.component<engine::Image>();
-    content.namesbutton =
+    content.preview = preview.component<engine::Image>();
+    content.caption =
         kit::label(b, "Caption", "", {0, 82, 0}, {280, 50}, style::kSmallSize, style::kInk, true);
     Node& bar = kit::panel(b, "Progress", {0, 125, 0}, {220, 18}, style::kUnchosen, 9);
     Node& fill = kit::panel(bar, "Fill", {}, {0, 18}, style::kGood, 9);
     fill.component<engine::Image>()->raycastTarget = false;
     auto& slider = bar.addComponent<engine::Slider>();
     slider.fill = fill;
-    content.sliderlevelbutton = slider;
-    content.check = mark(b, "Finished", {110, -110, 0}, 64, style::kGood, "✓");
-    content.check->node().setActive(false);
-    content.ActiveCheck = mark(b, "Current", {110, -110, 0}, 64, style::kPlay, "▶");
+    content.progressBar = slider;
+    content.finishedMark = mark(b, "Finished", {110, -110, 0}, 64, style::kGood, "✓");
+    content.finishedMark->node().setActive(false);
+    content.currentMark = mark(b, "Current", {110, -110, 0}, 64, style::kPlay, "▶");
     // The lock: a shade over the card with a padlock on it.
     Node& lock =
         kit::panel(b, "Lock", {}, {kButton, kButton}, {0.2f, 0.2f, 0.28f, 0.55f}, style::kRadius);
@@ -62,18 +62,18 @@ engine::Template levelButtonTemplate() {
     kit::panel(lock, "Hole", {0, -32, 0}, {42, 60}, {0.45f, 0.45f, 0.5f, 1}, 21);
     kit::panel(lock, "Body", {0, 10, 0}, {100, 76}, style::kWhite, 14);
     lock.setActive(false);
-    content.s_lock = lock;
+    content.lock = lock;
     return b;
   };
 }
 
-LevelBulding& levelListPanel(Node& root) {
+LevelList& levelListPanel(Node& root) {
   Node& panel = kit::panel(root, paths::kLevelPanel.name(), {},
                            {engine::kCanvasWidth, engine::kCanvasHeight}, style::kBackground);
-  auto& list = panel.addComponent<LevelBulding>();
-  list.LevelPanelCanvas = panel;
-  list.chooselevel = kit::label(panel, "Caption", "", {0, -830, 0}, {900, 110}, style::kHeadingSize,
-                                style::kInk, true);
+  auto& list = panel.addComponent<LevelList>();
+  list.panel = panel;
+  list.heading = kit::label(panel, "Caption", "", {0, -830, 0}, {900, 110}, style::kHeadingSize,
+                            style::kInk, true);
 
   // The list ends above the banner's strip, so its last row scrolls fully
   // into view.
@@ -90,8 +90,8 @@ LevelBulding& levelListPanel(Node& root) {
   grid.spacing = {24, 24};
   grid.padding = 24;
   kit::scrollCues(viewport, style::kBackground);
-  list.LContent = content;
-  list.LPrefs = levelButtonTemplate();
+  list.buttonContainer = content;
+  list.buttonTemplate = levelButtonTemplate();
 
   engine::Resources& resources = root.world().services().resources();
   const int levels = countLevels(resources);
@@ -100,8 +100,8 @@ LevelBulding& levelListPanel(Node& root) {
                                        " levels; the game plays the first " +
                                        std::to_string(kMaxLevels) + " and leaves the rest");
   }
-  list.NumberLevels = std::min(levels, kMaxLevels);
-  list.childrenimage = levelPreviews(resources, list.NumberLevels);
+  list.levelCount = std::min(levels, kMaxLevels);
+  list.previews = levelPreviews(resources, list.levelCount);
   return list;
 }
 

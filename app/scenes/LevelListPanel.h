@@ -4,7 +4,7 @@
 #include "engine/scene/Template.h"
 
 namespace wordslice {
-class LevelBulding;
+class LevelList;
 }
 
 namespace wordslice::app {
@@ -15,6 +15,6 @@ engine::Template levelButtonTemplate();
 
 // The level list panel in front of the board, with the list's component;
 // the caller links it to the board.
-LevelBulding& levelListPanel(engine::Node& root);
+LevelList& levelListPanel(engine::Node& root);
 
 }  // namespace wordslice::app

@@ -17,8 +17,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levellist/LevelBulding.h"
-#include "game/levellist/LevelContent.h"
+#include "game/levellist/LevelButton.h"
+#include "game/levellist/LevelList.h"
 #include "game/persistence/SaveValue.h"
 
 namespace bench_game {
@@ -110,20 +110,20 @@ struct Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  wordslice::LevelBulding& list() {
-    return *app->find(wordslice::app::paths::kLevelPanel)->component<wordslice::LevelBulding>();
+  wordslice::LevelList& list() {
+    return *app->find(wordslice::app::paths::kLevelPanel)->component<wordslice::LevelList>();
   }
   // Loads the game scene and runs the frames that build its level list.
   void enterAndBuildList() {
     app->world().loadScene(wordslice::app::kGameScene);
     app->runFrames(1);
-    app->runFrames(list().NumberLevels + 1);
+    app->runFrames(list().levelCount + 1);
   }
   // Opens the first level from the list, as the player does, and lets its
   // opening clips play.
   void openFirstLevel() {
     engine::Node& first = app->find(wordslice::app::paths::kLevelButtons)->child(0);
-    app->tap(first.component<wordslice::LevelContent>()->level->node());
+    app->tap(first.component<wordslice::LevelButton>()->button->node());
     app->runFor(2.0);
   }
   std::size_t nodes() const {

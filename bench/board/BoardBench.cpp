@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/board/BenchGame.h"
-#include "game/board/MAINCreatorTiles.h"
-#include "game/tiles/CreateImageTile.h"
-#include "game/tiles/CreateTextTile.h"
+#include "game/board/BoardController.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/PhotoTiles.h"
 
 namespace {
 
@@ -20,22 +20,22 @@ void BM_StartLevel(benchmark::State& state) {
   game.enterAndBuildList();
   game.openFirstLevel();
   engine::Node& board = *game.app->find(app::paths::kBoard);
-  auto& main = *board.component<MAINCreatorTiles>();
-  auto& letters = *board.component<CreateTextTile>();
-  auto& photos = *board.component<CreateImageTile>();
+  auto& main = *board.component<BoardController>();
+  auto& letters = *board.component<LetterTiles>();
+  auto& photos = *board.component<PhotoTiles>();
   for (auto _ : state) {
     state.PauseTiming();
-    for (const auto& tile : main.model.TilesContainer) {
+    for (const auto& tile : main.model.tiles) {
       if (tile) tile->destroy();
     }
-    letters.ClearCreateText();
-    photos.ClearCreateImage();
-    main.activeLevelIndex = -1;
+    letters.clear();
+    photos.clear();
+    main.builtLevel = -1;
     game.app->runFrames(1);  // the destroyed tiles go at the end of a frame
     state.ResumeTiming();
-    main.StartLevel();
+    main.openLevel();
   }
-  state.counters["tiles"] = static_cast<double>(main.model.TilesContainer.size());
+  state.counters["tiles"] = static_cast<double>(main.model.tiles.size());
 }
 BENCHMARK(BM_StartLevel)->Unit(benchmark::kMicrosecond);
 

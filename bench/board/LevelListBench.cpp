@@ -23,7 +23,7 @@ constexpr int kLevels = 114;
 void BM_BuildLevelList(benchmark::State& state) {
   bench_game::Game game(kLevels);
   for (auto _ : state) game.enterAndBuildList();
-  state.counters["buttons"] = static_cast<double>(game.list().levelsList.size());
+  state.counters["buttons"] = static_cast<double>(game.list().buttons.size());
   state.counters["commands"] = static_cast<double>(game.commands());
 }
 BENCHMARK(BM_BuildLevelList)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -46,7 +46,7 @@ void BM_BuildAndPaintLevelList(benchmark::State& state) {
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  state.counters["buttons"] = static_cast<double>(game.list().levelsList.size());
+  state.counters["buttons"] = static_cast<double>(game.list().buttons.size());
   state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(BM_BuildAndPaintLevelList)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

@@ -5,11 +5,11 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/TtfTextMeasure.h"
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/tiles/CreateImageTile.h"
-#include "game/tiles/CreateTextTile.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/PhotoTiles.h"
 
 namespace sdl_bench {
 
@@ -33,28 +33,28 @@ void RealBoard::openLevel(int index) {
 }
 
 void RealBoard::clearLevel() {
-  auto& main = *board().component<MAINCreatorTiles>();
-  for (const auto& tile : main.model.TilesContainer) {
+  auto& main = *board().component<BoardController>();
+  for (const auto& tile : main.model.tiles) {
     if (tile) tile->destroy();
   }
-  board().component<CreateTextTile>()->ClearCreateText();
-  board().component<CreateImageTile>()->ClearCreateImage();
-  main.activeLevelIndex = -1;
+  board().component<LetterTiles>()->clear();
+  board().component<PhotoTiles>()->clear();
+  main.builtLevel = -1;
   game_.app->runFrames(1, kFrame);
 }
 
 void RealBoard::startLevel(int index) {
   TranslateVariableText::LevelIndex = index;
-  BoardModel::indexT = index;
-  board().component<MAINCreatorTiles>()->StartLevel();
+  BoardModel::levelIndex = index;
+  board().component<BoardController>()->openLevel();
 }
 
 engine::Node& RealBoard::firstTile() {
-  auto& main = *board().component<MAINCreatorTiles>();
-  for (const auto& tile : main.model.TilesContainer) {
-    if (tile && tile->parent() == main.scroll.get()) return *tile;
+  auto& main = *board().component<BoardController>();
+  for (const auto& tile : main.model.tiles) {
+    if (tile && tile->parent() == main.tileGrid.get()) return *tile;
   }
-  return *main.model.TilesContainer.front();
+  return *main.model.tiles.front();
 }
 
 const engine::DrawList& RealBoard::drawList() {

@@ -26,69 +26,71 @@ void AdsManager::start() {
   sdk.setBannerCallbacks({*this, *this});
   sdk.setInterstitialCallbacks({*this, *this});
   sdk.setRewardedVideoCallbacks({*this, *this});
-  sdk.initialize(adAppKey, ad_banner, consentValue);
-  sdk.initialize(adAppKey, ad_interstial, consentValue);
-  sdk.initialize(adAppKey, ad_rewarded, consentValue);
-  if (T::adInitializer && T::adInitializerCounter >= 1) startRoutine(ShowVideoButton());
+  sdk.initialize(adAppKey, bannerPlacement, consent);
+  sdk.initialize(adAppKey, interstitialPlacement, consent);
+  sdk.initialize(adAppKey, rewardedVideoPlacement, consent);
+  if (T::adInitializer && T::adInitializerCounter >= 1) startRoutine(showVideoButton());
   ++T::adInitializerCounter;
 }
 
 // The network lets go of a manager that is gone by itself. A video still
 // playing pays all the same: a run-long listener takes it over.
 void AdsManager::onDestroy() {
-  if (started() && videoUp) services().ads().setRewardedVideoCallbacks(rewardAfterTheScene());
+  if (started() && videoPlaying_) services().ads().setRewardedVideoCallbacks(rewardAfterTheScene());
 }
 
-bool AdsManager::GuardedShow(int placement) {
+bool AdsManager::showIfReady(int placement) {
   engine::ads::AdSdk& sdk = services().ads();
   if (!sdk.isLoaded(placement)) return false;
   if (!sdk.canShow(placement)) return false;
   return sdk.show(placement);
 }
 
-void AdsManager::ShowBannerAd() {
-  if (T::adInitializerCounter > 0) GuardedShow(ad_banner);
+void AdsManager::showBanner() {
+  if (T::adInitializerCounter > 0) showIfReady(bannerPlacement);
 }
 
-void AdsManager::HideBannerAd() { services().ads().hide(ad_banner); }
+void AdsManager::hideBanner() { services().ads().hide(bannerPlacement); }
 
-void AdsManager::ShowInterstialAd() { GuardedShow(ad_interstial); }
+void AdsManager::showInterstitial() { showIfReady(interstitialPlacement); }
 
-void AdsManager::ShowRewardAd() {
-  if (GuardedShow(ad_rewarded)) videoUp = true;
+void AdsManager::showRewardedVideo() {
+  if (showIfReady(rewardedVideoPlacement)) videoPlaying_ = true;
 }
 
-engine::Routine AdsManager::ShowVideoButton() {
+engine::Routine AdsManager::showVideoButton() {
   co_await engine::seconds(kVideoButtonDelay);
-  setActive(adsButton, true);
-  stopFirst(adsButton);
-  playFirst(adsButton.get(), "ADSstart");
+  setActive(videoButton, true);
+  stopFirst(videoButton);
+  playFirst(videoButton.get(), "ADSstart");
 }
 
-void AdsManager::HideVideoButton() {
-  stopFirst(adsButton);
-  playFirst(adsButton.get(), "ADShide");
+void AdsManager::hideVideoButton() {
+  stopFirst(videoButton);
+  playFirst(videoButton.get(), "ADShide");
 }
 
-void AdsManager::GetCoins() {
-  PayVideoReward();
+void AdsManager::payReward() {
+  payVideoReward();
   videoRewardPaid.invoke();
 }
 
-void AdsManager::onBannerLoaded(int /*height*/, bool /*isPrecache*/) { GuardedShow(ad_banner); }
+void AdsManager::onBannerLoaded(int /*height*/, bool /*isPrecache*/) {
+  showIfReady(bannerPlacement);
+}
 
 void AdsManager::onRewardedVideoLoaded(bool /*precache*/) {
   T::adInitializer = true;
-  startRoutine(ShowVideoButton());
+  startRoutine(showVideoButton());
 }
 
 void AdsManager::onRewardedVideoFinished(double /*amount*/, const std::string& /*name*/) {
-  GetCoins();
-  HideVideoButton();
+  payReward();
+  hideVideoButton();
 }
 
-void AdsManager::onRewardedVideoShowFailed() { videoUp = false; }
+void AdsManager::onRewardedVideoShowFailed() { videoPlaying_ = false; }
 
-void AdsManager::onRewardedVideoClosed(bool /*finished*/) { videoUp = false; }
+void AdsManager::onRewardedVideoClosed(bool /*finished*/) { videoPlaying_ = false; }
 
 }  // namespace wordslice

@@ -25,18 +25,18 @@ class AdsManager : public engine::Component,
   // Raised once a watched video's coins are in the save file, for whoever
   // shows the balance.
   engine::Event<> videoRewardPaid;
-  engine::Handle<engine::Node> adsButton;  // the rewarded-video button
-  std::string adAppKey;                    // a setting; never logged or shown
-  const int ad_banner = engine::ads::Banner;
-  const int ad_interstial = engine::ads::Interstitial;
-  const int ad_rewarded = engine::ads::RewardedVideo;
-  bool consentValue = false;
+  engine::Handle<engine::Node> videoButton;  // the rewarded-video button
+  std::string adAppKey;                      // a setting; never logged or shown
+  const int bannerPlacement = engine::ads::Banner;
+  const int interstitialPlacement = engine::ads::Interstitial;
+  const int rewardedVideoPlacement = engine::ads::RewardedVideo;
+  bool consent = false;
 
-  void ShowBannerAd();
-  void HideBannerAd();
-  void ShowInterstialAd();
-  void ShowRewardAd();
-  void HideVideoButton();
+  void showBanner();
+  void hideBanner();
+  void showInterstitial();
+  void showRewardedVideo();
+  void hideVideoButton();
 
   // The events the game acts on; the others it leaves to their defaults.
   void onRewardedVideoLoaded(bool precache) override;
@@ -52,11 +52,11 @@ class AdsManager : public engine::Component,
  private:
   // Shows a placement only if it is loaded and may be shown now; true if it
   // was shown.
-  bool GuardedShow(int placement);
-  engine::Routine ShowVideoButton();
-  void GetCoins();
+  bool showIfReady(int placement);
+  engine::Routine showVideoButton();
+  void payReward();
 
-  bool videoUp = false;  // a rewarded video asked for here has not closed yet
+  bool videoPlaying_ = false;  // a rewarded video asked for here has not closed yet
 };
 
 }  // namespace wordslice

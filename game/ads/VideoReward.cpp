@@ -10,7 +10,7 @@ class RewardAfterTheScene final : public engine::ads::RewardedVideoListener,
                                   public engine::Tracked {
  public:
   void onRewardedVideoFinished(double /*amount*/, const std::string& /*name*/) override {
-    PayVideoReward();
+    payVideoReward();
   }
   void onRewardedVideoClosed(bool /*finished*/) override { letGo(); }
   void onRewardedVideoShowFailed() override { letGo(); }
@@ -21,7 +21,7 @@ class RewardAfterTheScene final : public engine::ads::RewardedVideoListener,
 
 }  // namespace
 
-void PayVideoReward() {
+void payVideoReward() {
   SaveValue record;
   record.LoadSave();
   record.ChangeCoins(kVideoReward);

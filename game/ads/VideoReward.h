@@ -8,7 +8,7 @@ namespace wordslice {
 inline constexpr int kVideoReward = 25;
 
 // Pays the reward into the save file: the balance in the file plus 25.
-void PayVideoReward();
+void payVideoReward();
 
 // Hears a rewarded video whose ads manager has gone (the player left the
 // game scene while it played): a video watched to its end still pays its

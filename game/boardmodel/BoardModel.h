@@ -17,30 +17,30 @@ class BoardModel {
   // Stands in for a found word in the word list: lower-case Cyrillic, so that
   // the upper-case word field never equals it.
   static constexpr const char* kPlaceholder = "ррбрр";
-  static inline int colorIndex = 0;  // the palette entry of the level in play
+  static inline int paletteIndex = 0;  // the palette entry of the level in play
   // The level index of the board, set by the level list together with
   // TranslateVariableText::LevelIndex.
-  static inline int indexT = 0;
+  static inline int levelIndex = 0;
   // The word number of the selected photo; -1 when none is.
-  static inline int imIndex = -1;
+  static inline int selectedPhoto = -1;
 
   // Every tile of the board in creation order: letter tiles word by word,
   // decoys, photos. Shuffling changes only the order on screen.
-  std::vector<engine::Handle<engine::Node>> TilesContainer;
+  std::vector<engine::Handle<engine::Node>> tiles;
   // Set after every charge for a hint; the board then shows the coins from
   // the save file.
-  bool buyHint = false;
+  bool coinsChanged = false;
   // The word a hint is on: a word spelt while it is set is credited to it, so
   // that a hinted word goes to its own photo.
-  bool usedHint = false;
-  int returnIndexButton = 0;
+  bool hintActive = false;
+  int hintedWord = 0;
 
-  void hintWord(int w) {
-    usedHint = true;
-    returnIndexButton = w;
+  void hintWord(int word) {
+    hintActive = true;
+    hintedWord = word;
   }
   // The word number credited when the field spells word `spelt`.
-  int creditedWord(int spelt) const { return usedHint ? returnIndexButton : spelt; }
+  int creditedWord(int spelt) const { return hintActive ? hintedWord : spelt; }
 
   // Raised with the word number credited for a found word, once it is saved
   // and its tiles are on their way out: the letter tiles, the photos and the

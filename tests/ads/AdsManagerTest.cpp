@@ -69,11 +69,11 @@ TEST_F(AdsManagerTest, AWatchedVideoPaysTwentyFiveCoinsFromTheBalanceInTheFile) 
   openLevel(0);
   sdk().setLoaded(128, true);
   sdk().setCanShow(128, true);
-  ads().ShowRewardAd();
+  ads().showRewardedVideo();
   EXPECT_EQ(sdk().count("show 128"), 1);
   sdk().rewardedVideoListener()->onRewardedVideoFinished(25, "coins");
   EXPECT_EQ(stored().coins, 205);
-  EXPECT_EQ(board().CoinsCount->text, "205");
+  EXPECT_EQ(board().coinsLabel->text, "205");
   EXPECT_EQ(videoClip(), "ADShide");
   sdk().rewardedVideoListener()->onRewardedVideoClosed(true);
   EXPECT_EQ(stored().coins, 205) << "closing pays nothing more";
@@ -88,7 +88,7 @@ TEST_F(AdsManagerTest, ABannerWaitsForItsLoadReportAndAnInterstitialForOneThatIs
   sdk().setCanShow(8, true);
   sdk().bannerListener()->onBannerLoaded(150, false);
   EXPECT_EQ(sdk().count("show 8"), 1);
-  ads().ShowInterstialAd();
+  ads().showInterstitial();
   EXPECT_EQ(sdk().count("show 3"), 0);
   EXPECT_EQ(sdk().count("canShow 3"), 0) << "not loaded: not even asked whether it may show";
 }

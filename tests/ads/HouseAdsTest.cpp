@@ -50,7 +50,7 @@ TEST_F(HouseAdsTest, BackDuringAFullScreenAdClosesItAndTheSceneUnderItDoesNotSee
   game->runFor(10);
   EXPECT_EQ(coins(), 180) << "a video closed early pays nothing";
 
-  game->find(paths::kAds)->component<AdsManager>()->ShowInterstialAd();
+  game->find(paths::kAds)->component<AdsManager>()->showInterstitial();
   game->runFor(0.1);
   ASSERT_NE(game->find("AdInterstitial"), nullptr);
   game->app().pressBack();
@@ -78,7 +78,7 @@ TEST_F(HouseAdsTest, AVideoWatchedToItsEndPaysEvenWhenThePlayerHasLeftTheScene) 
   watch();
   game->runFor(7);
   EXPECT_EQ(coins(), 230);
-  EXPECT_EQ(board().CoinsCount->text, "230");
+  EXPECT_EQ(board().coinsLabel->text, "230");
 }
 
 TEST_F(HouseAdsTest, TheBannerHasItsOwnStripAndSpeaksThePlayersLanguage) {

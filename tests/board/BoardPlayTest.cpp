@@ -39,17 +39,17 @@ TEST_F(WordFieldTest, TheFieldJoinsSelectedSlicesAndATapTakesTheFirstEqualOneOut
   tapAll({apron[0]});
   EXPECT_EQ(field(), "PLAP") << "the first AP goes, whichever tile put it there";
 
-  auto* state = apple[1]->componentInChildren<PrefabComponentTiles>();
-  EXPECT_TRUE(state->clickButton);
-  EXPECT_EQ(state->image->color, T::color[static_cast<std::size_t>(BoardModel::colorIndex)]);
-  EXPECT_EQ(state->tileText->color, (engine::Color{1, 1, 1, 1}));
+  auto* state = apple[1]->componentInChildren<TileComponent>();
+  EXPECT_TRUE(state->selected);
+  EXPECT_EQ(state->face->color, T::color[static_cast<std::size_t>(BoardModel::paletteIndex)]);
+  EXPECT_EQ(state->label->color, (engine::Color{1, 1, 1, 1}));
   tapAll({apple[2], apple[2]});
   EXPECT_EQ(field(), "PLAP") << "two taps on a tile change nothing";
   tapAll({apple[1]});
   EXPECT_EQ(field(), "AP");
-  EXPECT_FALSE(state->clickButton);
-  EXPECT_EQ(state->image->color, (engine::Color{1, 1, 1, 1}));
-  EXPECT_EQ(state->tileText->color, T::colorText);
+  EXPECT_FALSE(state->selected);
+  EXPECT_EQ(state->face->color, (engine::Color{1, 1, 1, 1}));
+  EXPECT_EQ(state->label->color, T::colorText);
 }
 
 class DecoyStandInTest : public BoardTest {
@@ -65,10 +65,10 @@ class DecoyStandInTest : public BoardTest {
 TEST_F(DecoyStandInTest, ADecoyWithTheSameSliceCompletesTheWord) {
   enterGame();
   openLevel(0);
-  const auto decoys = tilesOf(PrefabComponentTiles::kDecoy);
+  const auto decoys = tilesOf(TileComponent::kDecoy);
   ASSERT_FALSE(decoys.empty());
   tapAll({decoys[0]});
-  EXPECT_EQ(letters().Lname[0], MAINCreatorTiles::kPlaceholder);
+  EXPECT_EQ(letters().words[0], BoardController::kPlaceholder);
   EXPECT_EQ(field(), "");
   EXPECT_EQ(stored().indexSolvedWords[0], std::vector<int>{0});
   EXPECT_FALSE(tilesOf(0)[0]->componentInChildren<engine::Button>()->interactable);
@@ -81,30 +81,30 @@ TEST_F(BoardTest, PlayingALevelToItsEnd) {
   startGame(data.path());
   enterGame();
   openLevel(0);
-  int coins = std::stoi(board().CoinsCount->text);
+  int coins = std::stoi(board().coinsLabel->text);
   for (int w = 0; w < 10; ++w) {
     SCOPED_TRACE(w);
     solve(w);
-    EXPECT_EQ(std::stoi(board().CoinsCount->text), coins + 3);
+    EXPECT_EQ(std::stoi(board().coinsLabel->text), coins + 3);
     coins += 3;
     EXPECT_EQ(stored().indexSolvedWords[0].size(), static_cast<std::size_t>(w + 1))
         << "saved at once";
     EXPECT_EQ(stored().coins, coins);
-    EXPECT_EQ(letters().Lname[static_cast<std::size_t>(w)], MAINCreatorTiles::kPlaceholder);
+    EXPECT_EQ(letters().words[static_cast<std::size_t>(w)], BoardController::kPlaceholder);
   }
   game->runFor(0.5);  // the solved clips end by hiding their tiles
   EXPECT_FALSE(tilesOf(3)[0]->activeSelf());
   EXPECT_FALSE(photoOf(3)->activeSelf());
-  EXPECT_EQ(board().lineProgress->text, "solved 10 of 20");
+  EXPECT_EQ(board().progressLine->text, "solved 10 of 20");
 
   startGame(data.path());  // quit and start again
   enterGame();
   openLevel(0);
-  EXPECT_EQ(board().AC, 10);
-  EXPECT_EQ(board().lineProgress->text, "solved 10 of 20");
-  EXPECT_EQ(std::stoi(board().CoinsCount->text), coins);
+  EXPECT_EQ(board().foundCount, 10);
+  EXPECT_EQ(board().progressLine->text, "solved 10 of 20");
+  EXPECT_EQ(std::stoi(board().coinsLabel->text), coins);
   for (int w = 0; w < 10; ++w) {
-    EXPECT_EQ(letters().Lname[static_cast<std::size_t>(w)], MAINCreatorTiles::kPlaceholder);
+    EXPECT_EQ(letters().words[static_cast<std::size_t>(w)], BoardController::kPlaceholder);
     for (engine::Node* tile : tilesOf(w)) EXPECT_FALSE(tile->activeSelf());
     EXPECT_FALSE(photoOf(w)->activeSelf());
   }
@@ -121,7 +121,7 @@ TEST_F(BoardTest, PlayingALevelToItsEnd) {
   EXPECT_TRUE(done.falseName[0].empty());
   EXPECT_EQ(done.coins, coins + 30);
 
-  const auto decoys = tilesOf(PrefabComponentTiles::kDecoy);
+  const auto decoys = tilesOf(TileComponent::kDecoy);
   game->runFor(0.9);
   EXPECT_NE(decoys[0]->component<engine::Animation>()->playing(), "TextTile4");
   game->runFor(0.2);
@@ -154,7 +154,7 @@ TEST_F(BoardTest, ALevelWhoseWordsAreAllFoundIsFinishedWhenItOpens) {
   const int coins = record.coins;
   enterGame();
   openLevel(0);
-  EXPECT_EQ(board().lineProgress->text, "solved 20 of 20");
+  EXPECT_EQ(board().progressLine->text, "solved 20 of 20");
   EXPECT_TRUE(active(paths::kVictoryWindow));
   EXPECT_TRUE(active(paths::kRateWindow));
   EXPECT_FALSE(active(paths::kRulesWindow)) << "no rules over a finished level";
@@ -187,7 +187,7 @@ TEST_F(BoardTest, FoundWordsOfTheRecordCountOnlyTheLevelsWordsOnce) {
       {"4 found in a level of 2 words", 2, {0, 1, 2, 5}, 2, "solved 2 of 2", true},
       {"a word twice, and the decoys' number",
        2,
-       {1, 1, PrefabComponentTiles::kDecoy},
+       {1, 1, TileComponent::kDecoy},
        2,
        "solved 1 of 2",
        false},
@@ -202,7 +202,7 @@ TEST_F(BoardTest, FoundWordsOfTheRecordCountOnlyTheLevelsWordsOnce) {
     const int coins = record.coins;
     enterGame();
     openLevel(c.level);
-    EXPECT_EQ(board().lineProgress->text, c.progress);
+    EXPECT_EQ(board().progressLine->text, c.progress);
     EXPECT_EQ(active(paths::kVictoryWindow), c.finished);
     const SaveValue after = stored();
     EXPECT_EQ(after.progress_ended_levels[0], c.level + (c.finished ? 1 : 0));
@@ -216,7 +216,7 @@ TEST_F(BoardTest, FoundWordsOfTheRecordCountOnlyTheLevelsWordsOnce) {
     if (!c.finished) {
       EXPECT_TRUE(tilesOf(0)[0]->activeSelf()) << "word 0 is still to find";
       EXPECT_FALSE(tilesOf(1)[0]->activeSelf());
-      for (engine::Node* decoy : tilesOf(PrefabComponentTiles::kDecoy))
+      for (engine::Node* decoy : tilesOf(TileComponent::kDecoy))
         EXPECT_TRUE(decoy->activeSelf()) << "no word is numbered as the decoys are";
       solve(0);
       EXPECT_TRUE(active(paths::kVictoryWindow)) << "the one word left ends the level";
@@ -227,13 +227,13 @@ TEST_F(BoardTest, FoundWordsOfTheRecordCountOnlyTheLevelsWordsOnce) {
 TEST_F(BoardTest, AWordHintInUseCreditsItsOwnWord) {
   enterGame();
   openLevel(0);
-  board().model.usedHint = true;
-  board().model.returnIndexButton = 5;
+  board().model.hintActive = true;
+  board().model.hintedWord = 5;
   solve(2);  // APPLE, while the hint is on SUN
-  EXPECT_EQ(letters().Lname[5], MAINCreatorTiles::kPlaceholder);
-  EXPECT_EQ(letters().Lname[2], "APPLE") << "still on the board, to be found later";
+  EXPECT_EQ(letters().words[5], BoardController::kPlaceholder);
+  EXPECT_EQ(letters().words[2], "APPLE") << "still on the board, to be found later";
   EXPECT_EQ(stored().indexSolvedWords[0], std::vector<int>{5});
-  EXPECT_FALSE(board().model.usedHint);
+  EXPECT_FALSE(board().model.hintActive);
   solve(2);
   EXPECT_EQ(stored().indexSolvedWords[0], (std::vector<int>{5, 2}));
 }
@@ -242,8 +242,8 @@ TEST_F(BoardTest, TwoEqualWordsAreCreditedFirstToTheFirst) {
   enterGame();
   openLevel(0);
   solve(11);  // the second CAT's tiles spell the first CAT
-  EXPECT_EQ(letters().Lname[0], MAINCreatorTiles::kPlaceholder);
-  EXPECT_EQ(letters().Lname[11], "CAT");
+  EXPECT_EQ(letters().words[0], BoardController::kPlaceholder);
+  EXPECT_EQ(letters().words[11], "CAT");
   solve(11);  // its tiles are still there: CAT again, for the second
   EXPECT_EQ(stored().indexSolvedWords[0], (std::vector<int>{0, 11}));
 }
@@ -279,7 +279,7 @@ TEST_F(BoardTest, ALevelWithoutWordsInTheLanguageLeavesThePanelUpInRed) {
   engine::Node* panel = game->find(paths::kPleaseWait);
   panel->setActive(true);
   openLevel(2);
-  EXPECT_TRUE(board().model.TilesContainer.empty()) << "no words, no decoys, no photos";
+  EXPECT_TRUE(board().model.tiles.empty()) << "no words, no decoys, no photos";
   game->runFor(1.0);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(panel->component<engine::Image>()->color, (engine::Color{1, 0, 0, 1}));
@@ -302,12 +302,12 @@ TEST_F(BoardTest, ReadingRulesOfTheFixtureLevels) {
     LangList::translate = c.language;
     enterGame();
     TranslateVariableText::LevelIndex = c.level;
-    letters().ReadText(T::langKey[static_cast<std::size_t>(c.language)]);
+    letters().readWords(T::langKey[static_cast<std::size_t>(c.language)]);
     if (c.words.empty()) {
-      EXPECT_EQ(letters().Lname.size(), 20u);
-      EXPECT_EQ(letters().Lname[9], "ЗЕЛЁНЫЙ ЧАЙ");
+      EXPECT_EQ(letters().words.size(), 20u);
+      EXPECT_EQ(letters().words[9], "ЗЕЛЁНЫЙ ЧАЙ");
     } else {
-      EXPECT_EQ(letters().Lname, c.words);
+      EXPECT_EQ(letters().words, c.words);
     }
   }
 }
@@ -321,7 +321,7 @@ TEST_F(BoardTest, AWordFoundWhileItsPictureGlidesBackStillLeavesTheBoard) {
   ASSERT_TRUE(game->tap(paths::kZoomWindow));  // the picture glides back...
   solve(4);                                    // ...while its word is found
   game->runFor(1.5);
-  EXPECT_FALSE(photos().imageClickEnd);
+  EXPECT_FALSE(photos().zoomingOut);
   EXPECT_FALSE(photoOf(4)->activeSelf()) << "the glide's clip does not keep the photo on the board";
 }
 
@@ -329,10 +329,10 @@ TEST(ZoomGlideTest, StepsTowardsTheTargetAndStopsOnIt) {
   using engine::Vec3;
   const Vec3 from{1, 2, 0};
   const Vec3 to{4, 6, 0};  // five units away
-  EXPECT_EQ(CreateImageTile::MotionStep(from, to, 0), from) << "no time, no motion";
-  EXPECT_EQ(CreateImageTile::MotionStep(from, to, 0.5f), to) << "a long frame lands on the target";
-  EXPECT_EQ(CreateImageTile::MotionStep(to, to, 0.1f), to);
-  const Vec3 step = CreateImageTile::MotionStep(from, to, 0.1f);
+  EXPECT_EQ(PhotoTiles::motionStep(from, to, 0), from) << "no time, no motion";
+  EXPECT_EQ(PhotoTiles::motionStep(from, to, 0.5f), to) << "a long frame lands on the target";
+  EXPECT_EQ(PhotoTiles::motionStep(to, to, 0.1f), to);
+  const Vec3 step = PhotoTiles::motionStep(from, to, 0.1f);
   EXPECT_FLOAT_EQ(step.x, 1.6f);
   EXPECT_FLOAT_EQ(step.y, 2.8f);
 }
@@ -342,7 +342,7 @@ TEST_F(BoardTest, APhotoTapOpensTheZoomWhichGlidesOutAndBack) {
   openLevel(0);
   engine::Node* photo = photoOf(4);
   ASSERT_TRUE(game->app().tap(*photo, 0));  // a frame of no time: the picture stays on the tile
-  EXPECT_EQ(BoardModel::imIndex, 4);
+  EXPECT_EQ(BoardModel::selectedPhoto, 4);
   EXPECT_TRUE(active(paths::kZoomWindow));
   engine::Node* picture = game->find(paths::kZoomPicture);
   engine::Node* target = game->find(paths::kZoomTarget);
@@ -350,21 +350,20 @@ TEST_F(BoardTest, APhotoTapOpensTheZoomWhichGlidesOutAndBack) {
     return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f;
   };
   EXPECT_TRUE(near(picture->worldPosition(), photo->worldPosition()));
-  EXPECT_TRUE(photos().imageClickStart);
-  EXPECT_EQ(photos().obj.get(), photo);
-  auto* border = photo->componentInChildren<PrefabComponentTiles>()->imBorder.get();
-  EXPECT_EQ(border->color, T::borderColor[static_cast<std::size_t>(BoardModel::colorIndex)]);
-  EXPECT_EQ(photoOf(3)->componentInChildren<PrefabComponentTiles>()->imBorder->color,
-            T::grayBorder);
+  EXPECT_TRUE(photos().zoomingIn);
+  EXPECT_EQ(photos().tappedPhoto.get(), photo);
+  auto* border = photo->componentInChildren<TileComponent>()->border.get();
+  EXPECT_EQ(border->color, T::borderColor[static_cast<std::size_t>(BoardModel::paletteIndex)]);
+  EXPECT_EQ(photoOf(3)->componentInChildren<TileComponent>()->border->color, T::grayBorder);
 
   game->runFor(2.0);
-  EXPECT_FALSE(photos().imageClickStart);
+  EXPECT_FALSE(photos().zoomingIn);
   EXPECT_EQ(picture->worldPosition(), target->worldPosition());
 
   ASSERT_TRUE(game->tap(paths::kZoomWindow));  // ends the zoom
-  EXPECT_TRUE(photos().imageClickEnd);
+  EXPECT_TRUE(photos().zoomingOut);
   game->runFor(2.0);
-  EXPECT_FALSE(photos().imageClickEnd);
+  EXPECT_FALSE(photos().zoomingOut);
   EXPECT_TRUE(near(picture->worldPosition(), photo->worldPosition()));
   EXPECT_FALSE(active(paths::kZoomWindow)) << "its closing clip hides the window";
 }

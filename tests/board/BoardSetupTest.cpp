@@ -25,21 +25,21 @@ TEST_F(BoardTest, OpeningTheFirstLevelBuildsItsWholeBoard) {
   game->find(paths::kPleaseWait)->setActive(true);  // the level list shows it
   openLevel(0);
 
-  EXPECT_EQ(letters().Lname.size(), 20u);
-  EXPECT_EQ(letters().Lname[9], "GREEN TEA");
-  EXPECT_EQ(letters().Lname[10], "DOOR");
-  EXPECT_EQ(board().LevelName->text, "level 1");
-  EXPECT_EQ(board().lineProgress->text, "solved 0 of 20");
-  EXPECT_EQ(board().CoinsCount->text, "180");
+  EXPECT_EQ(letters().words.size(), 20u);
+  EXPECT_EQ(letters().words[9], "GREEN TEA");
+  EXPECT_EQ(letters().words[10], "DOOR");
+  EXPECT_EQ(board().levelTitle->text, "level 1");
+  EXPECT_EQ(board().progressLine->text, "solved 0 of 20");
+  EXPECT_EQ(board().coinsLabel->text, "180");
   EXPECT_TRUE(active(paths::kRulesWindow)) << "the first level opens with the rules";
 
   std::size_t letterTiles = 0;
   for (int w = 0; w < 20; ++w) letterTiles += tilesOf(w).size();
-  const std::size_t decoys = tilesOf(PrefabComponentTiles::kDecoy).size();
+  const std::size_t decoys = tilesOf(TileComponent::kDecoy).size();
   EXPECT_GE(decoys, 5u);
   EXPECT_LE(decoys, 10u);
   EXPECT_EQ(grid().childCount(), letterTiles + decoys);
-  EXPECT_EQ(board().model.TilesContainer.size(), letterTiles + decoys + 20);
+  EXPECT_EQ(board().model.tiles.size(), letterTiles + decoys + 20);
   EXPECT_EQ(labelOf(photoOf(9)), "9") << "GREEN TEA counts its blank";
   EXPECT_EQ(labelOf(photoOf(2)), "5");
 
@@ -54,10 +54,10 @@ TEST_F(BoardTest, OpeningTheSameLevelAgainKeepsTheBoardAsItWas) {
   game->find(paths::kRulesWindow)->setActive(false);
   tapAll({tilesOf(0)[0]});
   const std::string before = field();
-  const std::size_t tiles = board().model.TilesContainer.size();
+  const std::size_t tiles = board().model.tiles.size();
   openLevel(0);
   EXPECT_EQ(field(), before);
-  EXPECT_EQ(board().model.TilesContainer.size(), tiles);
+  EXPECT_EQ(board().model.tiles.size(), tiles);
   EXPECT_FALSE(active(paths::kRulesWindow)) << "no rebuild, no rules";
 }
 
@@ -78,7 +78,7 @@ TEST_F(BoardTest, TheGridFollowsTheTileSize) {
     EXPECT_EQ(layout->cellSize, c.cell);
     EXPECT_EQ(layout->columns, c.columns);
     EXPECT_EQ(tilesOf(0)[0]->find("Label")->size().x, c.tile);
-    board().activeLevelIndex = -1;
+    board().builtLevel = -1;
   }
 }
 
@@ -93,10 +93,10 @@ TEST_F(BoardTest, TheShuffleNeverDrawsTheLastPosition) {
   // Position by position: A to 2, then C (now at 1) to 0, then A (now at 2)
   // to 1, then D to 0.
   game->app().services().random().script({2, 0, 1, 0});
-  board().ContentShuffle();
+  board().shuffleTiles();
   EXPECT_EQ(order(), "DCAB");
   game->app().services().random().script({3});  // n - 1 is out of the range asked for
-  EXPECT_THROW(board().ContentShuffle(), std::logic_error);
+  EXPECT_THROW(board().shuffleTiles(), std::logic_error);
 }
 
 TEST_F(BoardTest, DecoysAreSavedAndComeBackTheSameAfterLeavingAndAfterARestart) {
@@ -106,9 +106,8 @@ TEST_F(BoardTest, DecoysAreSavedAndComeBackTheSameAfterLeavingAndAfterARestart) 
   openLevel(0);
   auto decoyTexts = [&] {
     std::vector<std::string> texts;
-    for (const auto& tile : board().model.TilesContainer) {
-      if (tile->componentInChildren<PrefabComponentTiles>()->indexbutton ==
-          PrefabComponentTiles::kDecoy) {
+    for (const auto& tile : board().model.tiles) {
+      if (tile->componentInChildren<TileComponent>()->wordNumber == TileComponent::kDecoy) {
         texts.push_back(labelOf(tile.get()));
       }
     }
@@ -117,8 +116,8 @@ TEST_F(BoardTest, DecoysAreSavedAndComeBackTheSameAfterLeavingAndAfterARestart) 
   const std::vector<std::string> first = decoyTexts();
   EXPECT_EQ(stored().falseName[0], first);
   for (const std::string& d : first) {
-    EXPECT_NE(std::find(letters().falseNames.begin(), letters().falseNames.end(), d),
-              letters().falseNames.end())
+    EXPECT_NE(std::find(letters().slicePool.begin(), letters().slicePool.end(), d),
+              letters().slicePool.end())
         << d << " repeats a real slice";
   }
   enterGame();  // leave and come back
@@ -180,12 +179,12 @@ TEST_F(SlicingTest, WordsAreCutIntoTwoLetterSlicesByCodePoints) {
   EXPECT_EQ(labels(1), (V{"TR", "EE"}));
   EXPECT_EQ(labels(2), (V{"A"}));
   EXPECT_EQ(labels(3), V{}) << "a line of only its key gives an empty word, without tiles";
-  EXPECT_EQ(letters().Lname[3], MAINCreatorTiles::kPlaceholder) << "found at once, with no tap";
-  EXPECT_EQ(board().AC, 1);
+  EXPECT_EQ(letters().words[3], BoardController::kPlaceholder) << "found at once, with no tap";
+  EXPECT_EQ(board().foundCount, 1);
   EXPECT_EQ(labels(4), (V{"IC", "E ", "TE", "A"}));
   EXPECT_EQ(labels(5), (V{"ДО", "МИ", "К"}));
   EXPECT_EQ(labels(6), (V{"TR", "EE"})) << "an equal word has tiles of its own";
-  EXPECT_EQ(BoardModel::imIndex, -1);
+  EXPECT_EQ(BoardModel::selectedPhoto, -1);
   int photosMade = 0;
   for (int w = 0; w < 9; ++w) photosMade += photoOf(w) != nullptr ? 1 : 0;
   EXPECT_EQ(photosMade, 7) << "nine pictures for seven words make seven photos";

@@ -5,7 +5,7 @@
 #include "app/scenes/NodePaths.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
-#include "game/hints/GetHints.h"
+#include "game/hints/HintPanel.h"
 #include "game/lang/TranslateVariableText.h"
 #include "tests/support/BoardFixture.h"
 
@@ -31,7 +31,7 @@ class HintsTest : public BoardTest {
     openLevel(0);
     game->find(paths::kRulesWindow)->setActive(false);
   }
-  GetHints& hints() { return *game->find(paths::kBoard)->component<GetHints>(); }
+  HintPanel& hints() { return *game->find(paths::kBoard)->component<HintPanel>(); }
   std::string hintText() { return hints().hintText->text; }
   int coins() { return stored().coins; }
   // Uses the slice hint; a random pick, if any, takes candidate `pick`.
@@ -55,13 +55,13 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   EXPECT_EQ(coins(), 1000 - 55);
   EXPECT_EQ(stored().indexTakeHintSmall[0], Ints{2});
   EXPECT_EQ(stored().iTHS[0], Ints{0});
-  EXPECT_EQ(hints().smalwhatWord, 2);
-  EXPECT_EQ(hints().manySlice, 1);
-  EXPECT_EQ(board().CoinsCount->text, "945") << "the board shows the coins of the file";
+  EXPECT_EQ(hints().sliceHintWord, 2);
+  EXPECT_EQ(hints().slicesShown, 1);
+  EXPECT_EQ(board().coinsLabel->text, "945") << "the board shows the coins of the file";
   auto border = [&](engine::Node* tile) {
-    return tile->componentInChildren<PrefabComponentTiles>()->imBorder->color;
+    return tile->componentInChildren<TileComponent>()->border->color;
   };
-  const engine::Color level = T::borderColor[static_cast<std::size_t>(BoardModel::colorIndex)];
+  const engine::Color level = T::borderColor[static_cast<std::size_t>(BoardModel::paletteIndex)];
   EXPECT_EQ(border(tilesOf(2)[0]), level);
   EXPECT_EQ(border(tilesOf(2)[1]), T::grayBorder);
   EXPECT_EQ(border(photoOf(2)), level);
@@ -75,8 +75,8 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   EXPECT_EQ(coins(), 1000 - 165);
   EXPECT_EQ(stored().iTHS[0], Ints{2});
   EXPECT_EQ(stored().indexTakeHint[0], Ints{2}) << "fully revealed";
-  EXPECT_EQ(hints().smalwhatWord, -1);
-  EXPECT_EQ(BoardModel::imIndex, -1);
+  EXPECT_EQ(hints().sliceHintWord, -1);
+  EXPECT_EQ(BoardModel::selectedPhoto, -1);
 }
 
 TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
@@ -88,9 +88,9 @@ TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
   tapPhoto(2);
   EXPECT_EQ(hintText(), "APPL");
   EXPECT_EQ(coins(), 1000 - 110) << "no charge for what was bought";
-  EXPECT_TRUE(board().model.usedHint);
-  EXPECT_EQ(board().model.returnIndexButton, 2);
-  EXPECT_EQ(hints().manySlice, 2);
+  EXPECT_TRUE(board().model.hintActive);
+  EXPECT_EQ(board().model.hintedWord, 2);
+  EXPECT_EQ(hints().slicesShown, 2);
   sliceHint();
   EXPECT_EQ(hintText(), "APPLE");
   EXPECT_EQ(coins(), 1000 - 165);
@@ -98,8 +98,8 @@ TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
   tapPhoto(2);  // after the last slice: shown again, recorded once more, nothing current
   EXPECT_EQ(hintText(), "APPLE");
   EXPECT_EQ(stored().indexTakeHint[0], (Ints{2, 2}));
-  EXPECT_EQ(hints().smalwhatWord, -1);
-  EXPECT_EQ(BoardModel::imIndex, -1) << "although its border is coloured";
+  EXPECT_EQ(hints().sliceHintWord, -1);
+  EXPECT_EQ(BoardModel::selectedPhoto, -1) << "although its border is coloured";
 }
 
 TEST_F(HintsTest, HintsSurviveARestart) {
@@ -126,14 +126,14 @@ TEST_F(HintsTest, TheWordHintRevealsAWholeWordAndItsRestoreShowsAllOfIt) {
   EXPECT_EQ(stored().indexTakeHintSmall[0], Ints{2});
   EXPECT_EQ(stored().iTHS[0], Ints{3});
   EXPECT_EQ(stored().indexTakeHint[0], Ints{2});
-  EXPECT_TRUE(board().model.usedHint);
-  EXPECT_EQ(board().model.returnIndexButton, 2);
-  EXPECT_EQ(BoardModel::imIndex, -1);
+  EXPECT_TRUE(board().model.hintActive);
+  EXPECT_EQ(board().model.hintedWord, 2);
+  EXPECT_EQ(BoardModel::selectedPhoto, -1);
 
   tapPhoto(2);
   EXPECT_EQ(hintText(), "APPLE5");
-  EXPECT_EQ(hints().smalwhatWord, 2);
-  EXPECT_EQ(hints().manySlice, 4);
+  EXPECT_EQ(hints().sliceHintWord, 2);
+  EXPECT_EQ(hints().slicesShown, 4);
   sliceHint();
   EXPECT_EQ(hintText(), "") << "nothing more to show";
   EXPECT_EQ(coins(), 1000 - 155) << "and nothing charged";
@@ -150,8 +150,8 @@ TEST_F(HintsTest, AWordHintCreditsItsOwnWordWhenAnotherIsSpelled) {
   wordHint();
   solve(2);  // APPLE spelled while the hint is on SUN
   EXPECT_EQ(stored().indexSolvedWords[0], Ints{5});
-  EXPECT_EQ(letters().Lname[5], MAINCreatorTiles::kPlaceholder);
-  EXPECT_EQ(letters().Lname[2], "APPLE");
+  EXPECT_EQ(letters().words[5], BoardController::kPlaceholder);
+  EXPECT_EQ(letters().words[2], "APPLE");
 }
 
 TEST_F(HintsTest, RandomPicksSkipWordsWithBoughtSlices) {
@@ -159,7 +159,7 @@ TEST_F(HintsTest, RandomPicksSkipWordsWithBoughtSlices) {
   sliceHint(0);  // CAT gets a record
   solve(1);      // clears the current word and the selected photo
   sliceHint(0);  // the first candidate is now APPLE (2): DOG is solved, CAT recorded
-  EXPECT_EQ(hints().smalwhatWord, 2);
+  EXPECT_EQ(hints().sliceHintWord, 2);
   EXPECT_EQ(hintText(), "AP");
   tapPhoto(9);  // a selected photo wins over the draw
   sliceHint();
@@ -174,7 +174,7 @@ TEST_F(HintsTest, WithNothingLeftTheHintsSaySoAndChargeNothing) {
   record.ValueSave();
   open();
   sliceHint();
-  EXPECT_TRUE(logged(GetHints::kNothingLeft));
+  EXPECT_TRUE(logged(HintPanel::kNothingLeft));
   wordHint();
   EXPECT_EQ(coins(), 1000);
   EXPECT_EQ(hintText(), "");
@@ -206,7 +206,7 @@ TEST_P(HintPriceTest, AHintNeedsItsPriceAndLeavesWhatIsLeft) {
     wordHint(0);
   }
   EXPECT_EQ(coins(), p.left);
-  EXPECT_EQ(logged(p.slice ? GetHints::kSmallRefused : GetHints::kBigRefused), !p.goesThrough);
+  EXPECT_EQ(logged(p.slice ? HintPanel::kSmallRefused : HintPanel::kBigRefused), !p.goesThrough);
   EXPECT_EQ(stored().indexTakeHintSmall[0].empty(), !p.goesThrough);
 }
 
@@ -229,7 +229,7 @@ TEST_F(HintsTest, TheShuffleIsFreeAndPlaysItsClip) {
   engine::Node* last = &grid().child(n - 1);
   ASSERT_TRUE(game->tap(paths::kShuffle));
   EXPECT_EQ(coins(), 0);
-  EXPECT_FALSE(logged(GetHints::kSmallRefused));
+  EXPECT_FALSE(logged(HintPanel::kSmallRefused));
   EXPECT_EQ(first->siblingIndex(), n - 1);
   EXPECT_EQ(last->siblingIndex(), 0u);
   EXPECT_EQ(first->component<engine::Animation>()->playing(), "TextTileShuffle");
@@ -258,14 +258,14 @@ class ShortLevelHintsTest : public HintsTest {
 
 TEST_F(ShortLevelHintsTest, AHintForAWordWithoutTilesChangesNothing) {
   open();
-  BoardModel::imIndex = 7;  // a photo that is not on the board
+  BoardModel::selectedPhoto = 7;  // a photo that is not on the board
   sliceHint();
   wordHint();
   EXPECT_EQ(coins(), 1000);
   EXPECT_TRUE(stored().indexTakeHintSmall[0].empty());
-  EXPECT_EQ(hints().smalwhatWord, -1);
+  EXPECT_EQ(hints().sliceHintWord, -1);
   EXPECT_TRUE(game->app().logged(engine::LogLevel::Info, "no tile on the board for hint word 7"));
-  BoardModel::imIndex = -1;
+  BoardModel::selectedPhoto = -1;
   sliceHint(0);  // the only word with tiles
   EXPECT_EQ(hintText(), "AB");
 }

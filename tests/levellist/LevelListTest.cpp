@@ -11,8 +11,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/levellist/LevelBulding.h"
-#include "game/levellist/LevelContent.h"
+#include "game/levellist/LevelButton.h"
+#include "game/levellist/LevelList.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/persistence/SavesXMLLogic.h"
 #include "tests/support/BoardFixture.h"
@@ -27,35 +27,35 @@ using namespace wordslice;
 class LevelListTest : public BoardTest {
  protected:
   using BoardTest::BoardTest;
-  LevelBulding& list() { return *game->find(paths::kLevelPanel)->component<LevelBulding>(); }
+  LevelList& list() { return *game->find(paths::kLevelPanel)->component<LevelList>(); }
   engine::Node& buttons() { return *game->find(paths::kLevelButtons); }
-  LevelContent& button(std::size_t level) {
-    return *buttons().child(level).component<LevelContent>();
+  LevelButton& button(std::size_t level) {
+    return *buttons().child(level).component<LevelButton>();
   }
   // Builds the list: one button a frame.
   void enterAndBuild() {
     enterGame();
-    game->app().runFrames(list().NumberLevels + 1);
+    game->app().runFrames(list().levelCount + 1);
   }
   enum class State { Current, Finished, Locked };
   State stateOf(std::size_t level) {
-    LevelContent& b = button(level);
-    if (b.level->interactable) return State::Current;
-    return b.s_lock->activeSelf() ? State::Locked : State::Finished;
+    LevelButton& b = button(level);
+    if (b.button->interactable) return State::Current;
+    return b.lock->activeSelf() ? State::Locked : State::Finished;
   }
   bool panelShown() {
     const engine::Vec3 p = game->find(paths::kLevelPanel)->worldPosition();
     return p.x == 0 && p.y == 0;
   }
   void openFromList(std::size_t level) {
-    ASSERT_TRUE(game->app().tap(button(level).level->node())) << level;
+    ASSERT_TRUE(game->app().tap(button(level).button->node())) << level;
   }
 };
 
 TEST_F(LevelListTest, TheListIsBuiltOneButtonAFrameAfterItsCaption) {
   enterGame();
-  EXPECT_EQ(list().NumberLevels, 3) << "the fixture pack's level folders";
-  EXPECT_EQ(list().chooselevel->text, "choose level");
+  EXPECT_EQ(list().levelCount, 3) << "the fixture pack's level folders";
+  EXPECT_EQ(list().heading->text, "choose level");
   EXPECT_EQ(buttons().childCount(), 0u);
   game->app().runFrames(1);
   EXPECT_EQ(buttons().childCount(), 1u);
@@ -63,8 +63,8 @@ TEST_F(LevelListTest, TheListIsBuiltOneButtonAFrameAfterItsCaption) {
   EXPECT_EQ(buttons().childCount(), 2u);
   game->app().runFrames(3);
   EXPECT_EQ(buttons().childCount(), 3u);
-  EXPECT_EQ(button(0).namesbutton->text, "level 1");
-  EXPECT_NE(button(0).previewImage->sprite, nullptr);
+  EXPECT_EQ(button(0).caption->text, "level 1");
+  EXPECT_NE(button(0).preview->sprite, nullptr);
 }
 
 TEST_F(LevelListTest, AFreshLanguageHasTheFirstLevelCurrentAndTheRestLocked) {
@@ -73,19 +73,19 @@ TEST_F(LevelListTest, AFreshLanguageHasTheFirstLevelCurrentAndTheRestLocked) {
   record.ValueSave();
   enterAndBuild();
   EXPECT_EQ(stateOf(0), State::Current);
-  EXPECT_TRUE(button(0).ActiveCheck->node().activeSelf());
-  EXPECT_EQ(button(0).sliderlevelbutton->value, 2);
-  EXPECT_EQ(button(0).sliderlevelbutton->maxValue, 20);
+  EXPECT_TRUE(button(0).currentMark->node().activeSelf());
+  EXPECT_EQ(button(0).progressBar->value, 2);
+  EXPECT_EQ(button(0).progressBar->maxValue, 20);
   EXPECT_EQ(stateOf(1), State::Locked);
   EXPECT_EQ(stateOf(2), State::Locked);
-  EXPECT_FALSE(game->app().tap(button(1).level->node())) << "a locked level does not open";
+  EXPECT_FALSE(game->app().tap(button(1).button->node())) << "a locked level does not open";
 }
 
 TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
   enterAndBuild();
   openFromList(0);
   EXPECT_FALSE(panelShown());
-  EXPECT_EQ(list().LevelPanelCanvas->worldPosition(), LevelBulding::kAway);
+  EXPECT_EQ(list().panel->worldPosition(), LevelList::kAway);
   EXPECT_TRUE(active(paths::kPleaseWait));
   game->runFor(0.35);
   EXPECT_FALSE(active(paths::kPleaseWait));
@@ -98,18 +98,18 @@ TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
   game->app().runFrames(1);
   EXPECT_EQ(grid().childCount(), 0u) << "every tile of the finished board is gone";
   EXPECT_EQ(game->find(paths::kPhotoTiles)->childCount(), 0u);
-  EXPECT_TRUE(board().model.TilesContainer.empty());
-  EXPECT_TRUE(letters().Lname.empty());
+  EXPECT_TRUE(board().model.tiles.empty());
+  EXPECT_TRUE(letters().words.empty());
   EXPECT_EQ(stateOf(0), State::Finished);
-  EXPECT_TRUE(button(0).check->node().activeSelf());
-  EXPECT_EQ(button(0).sliderlevelbutton->value, 20);
+  EXPECT_TRUE(button(0).finishedMark->node().activeSelf());
+  EXPECT_EQ(button(0).progressBar->value, 20);
   EXPECT_EQ(stateOf(1), State::Current);
-  EXPECT_TRUE(button(1).ActiveCheck->node().activeSelf());
-  EXPECT_FALSE(button(1).s_lock->activeSelf());
+  EXPECT_TRUE(button(1).currentMark->node().activeSelf());
+  EXPECT_FALSE(button(1).lock->activeSelf());
 
   openFromList(1);
-  EXPECT_EQ(letters().Lname.size(), 4u) << "the second level is built";
-  EXPECT_EQ(board().LevelName->text, "level 2");
+  EXPECT_EQ(letters().words.size(), 4u) << "the second level is built";
+  EXPECT_EQ(board().levelTitle->text, "level 2");
 }
 
 // A level whose list holds fewer words than the word count ends with its
@@ -121,7 +121,7 @@ TEST_F(LevelListTest, ALevelOfFewerWordsThanTheWordCountEndsWithItsLastWord) {
   enterAndBuild();
   openFromList(1);  // SUN, an empty word, MOON, STAR
   game->runFor(0.5);
-  EXPECT_EQ(board().lineProgress->text, "solved 1 of 4") << "the empty word is found at once";
+  EXPECT_EQ(board().progressLine->text, "solved 1 of 4") << "the empty word is found at once";
   for (int w : {0, 2, 3}) solve(w);
   ASSERT_TRUE(active(paths::kVictoryWindow));
   EXPECT_TRUE(active(paths::kRateWindow));
@@ -157,12 +157,12 @@ TEST_F(LevelListTest, BackThenTheSameLevelResumesItAsItWas) {
   openFromList(0);
   game->runFor(0.5);
   tapAll({tilesOf(2)[0]});
-  const std::size_t tiles = board().model.TilesContainer.size();
+  const std::size_t tiles = board().model.tiles.size();
   ASSERT_TRUE(game->tap(paths::kBack));
   EXPECT_TRUE(panelShown());
   openFromList(0);
   EXPECT_FALSE(active(paths::kPleaseWait)) << "no panel for the level already open";
-  EXPECT_EQ(board().model.TilesContainer.size(), tiles);
+  EXPECT_EQ(board().model.tiles.size(), tiles);
   EXPECT_EQ(field(), "AP");
 }
 
@@ -237,7 +237,7 @@ class BigPackTest : public LevelListTest {
 
 TEST_F(BigPackTest, APackLongerThanTheTablesPlaysItsFirstLevels) {
   enterGame();
-  EXPECT_EQ(list().NumberLevels, kMaxLevels);
+  EXPECT_EQ(list().levelCount, kMaxLevels);
   EXPECT_TRUE(game->app().logged(
       engine::LogLevel::Info,
       "the level pack has 116 levels; the game plays the first 114 and leaves the rest"));

@@ -3,8 +3,8 @@
 #include "app/scenes/NodePaths.h"
 #include "app/scenes/Scenes.h"
 #include "engine/scene/World.h"
-#include "game/levellist/LevelBulding.h"
-#include "game/levellist/LevelContent.h"
+#include "game/levellist/LevelButton.h"
+#include "game/levellist/LevelList.h"
 #include "tests/support/BoardFixture.h"
 
 namespace paths = wordslice::app::paths;
@@ -39,10 +39,10 @@ TEST_F(BoardTest, FromTheStartToTheSecondLevel) {
   ASSERT_TRUE(game->tap(paths::kRateClose));
   ASSERT_TRUE(game->tap(paths::kVictoryNext));
   game->runFor(0.5);
-  auto* second = levels.child(1).component<LevelContent>();
-  EXPECT_TRUE(second->level->interactable);
+  auto* second = levels.child(1).component<LevelButton>();
+  EXPECT_TRUE(second->button->interactable);
   ASSERT_TRUE(game->app().tap(levels.child(1)));
-  EXPECT_EQ(board().LevelName->text, "level 2");
+  EXPECT_EQ(board().levelTitle->text, "level 2");
   EXPECT_EQ(stored().progress_ended_levels[0], 1);
   game->runFor(1.0);
 

@@ -32,7 +32,7 @@ class PackInputTest : public BoardTest {
   std::string pictureOf(int word) {
     engine::Node* photo = photoOf(word);
     if (photo == nullptr) return "no photo";
-    const auto& sprite = photo->componentInChildren<PrefabComponentTiles>()->image->sprite;
+    const auto& sprite = photo->componentInChildren<TileComponent>()->face->sprite;
     return sprite ? fs::path(sprite->path).filename().string() : "no picture";
   }
   bool logged(const std::string& line) {
@@ -57,13 +57,13 @@ TEST_F(PackInputTest, AWordListWithAByteOrderMarkPlaysAllItsWords) {
       text += "f:chat\nf:chien\nf:oiseau\nr:x\nr:y\nr:z\n";
       testing_support::writeFile(wordFile(), text);
     });
-    EXPECT_EQ(letters().Lname, (Words{"CAT", "DOG", "BIRD"}));
+    EXPECT_EQ(letters().words, (Words{"CAT", "DOG", "BIRD"}));
     EXPECT_EQ(pictureOf(0), "01.png");
     EXPECT_EQ(pictureOf(2), "03.png");
     EXPECT_EQ(labelOf(photoOf(0)), "3") << "the count on the first word's photo";
     for (int w = 0; w < 3; ++w) {
       solve(w);
-      EXPECT_EQ(letters().Lname[static_cast<std::size_t>(w)], MAINCreatorTiles::kPlaceholder) << w;
+      EXPECT_EQ(letters().words[static_cast<std::size_t>(w)], BoardController::kPlaceholder) << w;
     }
   }
 }
@@ -87,8 +87,8 @@ TEST_F(PackInputTest, AWordListPastTheLimitsLeavesTheLevelWithoutWords) {
   };
   for (const Case& c : cases) {
     play({"cat", "dog"}, [&] { c.spoil(wordFile()); });
-    EXPECT_TRUE(letters().Lname.empty()) << c.what;
-    EXPECT_TRUE(board().model.TilesContainer.empty()) << c.what << ": no tile, no decoy, no photo";
+    EXPECT_TRUE(letters().words.empty()) << c.what;
+    EXPECT_TRUE(board().model.tiles.empty()) << c.what << ": no tile, no decoy, no photo";
     EXPECT_TRUE(logged(c.logged)) << c.what;
   }
 }
@@ -108,8 +108,8 @@ TEST_F(PackInputTest, AWordThatCannotBePlayedIsLeftOutWithItsPicture) {
     testing_support::writeFile(wordFile(), text);
   });
   // Sizes first: a failure would otherwise print 60,000 letters.
-  ASSERT_EQ(letters().Lname.size(), 3u);
-  EXPECT_EQ(letters().Lname, (Words{"CAT", std::string(64, 'L'), "FISH"}));
+  ASSERT_EQ(letters().words.size(), 3u);
+  EXPECT_EQ(letters().words, (Words{"CAT", std::string(64, 'L'), "FISH"}));
   EXPECT_EQ(pictureOf(0), "01.png");
   EXPECT_EQ(pictureOf(1), "03.png");
   EXPECT_EQ(pictureOf(2), "05.png");
@@ -120,7 +120,7 @@ TEST_F(PackInputTest, AWordThatCannotBePlayedIsLeftOutWithItsPicture) {
         "level_0/text/words.txt: word 4 has 60000 letters, more than 64; it is left out, and its "
         "picture with it"})
     EXPECT_TRUE(logged(line)) << line;
-  EXPECT_EQ(board().lineProgress->text, "solved 0 of 3");
+  EXPECT_EQ(board().progressLine->text, "solved 0 of 3");
   for (int w = 0; w < 3; ++w) solve(w);
   EXPECT_TRUE(active(paths::kVictoryWindow)) << "the words left end the level";
   EXPECT_EQ(stored().progress_ended_levels[0], 1);

@@ -8,7 +8,7 @@
 #include "engine/headless/FakeAdSdk.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Modal.h"
-#include "game/levellist/LevelBulding.h"
+#include "game/levellist/LevelList.h"
 #include "tests/support/BoardFixture.h"
 
 namespace paths = wordslice::app::paths;

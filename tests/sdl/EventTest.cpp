@@ -11,12 +11,12 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 #include "game/persistence/SaveValue.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
-#include "game/tiles/CreateTextTile.h"
-#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/TileComponent.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
@@ -182,16 +182,16 @@ TEST_F(GameEventTest, ClicksOpenALevelAndSpellAWord) {
   frame();
   game.runFor(0.5);
 
-  auto& board = *game.find(paths::kBoard)->component<wordslice::MAINCreatorTiles>();
-  auto& letters = *game.find(paths::kBoard)->component<wordslice::CreateTextTile>();
-  ASSERT_EQ(letters.Lname[2], "APPLE");
-  for (const auto& tile : board.model.TilesContainer) {
-    auto* c = wordslice::PrefabComponentTiles::of(tile.get());
-    if (c->indexbutton != 2 || tile->parent() != board.scroll.get()) continue;
+  auto& board = *game.find(paths::kBoard)->component<wordslice::BoardController>();
+  auto& letters = *game.find(paths::kBoard)->component<wordslice::LetterTiles>();
+  ASSERT_EQ(letters.words[2], "APPLE");
+  for (const auto& tile : board.model.tiles) {
+    auto* c = wordslice::TileComponent::of(tile.get());
+    if (c->wordNumber != 2 || tile->parent() != board.tileGrid.get()) continue;
     events.click(centreOf(*tile));
     frame();
   }
-  EXPECT_EQ(letters.Lname[2], wordslice::MAINCreatorTiles::kPlaceholder);
+  EXPECT_EQ(letters.words[2], wordslice::BoardController::kPlaceholder);
   record.LoadSave();
   EXPECT_EQ(record.indexSolvedWords[0], std::vector<int>{2});
 }

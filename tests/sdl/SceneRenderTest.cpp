@@ -16,13 +16,13 @@
 #include "engine/sdl/TtfTextMeasure.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/persistence/SaveValue.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
-#include "game/tiles/CreateTextTile.h"
-#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/TileComponent.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
 
@@ -150,16 +150,16 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   wordslice::LangList::translate = 2;
   wordslice::PlayScene::sizeTiles = -1;
   show(scene::kGameScene, 0.5);
-  auto& main = *game.find(paths::kBoard)->component<wordslice::MAINCreatorTiles>();
-  auto& letters = *game.find(paths::kBoard)->component<wordslice::CreateTextTile>();
+  auto& main = *game.find(paths::kBoard)->component<wordslice::BoardController>();
+  auto& letters = *game.find(paths::kBoard)->component<wordslice::LetterTiles>();
   game.app().tap(game.find(paths::kLevelButtons)->child(0));
   game.runFor(1.0);
   game.find(paths::kRulesWindow)->setActive(false);
-  ASSERT_EQ(letters.Lname[1], "СОБАКА");
+  ASSERT_EQ(letters.words[1], "СОБАКА");
   engine::Node* first = nullptr;
-  for (const auto& tile : main.model.TilesContainer) {
-    auto* c = wordslice::PrefabComponentTiles::of(tile.get());
-    if (c->indexbutton == 1 && tile->parent() == main.scroll.get()) {
+  for (const auto& tile : main.model.tiles) {
+    auto* c = wordslice::TileComponent::of(tile.get());
+    if (c->wordNumber == 1 && tile->parent() == main.tileGrid.get()) {
       first = tile.get();
       break;
     }
@@ -171,21 +171,21 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   SDL_Surface* s = canvas.surface();
 
   const engine::Color selected = wordslice::TranslateVariableText::color[static_cast<std::size_t>(
-      wordslice::BoardModel::colorIndex)];
+      wordslice::BoardModel::paletteIndex)];
   const engine::Rect tile = first->canvasRect();
   EXPECT_TRUE(hasColour(s, static_cast<int>(tile.x + tile.w * 0.2f),
                         static_cast<int>(tile.y + tile.h * 0.2f), selected, 10))
       << "the selected face";
   EXPECT_GT(inkIn(s, tile, style::kWhite, 30).count, 40) << "its slice in white";
 
-  EXPECT_EQ(letters.field->text, "СО");
+  EXPECT_EQ(letters.wordField->text, "СО");
   const engine::Rect field = rectOf(paths::kWordField);
   EXPECT_GT(inkIn(s, field, style::kInk, 40).count, 300) << "the field shows the slices";
 
   engine::Node* photo = nullptr;
-  for (const auto& t : main.model.TilesContainer) {
-    auto* c = wordslice::PrefabComponentTiles::of(t.get());
-    if (c->indexbutton == 1 && t->parent() != main.scroll.get()) photo = t.get();
+  for (const auto& t : main.model.tiles) {
+    auto* c = wordslice::TileComponent::of(t.get());
+    if (c->wordNumber == 1 && t->parent() != main.tileGrid.get()) photo = t.get();
   }
   ASSERT_NE(photo, nullptr);
   engine::Node* badge = photo->find("ImageInside");

@@ -33,35 +33,31 @@ void BoardTest::enterGame() { game->load(app::kGameScene); }
 
 void BoardTest::openLevel(int level) {
   TranslateVariableText::LevelIndex = level;
-  BoardModel::indexT = level;
-  board().StartLevel();
+  BoardModel::levelIndex = level;
+  board().openLevel();
   game->app().runFrames(1);
 }
 
-MAINCreatorTiles& BoardTest::board() {
-  return *game->find(paths::kBoard)->component<MAINCreatorTiles>();
+BoardController& BoardTest::board() {
+  return *game->find(paths::kBoard)->component<BoardController>();
 }
-CreateTextTile& BoardTest::letters() {
-  return *game->find(paths::kBoard)->component<CreateTextTile>();
-}
-CreateImageTile& BoardTest::photos() {
-  return *game->find(paths::kBoard)->component<CreateImageTile>();
-}
-engine::Node& BoardTest::grid() { return *board().scroll; }
+LetterTiles& BoardTest::letters() { return *game->find(paths::kBoard)->component<LetterTiles>(); }
+PhotoTiles& BoardTest::photos() { return *game->find(paths::kBoard)->component<PhotoTiles>(); }
+engine::Node& BoardTest::grid() { return *board().tileGrid; }
 
 std::vector<engine::Node*> BoardTest::tilesOf(int word) {
   std::vector<engine::Node*> tiles;
-  for (const auto& tile : board().model.TilesContainer) {
-    auto* c = tile->componentInChildren<PrefabComponentTiles>();
-    if (c->indexbutton == word && tile->parent() == &grid()) tiles.push_back(tile.get());
+  for (const auto& tile : board().model.tiles) {
+    auto* c = tile->componentInChildren<TileComponent>();
+    if (c->wordNumber == word && tile->parent() == &grid()) tiles.push_back(tile.get());
   }
   return tiles;
 }
 
 engine::Node* BoardTest::photoOf(int word) {
-  for (const auto& tile : board().model.TilesContainer) {
-    auto* c = tile->componentInChildren<PrefabComponentTiles>();
-    if (c->indexbutton == word && tile->parent() != &grid()) return tile.get();
+  for (const auto& tile : board().model.tiles) {
+    auto* c = tile->componentInChildren<TileComponent>();
+    if (c->wordNumber == word && tile->parent() != &grid()) return tile.get();
   }
   return nullptr;
 }
@@ -74,7 +70,7 @@ void BoardTest::tapAll(const std::vector<engine::Node*>& tiles) {
   for (engine::Node* tile : tiles) EXPECT_TRUE(game->app().tap(*tile)) << labelOf(tile);
 }
 
-std::string BoardTest::field() { return letters().field->text; }
+std::string BoardTest::field() { return letters().wordField->text; }
 
 SaveValue BoardTest::stored() const {
   SaveValue record;

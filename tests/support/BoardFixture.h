@@ -7,11 +7,11 @@
 
 #include "app/scenes/Scenes.h"
 #include "engine/scene/Node.h"
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 #include "game/persistence/SaveValue.h"
-#include "game/tiles/CreateImageTile.h"
-#include "game/tiles/CreateTextTile.h"
-#include "game/tiles/PrefabComponentTiles.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/PhotoTiles.h"
+#include "game/tiles/TileComponent.h"
 #include "tests/support/GameHarness.h"
 
 namespace board_test {
@@ -31,9 +31,9 @@ class BoardTest : public ::testing::Test {
   // Opens a level as the level list does, and runs a frame.
   void openLevel(int level);
 
-  wordslice::MAINCreatorTiles& board();
-  wordslice::CreateTextTile& letters();
-  wordslice::CreateImageTile& photos();
+  wordslice::BoardController& board();
+  wordslice::LetterTiles& letters();
+  wordslice::PhotoTiles& photos();
   engine::Node& grid();
 
   // The letter tiles of word w, in slice order; decoys with kDecoy.

@@ -1,13 +1,13 @@
 #include "tests/support/GameStatics.h"
 
-#include "game/board/MAINCreatorTiles.h"
+#include "game/board/BoardController.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/persistence/SavesXMLLogic.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
-#include "game/tiles/CreateImageTile.h"
+#include "game/tiles/PhotoTiles.h"
 
 namespace testing_support {
 
@@ -16,9 +16,9 @@ void resetGameStatics() {
   LangList::translate = 0;
   PlayScene::sizeTiles = 0;
   Click::souStatus = false;
-  BoardModel::imIndex = -1;
-  BoardModel::colorIndex = 0;
-  BoardModel::indexT = 0;
+  BoardModel::selectedPhoto = -1;
+  BoardModel::paletteIndex = 0;
+  BoardModel::levelIndex = 0;
   TranslateVariableText::LevelIndex = 0;
   TranslateVariableText::adInitializerCounter = 0;
   TranslateVariableText::adInitializer = false;

@@ -14,45 +14,45 @@
 namespace wordslice {
 
 class AdsManager;
-class CreateImageTile;
-class CreateTextTile;
-class GetHints;
-class PrefabComponentTiles;
+class PhotoTiles;
+class LetterTiles;
+class HintPanel;
+class TileComponent;
 class SoundClass;
 class WindowsPrefab;
 
 // The board controller: builds a level's board, recognises found words every
 // frame, and finishes the level.
-class MAINCreatorTiles : public engine::Component {
+class BoardController : public engine::Component {
  public:
   static constexpr const char* kPlaceholder = BoardModel::kPlaceholder;
 
-  int AC = 0;  // found words of the level in play
+  int foundCount = 0;  // found words of the level in play
   // What the letter tiles, the photos and the hints share with the board.
   BoardModel model;
   // The board's other components, found on its node when it starts.
-  engine::Handle<GetHints> get;
-  engine::Handle<SoundClass> sou;
-  engine::Handle<CreateTextTile> createText;
-  engine::Handle<CreateImageTile> createImage;
-  engine::Handle<WindowsPrefab> windowsPrefab;
-  engine::Handle<PrefabComponentTiles> prefabComponent;
+  engine::Handle<HintPanel> hintPanel;
+  engine::Handle<SoundClass> sounds;
+  engine::Handle<LetterTiles> letterTiles;
+  engine::Handle<PhotoTiles> photoTiles;
+  engine::Handle<WindowsPrefab> dialogs;
+  engine::Handle<TileComponent> lastWalkedTile;
   engine::Handle<AdsManager> adsManager;
-  SaveValue newsaves;
-  int activeLevelIndex = -1;
-  engine::Handle<engine::Node> PleaseWaitPanel;
-  engine::Handle<engine::Text> lineProgress;
-  engine::Handle<engine::Text> LevelName;
-  engine::Handle<engine::Text> CoinsCount;
-  engine::Handle<engine::Node> scroll;
+  SaveValue progress;
+  int builtLevel = -1;
+  engine::Handle<engine::Node> pleaseWaitPanel;
+  engine::Handle<engine::Text> progressLine;
+  engine::Handle<engine::Text> levelTitle;
+  engine::Handle<engine::Text> coinsLabel;
+  engine::Handle<engine::Node> tileGrid;
 
   // Opens the level of TranslateVariableText::LevelIndex; builds it unless it
   // is the board already built.
-  void StartLevel();
+  void openLevel();
   // Mixes the on-screen order of the letter tiles.
-  void ContentShuffle();
+  void shuffleTiles();
   // Shows the balance in the save file, after coins were paid from elsewhere.
-  void ShowCoins();
+  void showCoins();
 
  protected:
   void start() override;
@@ -60,10 +60,10 @@ class MAINCreatorTiles : public engine::Component {
   void onDestroy() override;
 
  private:
-  void StartCreate();
-  void StartAnimationTile();
-  void LINEProgress();
-  void SolveWord(std::size_t i);
+  void buildBoard();
+  void playAppearance();
+  void showProgress();
+  void solveWord(std::size_t word);
   // The words of the level that the record as last loaded holds as found,
   // each once; entries that name no word of the level are left out.
   std::vector<int> foundWords() const;
@@ -71,11 +71,11 @@ class MAINCreatorTiles : public engine::Component {
   // when that is fewer.
   int wordsToFind() const;
   // Whether the record as last loaded holds every word the level asks for.
-  bool AllWordsFound() const;
-  void CompleteLevel();
-  engine::Routine PleaseWaitHide();
-  engine::Routine ShowInterstialAd();
-  engine::Routine EndFalseBlockAnim();
+  bool allWordsFound() const;
+  void completeLevel();
+  engine::Routine hidePleaseWait();
+  engine::Routine showInterstitialLater();
+  engine::Routine playClosingClip();
 
   int builds_ = 0;  // boards built so far: a finished board's routine knows its own
 };

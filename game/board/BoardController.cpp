@@ -1,0 +1,260 @@
+#include "game/board/BoardController.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animation.h"
+#include "engine/platform/Services.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/GridLayout.h"
+#include "engine/widgets/Image.h"
+#include "game/ads/AdsManager.h"
+#include "game/boardmodel/BoardModel.h"
+#include "game/common/LevelEntry.h"
+#include "game/common/SceneTools.h"
+#include "game/hints/HintPanel.h"
+#include "game/lang/TranslateVariableText.h"
+#include "game/levelpack/LevelPack.h"
+#include "game/scenes/LangList.h"
+#include "game/scenes/PlayScene.h"
+#include "game/scenes/SoundClass.h"
+#include "game/scenes/WindowsPrefab.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/PhotoTiles.h"
+#include "game/tiles/TileComponent.h"
+#include "game/tiles/TileShuffle.h"
+
+namespace wordslice {
+namespace {
+
+using T = TranslateVariableText;
+
+}  // namespace
+
+void BoardController::start() {
+  hintPanel = node().component<HintPanel>();
+  sounds = node().component<SoundClass>();
+  letterTiles = node().component<LetterTiles>();
+  photoTiles = node().component<PhotoTiles>();
+  dialogs = node().component<WindowsPrefab>();
+}
+
+void BoardController::showCoins() {
+  SaveValue shown;
+  setCaption(coinsLabel, shown.LoadSaveCoins());
+}
+
+void BoardController::onDestroy() {
+  if (AdsManager* ads = adsManager.get()) ads->hideBanner();
+}
+
+// --------------------------------------------------------------- opening
+
+void BoardController::openLevel() {
+  if (builtLevel != T::LevelIndex) {
+    builtLevel = T::LevelIndex;
+    buildBoard();
+    if (allWordsFound()) {
+      // The record holds every word but not the finished level (the game
+      // ended between the two saves): finish it now, or it could never be.
+      completeLevel();
+    } else if (WindowsPrefab* windows = dialogs.get();
+               BoardModel::levelIndex == 0 && windows != nullptr) {
+      windows->ShowWindow(windows->reglamentwindow.get(), "reglamentwindow_anim");
+    }
+  }
+  if (model.tiles.empty()) {
+    // Nothing to play: the panel stays, tinted red.
+    engine::Node* panel = pleaseWaitPanel.get();
+    if (auto* image = panel != nullptr ? panel->componentInChildren<engine::Image>() : nullptr) {
+      image->color = {1, 0, 0, 1};
+    }
+  } else {
+    startRoutine(hidePleaseWait());
+  }
+  if (AdsManager* ads = adsManager.get()) ads->showBanner();
+}
+
+engine::Routine BoardController::hidePleaseWait() {
+  co_await engine::seconds(0.3f);
+  setActive(pleaseWaitPanel, false);
+}
+
+void BoardController::buildBoard() {
+  engine::Node* grid = tileGrid.get();
+  if (auto* layout = grid != nullptr ? grid->componentInChildren<engine::GridLayout>() : nullptr) {
+    switch (PlayScene::sizeTiles) {
+      case 1:
+        layout->cellSize = 240, layout->columns = 4;
+        break;
+      case 0:
+        layout->cellSize = 160, layout->columns = 6;
+        break;
+      default:
+        layout->cellSize = 90, layout->columns = 10;
+        break;
+    }
+  }
+  ++builds_;
+  progress.LoadSave();
+  model.tiles.clear();
+  BoardModel::paletteIndex = services().random().range(0, static_cast<int>(T::color.size()));
+  LetterTiles* text = letterTiles.get();
+  if (text != nullptr) text->build();
+  if (PhotoTiles* photos = photoTiles.get()) photos->build();
+
+  // Words found in an earlier visit: their tiles hidden, their entries replaced.
+  const std::vector<int> solved = foundWords();
+  foundCount = static_cast<int>(solved.size());
+  if (const std::size_t stored = progress.indexSolvedWords[LangList::language()].size();
+      stored > solved.size()) {
+    services().log().warning(levelFolder(T::LevelIndex) + ": " +
+                             std::to_string(stored - solved.size()) +
+                             " of the record's found words name no word of the level, or one "
+                             "found before; they do not count");
+  }
+  for (int s : solved) {
+    for (const auto& tile : model.tiles) {
+      if (auto* c = TileComponent::of(tile.get()); c != nullptr && c->wordNumber == s)
+        tile->setActive(false);
+    }
+    if (text != nullptr) text->retireWord(s);
+  }
+  shuffleTiles();
+  playAppearance();
+  showProgress();
+  setCaption(coinsLabel, progress.LoadSaveCoins());
+  setCaption(levelTitle,
+             T::m_level[LangList::language()] + " " + std::to_string(T::LevelIndex + 1));
+}
+
+void BoardController::shuffleTiles() {
+  if (engine::Node* grid = tileGrid.get()) shuffleChildren(*grid, services().random());
+}
+
+void BoardController::playAppearance() {
+  for (const auto& tile : model.tiles) {
+    TileComponent* c = TileComponent::of(tile.get());
+    engine::Animation* anim = firstAnimation(tile.get());
+    if (c != nullptr && anim != nullptr) anim->play(c->clips[0]);
+  }
+}
+
+void BoardController::showProgress() {
+  const LetterTiles* text = letterTiles.get();
+  const std::size_t words = text != nullptr ? text->words.size() : 0;
+  setCaption(progressLine, T::m_solved[LangList::language()] + " " + std::to_string(foundCount) +
+                               " " + T::m_of[LangList::language()] + " " + std::to_string(words));
+}
+
+// --------------------------------------------------------------- every frame
+
+void BoardController::update() {
+  if (model.coinsChanged) {
+    setCaption(coinsLabel, progress.LoadSaveCoins());
+    model.coinsChanged = false;
+  }
+  if (PhotoTiles* photos = photoTiles.get()) {
+    if (photos->zoomingIn) photos->stepZoomIn();
+    if (photos->zoomingOut) photos->stepZoomOut();
+  }
+  LetterTiles* text = letterTiles.get();
+  if (text == nullptr || text->wordField.empty()) return;
+  // Solving empties the field, so only an empty entry can match after a match.
+  for (std::size_t i = 0; i < text->words.size(); ++i) {
+    if (text->words[i] == text->wordField->text) solveWord(i);
+  }
+}
+
+void BoardController::solveWord(std::size_t word) {
+  const std::size_t lang = LangList::language();
+  // A word that a hint is helping with is credited to its own photo.
+  const int credited = model.creditedWord(static_cast<int>(word));
+  BoardModel::paletteIndex = services().random().range(0, static_cast<int>(T::color.size()));
+  progress.LoadSave();
+  progress.ChangeCoins(levelEntry(T::getCoinc, BoardModel::levelIndex, 0));
+  progress.indexSolvedWords[lang].push_back(credited);
+  ++foundCount;
+  showProgress();
+  startRoutine(showInterstitialLater());
+  progress.ValueSave();
+  setCaption(coinsLabel, progress.LoadSaveCoins());
+
+  for (const auto& tile : model.tiles) {
+    TileComponent* tc = TileComponent::of(tile.get());
+    lastWalkedTile = tc;
+    if (tc == nullptr) continue;
+    if (tc->wordNumber == credited) {
+      if (auto* button = tile->componentInChildren<engine::Button>()) button->interactable = false;
+      if (engine::Animation* anim = firstAnimation(tile.get())) anim->play(tc->clips[1]);
+    }
+    if (engine::Text* label = tc->label.get()) label->color = T::colorText;
+    if (engine::Image* border = tc->border.get()) border->color = T::grayBorder;
+    if (engine::Image* face = tc->face.get()) face->color = {1, 1, 1, 1};
+    tc->selected = false;
+  }
+  model.hintActive = false;
+  BoardModel::selectedPhoto = -1;
+  model.wordFound.invoke(credited);
+  progress.LoadSave();
+  if (allWordsFound()) completeLevel();
+}
+
+std::vector<int> BoardController::foundWords() const {
+  const LetterTiles* text = letterTiles.get();
+  const std::size_t words = text != nullptr ? text->words.size() : 0;
+  std::vector<bool> seen(words, false);
+  std::vector<int> found;
+  for (int s : progress.indexSolvedWords[LangList::language()]) {
+    if (s < 0 || static_cast<std::size_t>(s) >= words || seen[static_cast<std::size_t>(s)])
+      continue;
+    seen[static_cast<std::size_t>(s)] = true;
+    found.push_back(s);
+  }
+  return found;
+}
+
+int BoardController::wordsToFind() const {
+  const LetterTiles* text = letterTiles.get();
+  const int words = text != nullptr ? static_cast<int>(text->words.size()) : 0;
+  const int wordCount = levelEntry(T::wordsInLevel, BoardModel::levelIndex, -1);
+  return wordCount >= 0 ? std::min(wordCount, words) : words;
+}
+
+// A level without words in the language is never finished: its board stays
+// empty, with the panel up in red.
+bool BoardController::allWordsFound() const {
+  const int toFind = wordsToFind();
+  return toFind > 0 && static_cast<int>(foundWords().size()) >= toFind;
+}
+
+void BoardController::completeLevel() {
+  if (SoundClass* sound = sounds.get(); sound != nullptr && progress.sound) sound->soundS.invoke();
+  if (WindowsPrefab* windows = dialogs.get()) {
+    if (!progress.rate) windows->ShowWindow(windows->RateWindow.get(), "ratewindow_anim");
+    windows->ShowWindow(windows->winVictory.get(), "");
+  }
+  progress.DeleteProgress(LangList::translate);
+  startRoutine(playClosingClip());
+}
+
+engine::Routine BoardController::showInterstitialLater() {
+  co_await engine::seconds(1);
+  if (foundCount == 8 || foundCount == 16) {
+    if (AdsManager* ads = adsManager.get()) ads->showInterstitial();
+  }
+}
+
+// The closing clip is for the tiles of the finished board: when the player
+// has gone on to the next level within the second, its tiles are left alone.
+engine::Routine BoardController::playClosingClip() {
+  const int finished = builds_;
+  co_await engine::seconds(1);
+  engine::Node* grid = tileGrid.get();
+  if (grid == nullptr || builds_ != finished) co_return;
+  for (std::size_t i = 0; i < grid->childCount(); ++i) {
+    engine::Node& child = grid->child(i);
+    if (child.activeInHierarchy()) playFirst(&child, "TextTile4");
+  }
+}
+
+}  // namespace wordslice
