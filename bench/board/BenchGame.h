@@ -19,7 +19,7 @@
 #include "game/lang/TranslateVariableText.h"
 #include "game/levellist/LevelBulding.h"
 #include "game/levellist/LevelContent.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace bench_game {
 
@@ -98,9 +98,9 @@ struct Game {
                .logSinks = std::move(logSinks)});
           return engine::headless::Assembly{std::move(game.services), std::move(game.world)};
         });
-    wordslice::SaveValue record;
-    record.languageCount = 0;
-    record.ValueSave();
+    wordslice::ProgressRecord record;
+    record.chosenLanguage = 0;
+    record.save();
     app->world().setDrawListWanted(true);
   }
   ~Game() {

@@ -5,7 +5,7 @@
 #include "game/ads/VideoReward.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 namespace {

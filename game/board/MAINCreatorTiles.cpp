@@ -39,8 +39,8 @@ void MAINCreatorTiles::start() {
 }
 
 void MAINCreatorTiles::ShowCoins() {
-  SaveValue shown;
-  setCaption(CoinsCount, shown.LoadSaveCoins());
+  ProgressRecord shown;
+  setCaption(CoinsCount, shown.reloadCoinsText());
 }
 
 void MAINCreatorTiles::onDestroy() {
@@ -95,7 +95,7 @@ void MAINCreatorTiles::StartCreate() {
     }
   }
   ++builds_;
-  newsaves.LoadSave();
+  newsaves.load();
   model.TilesContainer.clear();
   BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
   CreateTextTile* text = createText.get();
@@ -105,7 +105,7 @@ void MAINCreatorTiles::StartCreate() {
   // Words found in an earlier visit: their tiles hidden, their entries replaced.
   const std::vector<int> solved = foundWords();
   AC = static_cast<int>(solved.size());
-  if (const std::size_t stored = newsaves.indexSolvedWords[LangList::language()].size();
+  if (const std::size_t stored = newsaves.foundWords[LangList::language()].size();
       stored > solved.size()) {
     services().log().warning(levelFolder(T::LevelIndex) + ": " +
                              std::to_string(stored - solved.size()) +
@@ -122,7 +122,7 @@ void MAINCreatorTiles::StartCreate() {
   ContentShuffle();
   StartAnimationTile();
   LINEProgress();
-  setCaption(CoinsCount, newsaves.LoadSaveCoins());
+  setCaption(CoinsCount, newsaves.reloadCoinsText());
   setCaption(LevelName, T::m_level[LangList::language()] + " " + std::to_string(T::LevelIndex + 1));
 }
 
@@ -149,7 +149,7 @@ void MAINCreatorTiles::LINEProgress() {
 
 void MAINCreatorTiles::update() {
   if (model.buyHint) {
-    setCaption(CoinsCount, newsaves.LoadSaveCoins());
+    setCaption(CoinsCount, newsaves.reloadCoinsText());
     model.buyHint = false;
   }
   if (CreateImageTile* photos = createImage.get()) {
@@ -169,14 +169,14 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
   // A word that a hint is helping with is credited to its own photo.
   const int c = model.creditedWord(static_cast<int>(i));
   BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
-  newsaves.LoadSave();
-  newsaves.ChangeCoins(levelEntry(T::getCoinc, BoardModel::indexT, 0));
-  newsaves.indexSolvedWords[lang].push_back(c);
+  newsaves.load();
+  newsaves.earnCoins(levelEntry(T::getCoinc, BoardModel::indexT, 0));
+  newsaves.foundWords[lang].push_back(c);
   ++AC;
   LINEProgress();
   startRoutine(ShowInterstialAd());
-  newsaves.ValueSave();
-  setCaption(CoinsCount, newsaves.LoadSaveCoins());
+  newsaves.save();
+  setCaption(CoinsCount, newsaves.reloadCoinsText());
 
   for (const auto& tile : model.TilesContainer) {
     PrefabComponentTiles* tc = PrefabComponentTiles::of(tile.get());
@@ -194,7 +194,7 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
   model.usedHint = false;
   BoardModel::imIndex = -1;
   model.wordFound.invoke(c);
-  newsaves.LoadSave();
+  newsaves.load();
   if (AllWordsFound()) CompleteLevel();
 }
 
@@ -203,7 +203,7 @@ std::vector<int> MAINCreatorTiles::foundWords() const {
   const std::size_t words = text != nullptr ? text->Lname.size() : 0;
   std::vector<bool> seen(words, false);
   std::vector<int> found;
-  for (int s : newsaves.indexSolvedWords[LangList::language()]) {
+  for (int s : newsaves.foundWords[LangList::language()]) {
     if (s < 0 || static_cast<std::size_t>(s) >= words || seen[static_cast<std::size_t>(s)])
       continue;
     seen[static_cast<std::size_t>(s)] = true;
@@ -229,10 +229,10 @@ bool MAINCreatorTiles::AllWordsFound() const {
 void MAINCreatorTiles::CompleteLevel() {
   if (SoundClass* sound = sou.get(); sound != nullptr && newsaves.sound) sound->soundS.invoke();
   if (WindowsPrefab* windows = windowsPrefab.get()) {
-    if (!newsaves.rate) windows->ShowWindow(windows->RateWindow.get(), "ratewindow_anim");
+    if (!newsaves.rated) windows->ShowWindow(windows->RateWindow.get(), "ratewindow_anim");
     windows->ShowWindow(windows->winVictory.get(), "");
   }
-  newsaves.DeleteProgress(LangList::translate);
+  newsaves.finishLevel(LangList::translate);
   startRoutine(EndFalseBlockAnim());
 }
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "game/boardmodel/BoardModel.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 
@@ -38,7 +38,7 @@ class MAINCreatorTiles : public engine::Component {
   engine::Handle<WindowsPrefab> windowsPrefab;
   engine::Handle<PrefabComponentTiles> prefabComponent;
   engine::Handle<AdsManager> adsManager;
-  SaveValue newsaves;
+  ProgressRecord newsaves;
   int activeLevelIndex = -1;
   engine::Handle<engine::Node> PleaseWaitPanel;
   engine::Handle<engine::Text> lineProgress;

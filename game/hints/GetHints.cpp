@@ -29,7 +29,7 @@ bool contains(const std::vector<int>& list, int v) {
 }  // namespace
 
 std::size_t GetHints::BeginHint() {
-  newsaves.LoadSave();
+  newsaves.load();
   LookUp();
   setCaption(hintText, "");
   if (engine::Text* label = hintText.get()) label->color = levelBorder();
@@ -50,10 +50,10 @@ void GetHints::start() {
       smalwhatWord = -1;
       manySlice = 0;
       setCaption(hintText, "");
-      SaveValue record;
-      record.LoadSave();
+      ProgressRecord record;
+      record.load();
       // Each entry restores once; the restore may save anew, so the list is copied.
-      const std::vector<int> hinted = record.indexTakeHintSmall[LangList::language()];
+      const std::vector<int> hinted = record.sliceHintWords[LangList::language()];
       for (int entry : hinted) {
         if (entry == w) BuySmallHint(w, true);
       }
@@ -84,7 +84,7 @@ int GetHints::Draw(const std::vector<int>& candidates) const {
 }
 
 bool GetHints::FullyRevealed(std::size_t lang, int w) const {
-  return contains(newsaves.indexTakeHint[lang], w);
+  return contains(newsaves.wordHintWords[lang], w);
 }
 
 std::vector<engine::Node*> GetHints::WordTiles(int w) const {
@@ -161,20 +161,19 @@ void GetHints::BuySmallHint(int solved, bool notBuy) {
 // The word `solved` becomes current with its counter, if it has a record (the
 // last one wins).
 void GetHints::RestoreSlices(std::size_t lang, int solved) {
-  const auto& recorded = newsaves.indexTakeHintSmall[lang];
+  const auto& recorded = newsaves.sliceHintWords[lang];
   for (std::size_t p = 0; p < recorded.size(); ++p) {
     if (recorded[p] != solved) continue;
     smalwhatWord = solved;
-    manySlice = p < newsaves.iTHS[lang].size() ? newsaves.iTHS[lang][p] : 0;
+    manySlice = p < newsaves.sliceHintDepths[lang].size() ? newsaves.sliceHintDepths[lang][p] : 0;
   }
 }
 
 // The current word goes on; without one, the selected photo's word or a word
 // drawn from those without a record. False when nothing is left to reveal.
 bool GetHints::ChooseSliceWord(std::size_t lang, int solved, bool notBuy) {
-  const std::vector<int> candidates =
-      Candidates({&newsaves.indexSolvedWords[lang], &newsaves.indexTakeHintSmall[lang],
-                  &newsaves.indexTakeHint[lang]});
+  const std::vector<int> candidates = Candidates(
+      {&newsaves.foundWords[lang], &newsaves.sliceHintWords[lang], &newsaves.wordHintWords[lang]});
   if (solved == -1 && candidates.empty() && !notBuy) {
     if (smalwhatWord != -1) return true;
     services().log().info(kNothingLeft);
@@ -207,20 +206,20 @@ void GetHints::RevealSlices(const std::vector<engine::Node*>& tiles) {
 // counter. One call charges once at most.
 void GetHints::ChargeSlice(std::size_t lang, bool fullyRevealed, int n) {
   if (!fullyRevealed && manySlice == 0) {
-    newsaves.PlusCoins(T::smallHint, false);
-    newsaves.indexTakeHintSmall[lang].push_back(smalwhatWord);
-    newsaves.iTHS[lang].push_back(0);
-    newsaves.ValueSave();
+    newsaves.adjustCoins(T::smallHint, false);
+    newsaves.sliceHintWords[lang].push_back(smalwhatWord);
+    newsaves.sliceHintDepths[lang].push_back(0);
+    newsaves.save();
     if (BoardModel* model = board.get()) model->buyHint = true;
   } else if (manySlice > 0 && manySlice < n) {
-    newsaves.LoadSave();
-    auto& counters = newsaves.iTHS[lang];
-    const auto& recorded = newsaves.indexTakeHintSmall[lang];
+    newsaves.load();
+    auto& counters = newsaves.sliceHintDepths[lang];
+    const auto& recorded = newsaves.sliceHintWords[lang];
     for (std::size_t p = 0; p < recorded.size() && p < counters.size(); ++p) {
       if (recorded[p] == smalwhatWord) counters[p] = manySlice;
     }
-    newsaves.PlusCoins(T::smallHint, false);
-    newsaves.ValueSave();
+    newsaves.adjustCoins(T::smallHint, false);
+    newsaves.save();
     if (BoardModel* model = board.get()) model->buyHint = true;
   }
 }
@@ -229,9 +228,9 @@ void GetHints::ChargeSlice(std::size_t lang, bool fullyRevealed, int n) {
 void GetHints::CountSlice(std::size_t lang, int n) {
   ++manySlice;
   if (manySlice != n - 1) return;
-  newsaves.LoadSave();
-  newsaves.indexTakeHint[lang].push_back(smalwhatWord);
-  newsaves.ValueSave();
+  newsaves.load();
+  newsaves.wordHintWords[lang].push_back(smalwhatWord);
+  newsaves.save();
   ClearCurrentWord();
 }
 
@@ -257,7 +256,7 @@ void GetHints::BuyBigHint(int solved, bool notBuy) {
 // fully revealed; none when nothing is left to reveal.
 std::optional<int> GetHints::ChooseWholeWord(std::size_t lang, int solved) {
   const std::vector<int> candidates =
-      Candidates({&newsaves.indexSolvedWords[lang], &newsaves.indexTakeHint[lang]});
+      Candidates({&newsaves.foundWords[lang], &newsaves.wordHintWords[lang]});
   if (solved == -1 && candidates.empty()) {
     services().log().info(kNothingLeft);
     return std::nullopt;
@@ -278,10 +277,10 @@ void GetHints::RevealWord(const std::vector<engine::Node*>& tiles) {
 // The word is charged, credited to its photo when it is found, and recorded
 // as fully revealed, its counter at n - 1.
 void GetHints::ChargeWord(std::size_t lang, int w, int n) {
-  newsaves.PlusCoins(T::bigHint, false);
+  newsaves.adjustCoins(T::bigHint, false);
   if (BoardModel* model = board.get()) model->hintWord(w);
-  auto& recorded = newsaves.indexTakeHintSmall[lang];
-  auto& counters = newsaves.iTHS[lang];
+  auto& recorded = newsaves.sliceHintWords[lang];
+  auto& counters = newsaves.sliceHintDepths[lang];
   const auto last = std::find(recorded.rbegin(), recorded.rend(), w);
   if (last == recorded.rend()) {
     recorded.push_back(w);
@@ -290,8 +289,8 @@ void GetHints::ChargeWord(std::size_t lang, int w, int n) {
              p < counters.size()) {
     counters[p] = n - 1;
   }
-  newsaves.indexTakeHint[lang].push_back(w);
-  newsaves.ValueSave();
+  newsaves.wordHintWords[lang].push_back(w);
+  newsaves.save();
   if (BoardModel* model = board.get()) model->buyHint = true;
 }
 

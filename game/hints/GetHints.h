@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "game/boardmodel/BoardModel.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 
@@ -75,7 +75,7 @@ class GetHints : public engine::Component {
   void RevealWord(const std::vector<engine::Node*>& tiles);
   void ChargeWord(std::size_t lang, int w, int n);
 
-  SaveValue newsaves;
+  ProgressRecord newsaves;
   // The board's other components, looked up on its node at every hint.
   engine::Handle<WindowsPrefab> windowsPrefab;
 };

@@ -37,7 +37,7 @@ void destroyChildren(const engine::Handle<engine::Node>& container) {
 
 engine::Routine LevelBulding::StartAsynk() {
   setCaption(chooselevel, engine::text::lower(T::m_chooseLevel[LangList::language()]));
-  newsaves.LoadSave();
+  newsaves.load();
   for (int i = 0; i < NumberLevels; ++i) {
     co_await engine::nextFrame();
     InstantiateLevel(i);
@@ -67,7 +67,7 @@ void LevelBulding::InstantiateLevel(int a) {
 
 // Finished below the count of completed levels, current at it, locked above.
 void LevelBulding::ApplyState(LevelContent& button, bool building) {
-  const int p = newsaves.progress_ended_levels[LangList::language()];
+  const int p = newsaves.finishedLevels[LangList::language()];
   const int c = button.count;
   engine::Slider* slider = button.sliderlevelbutton.get();
   engine::Button* level = button.level.get();
@@ -77,7 +77,7 @@ void LevelBulding::ApplyState(LevelContent& button, bool building) {
       show(button.ActiveCheck, true);
     }
     if (slider != nullptr)
-      slider->value = static_cast<float>(newsaves.indexSolvedWords[LangList::language()].size());
+      slider->value = static_cast<float>(newsaves.foundWords[LangList::language()].size());
     if (level != nullptr) level->interactable = true;
   } else if (c < p) {
     setActive(button.s_lock, false);
@@ -93,7 +93,7 @@ void LevelBulding::ApplyState(LevelContent& button, bool building) {
 }
 
 void LevelBulding::CheckLevelProgress() {
-  newsaves.LoadSave();
+  newsaves.load();
   for (const auto& made : levelsList) {
     if (engine::Node* n = made.get()) {
       if (auto* button = n->component<LevelContent>()) ApplyState(*button, false);

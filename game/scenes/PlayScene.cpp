@@ -16,8 +16,8 @@ void setToggle(const engine::Handle<engine::Toggle>& toggle, bool on) {
 }  // namespace
 
 void PlayScene::awake() {
-  newsaves.LoadSave();
-  sizeTiles = newsaves.sizeTiles;
+  newsaves.load();
+  sizeTiles = newsaves.tileSize;
   switch (sizeTiles) {
     case 0:
       SetToggles(false, true, false);
@@ -47,9 +47,9 @@ void PlayScene::SetToogleBig() { SetSizeToogle(1, false, false, true); }
 void PlayScene::SetToogleSmall() { SetSizeToogle(-1, true, false, false); }
 
 void PlayScene::SetSizeToogle(int size, bool small, bool normal, bool big) {
-  newsaves.LoadSave();
-  newsaves.sizeTiles = size;
-  newsaves.ValueSave();
+  newsaves.load();
+  newsaves.tileSize = size;
+  newsaves.save();
   sizeTiles = size;
   SetToggles(small, normal, big);
 }

@@ -2,7 +2,7 @@
 
 #include "game/common/SceneTools.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/SaveStore.h"
 #include "game/scenes/LangList.h"
 
 namespace wordslice {
@@ -13,9 +13,9 @@ namespace wordslice {
 void PleaseWaitAnim::start() {
   const auto& texts = TranslateVariableText::pleasewait;
   int lang = LangList::translate;
-  if (const auto stored = SavesXMLLogic::LoadSave()) {
-    if (stored->languageCount >= 0 && stored->languageCount < static_cast<int>(texts.size())) {
-      lang = stored->languageCount;
+  if (const auto stored = SaveStore::load()) {
+    if (stored->chosenLanguage >= 0 && stored->chosenLanguage < static_cast<int>(texts.size())) {
+      lang = stored->chosenLanguage;
     }
   }
   setCaption(pleasewaittext, texts[static_cast<std::size_t>(lang)]);

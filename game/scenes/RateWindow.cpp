@@ -22,9 +22,9 @@ void RateWindow::start() {
 }
 
 void RateWindow::OpenUrl() {
-  newsaves.LoadSave();
-  newsaves.rate = true;
-  newsaves.ValueSave();
+  newsaves.load();
+  newsaves.rated = true;
+  newsaves.save();
   services().openLink("market://details?id=" + services().applicationIdentifier());
 }
 

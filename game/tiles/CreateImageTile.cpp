@@ -101,13 +101,13 @@ void CreateImageTile::ImageClick(const engine::Handle<engine::Node>& tile,
     shown->sprite = face != nullptr ? face->sprite : nullptr;
   }
   if (engine::Node* window = nodeOf(BIGImageWindow)) window->setWorldPosition(t->worldPosition());
-  newsaves.LoadSave();
+  newsaves.load();
   windowsPrefab = node().component<WindowsPrefab>();
   if (WindowsPrefab* windows = windowsPrefab.get()) {
     windows->ShowWindow(windows->BIGImageWindow.get(), "BigImageWindowStart");
   }
   if (const BoardModel* model = board.get()) greyBorders(model->TilesContainer);
-  const std::vector<int>& hinted = newsaves.indexTakeHintSmall[lang];
+  const std::vector<int>& hinted = newsaves.sliceHintWords[lang];
   const bool hasHintRecord = std::find(hinted.begin(), hinted.end(), w) != hinted.end();
   photoSelected.invoke(w);
   const engine::Color level = levelBorder();

@@ -11,7 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/widgets/Image.h"
 #include "game/boardmodel/BoardModel.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 
@@ -58,7 +58,7 @@ class CreateImageTile : public engine::Component {
   // The board's other components, looked up on its node.
   engine::Handle<WindowsPrefab> windowsPrefab;
   engine::Handle<CreateTextTile> textTile;
-  SaveValue newsaves;
+  ProgressRecord newsaves;
   std::vector<engine::SpritePtr> Limage;
   std::vector<engine::Handle<engine::Node>> oneColorforImTile;
   engine::Vec3 position;

@@ -12,8 +12,8 @@
 #include "game/lang/TranslateVariableText.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/levelpack/WordList.h"
-#include "game/persistence/SaveValue.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/ProgressRecord.h"
+#include "game/persistence/SaveStore.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/tiles/DecoyDraw.h"
@@ -116,13 +116,13 @@ void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {
 }
 
 void CreateTextTile::FalseText() {
-  SaveValue saved;
-  saved.LoadSave();
-  auto& decoys = saved.falseName[LangList::language()];
+  ProgressRecord saved;
+  saved.load();
+  auto& decoys = saved.decoySlices[LangList::language()];
   // With no slice to draw from (no word in this language) no decoy is drawn.
   if (decoys.empty() && !falseNames.empty()) {
     decoys = drawDecoys(falseNames, services().random());
-    SavesXMLLogic::SavesValues(saved);
+    SaveStore::save(saved);
   }
   for (const std::string& decoy : decoys) TileInstantiate(PrefabComponentTiles::kDecoy, decoy);
 }

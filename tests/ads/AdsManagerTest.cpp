@@ -94,9 +94,9 @@ TEST_F(AdsManagerTest, ABannerWaitsForItsLoadReportAndAnInterstitialForOneThatIs
 }
 
 TEST_F(AdsManagerTest, TheInterstitialCountsWordsFoundInEarlierPlays) {
-  SaveValue record = stored();
-  record.indexSolvedWords[0] = {0, 1, 2, 3, 4, 5, 6};
-  record.ValueSave();
+  ProgressRecord record = stored();
+  record.foundWords[0] = {0, 1, 2, 3, 4, 5, 6};
+  record.save();
   sdk().setLoaded(3, true);
   sdk().setCanShow(3, true);
   enterGame();

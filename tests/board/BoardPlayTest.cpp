@@ -70,7 +70,7 @@ TEST_F(DecoyStandInTest, ADecoyWithTheSameSliceCompletesTheWord) {
   tapAll({decoys[0]});
   EXPECT_EQ(letters().Lname[0], MAINCreatorTiles::kPlaceholder);
   EXPECT_EQ(field(), "");
-  EXPECT_EQ(stored().indexSolvedWords[0], std::vector<int>{0});
+  EXPECT_EQ(stored().foundWords[0], std::vector<int>{0});
   EXPECT_FALSE(tilesOf(0)[0]->componentInChildren<engine::Button>()->interactable);
 }
 
@@ -87,8 +87,7 @@ TEST_F(BoardTest, PlayingALevelToItsEnd) {
     solve(w);
     EXPECT_EQ(std::stoi(board().CoinsCount->text), coins + 3);
     coins += 3;
-    EXPECT_EQ(stored().indexSolvedWords[0].size(), static_cast<std::size_t>(w + 1))
-        << "saved at once";
+    EXPECT_EQ(stored().foundWords[0].size(), static_cast<std::size_t>(w + 1)) << "saved at once";
     EXPECT_EQ(stored().coins, coins);
     EXPECT_EQ(letters().Lname[static_cast<std::size_t>(w)], MAINCreatorTiles::kPlaceholder);
   }
@@ -115,10 +114,10 @@ TEST_F(BoardTest, PlayingALevelToItsEnd) {
   EXPECT_EQ(game->app().audio().playsOf(app::kCompleteSound), 1);
   EXPECT_TRUE(active(paths::kRateWindow));
   EXPECT_TRUE(active(paths::kVictoryWindow));
-  const SaveValue done = stored();
-  EXPECT_EQ(done.progress_ended_levels[0], 1);
-  EXPECT_TRUE(done.indexSolvedWords[0].empty());
-  EXPECT_TRUE(done.falseName[0].empty());
+  const ProgressRecord done = stored();
+  EXPECT_EQ(done.finishedLevels[0], 1);
+  EXPECT_TRUE(done.foundWords[0].empty());
+  EXPECT_TRUE(done.decoySlices[0].empty());
   EXPECT_EQ(done.coins, coins + 30);
 
   const auto decoys = tilesOf(PrefabComponentTiles::kDecoy);
@@ -130,11 +129,11 @@ TEST_F(BoardTest, PlayingALevelToItsEnd) {
 }
 
 TEST_F(BoardTest, ARatedGameWithTheSoundOffOnlyShowsTheVictory) {
-  SaveValue record = stored();
-  record.rate = true;
+  ProgressRecord record = stored();
+  record.rated = true;
   record.sound = false;
-  record.indexSolvedWords[0] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
-  record.ValueSave();
+  record.foundWords[0] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+  record.save();
   enterGame();
   openLevel(0);
   solve(19);
@@ -147,10 +146,10 @@ TEST_F(BoardTest, ARatedGameWithTheSoundOffOnlyShowsTheVictory) {
 // opening the level again finishes it, rather than showing a board with
 // nothing left to find.
 TEST_F(BoardTest, ALevelWhoseWordsAreAllFoundIsFinishedWhenItOpens) {
-  SaveValue record = stored();
-  for (int w = 0; w < 20; ++w) record.indexSolvedWords[0].push_back(w);
-  record.falseName[0] = {"AP", "PL"};
-  record.ValueSave();
+  ProgressRecord record = stored();
+  for (int w = 0; w < 20; ++w) record.foundWords[0].push_back(w);
+  record.decoySlices[0] = {"AP", "PL"};
+  record.save();
   const int coins = record.coins;
   enterGame();
   openLevel(0);
@@ -159,10 +158,10 @@ TEST_F(BoardTest, ALevelWhoseWordsAreAllFoundIsFinishedWhenItOpens) {
   EXPECT_TRUE(active(paths::kRateWindow));
   EXPECT_FALSE(active(paths::kRulesWindow)) << "no rules over a finished level";
   EXPECT_EQ(game->app().audio().playsOf(app::kCompleteSound), 1);
-  const SaveValue done = stored();
-  EXPECT_EQ(done.progress_ended_levels[0], 1);
-  EXPECT_TRUE(done.indexSolvedWords[0].empty());
-  EXPECT_TRUE(done.falseName[0].empty());
+  const ProgressRecord done = stored();
+  EXPECT_EQ(done.finishedLevels[0], 1);
+  EXPECT_TRUE(done.foundWords[0].empty());
+  EXPECT_TRUE(done.decoySlices[0].empty());
   EXPECT_EQ(done.coins, coins) << "the words were paid when they were found";
 }
 
@@ -195,18 +194,18 @@ TEST_F(BoardTest, FoundWordsOfTheRecordCountOnlyTheLevelsWordsOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     startGame({});
-    SaveValue record = stored();
-    record.progress_ended_levels[0] = c.level;
-    record.indexSolvedWords[0] = c.found;
-    record.ValueSave();
+    ProgressRecord record = stored();
+    record.finishedLevels[0] = c.level;
+    record.foundWords[0] = c.found;
+    record.save();
     const int coins = record.coins;
     enterGame();
     openLevel(c.level);
     EXPECT_EQ(board().lineProgress->text, c.progress);
     EXPECT_EQ(active(paths::kVictoryWindow), c.finished);
-    const SaveValue after = stored();
-    EXPECT_EQ(after.progress_ended_levels[0], c.level + (c.finished ? 1 : 0));
-    EXPECT_EQ(after.indexSolvedWords[0].empty(), c.finished);
+    const ProgressRecord after = stored();
+    EXPECT_EQ(after.finishedLevels[0], c.level + (c.finished ? 1 : 0));
+    EXPECT_EQ(after.foundWords[0].empty(), c.finished);
     EXPECT_EQ(after.coins, coins);
     EXPECT_TRUE(game->app().logged(
         engine::LogLevel::Warning,
@@ -232,10 +231,10 @@ TEST_F(BoardTest, AWordHintInUseCreditsItsOwnWord) {
   solve(2);  // APPLE, while the hint is on SUN
   EXPECT_EQ(letters().Lname[5], MAINCreatorTiles::kPlaceholder);
   EXPECT_EQ(letters().Lname[2], "APPLE") << "still on the board, to be found later";
-  EXPECT_EQ(stored().indexSolvedWords[0], std::vector<int>{5});
+  EXPECT_EQ(stored().foundWords[0], std::vector<int>{5});
   EXPECT_FALSE(board().model.usedHint);
   solve(2);
-  EXPECT_EQ(stored().indexSolvedWords[0], (std::vector<int>{5, 2}));
+  EXPECT_EQ(stored().foundWords[0], (std::vector<int>{5, 2}));
 }
 
 TEST_F(BoardTest, TwoEqualWordsAreCreditedFirstToTheFirst) {
@@ -245,7 +244,7 @@ TEST_F(BoardTest, TwoEqualWordsAreCreditedFirstToTheFirst) {
   EXPECT_EQ(letters().Lname[0], MAINCreatorTiles::kPlaceholder);
   EXPECT_EQ(letters().Lname[11], "CAT");
   solve(11);  // its tiles are still there: CAT again, for the second
-  EXPECT_EQ(stored().indexSolvedWords[0], (std::vector<int>{0, 11}));
+  EXPECT_EQ(stored().foundWords[0], (std::vector<int>{0, 11}));
 }
 
 TEST_F(BoardTest, AnInterstitialFollowsTheEighthAndSixteenthWordOneSecondLater) {

@@ -115,7 +115,7 @@ TEST_F(BoardTest, DecoysAreSavedAndComeBackTheSameAfterLeavingAndAfterARestart) 
     return texts;
   };
   const std::vector<std::string> first = decoyTexts();
-  EXPECT_EQ(stored().falseName[0], first);
+  EXPECT_EQ(stored().decoySlices[0], first);
   for (const std::string& d : first) {
     EXPECT_NE(std::find(letters().falseNames.begin(), letters().falseNames.end(), d),
               letters().falseNames.end())

@@ -22,9 +22,9 @@ using Ints = std::vector<int>;
 class HintsTest : public BoardTest {
  protected:
   explicit HintsTest(int coins = 1000, const std::string& levels = {}) : BoardTest({}, levels) {
-    SaveValue record = stored();
+    ProgressRecord record = stored();
     record.coins = coins;
-    record.ValueSave();
+    record.save();
   }
   void open() {
     enterGame();
@@ -53,8 +53,8 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   sliceHint(2);  // the third candidate of twenty: APPLE
   EXPECT_EQ(hintText(), "AP");
   EXPECT_EQ(coins(), 1000 - 55);
-  EXPECT_EQ(stored().indexTakeHintSmall[0], Ints{2});
-  EXPECT_EQ(stored().iTHS[0], Ints{0});
+  EXPECT_EQ(stored().sliceHintWords[0], Ints{2});
+  EXPECT_EQ(stored().sliceHintDepths[0], Ints{0});
   EXPECT_EQ(hints().smalwhatWord, 2);
   EXPECT_EQ(hints().manySlice, 1);
   EXPECT_EQ(board().CoinsCount->text, "945") << "the board shows the coins of the file";
@@ -69,12 +69,12 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   sliceHint();
   EXPECT_EQ(hintText(), "APPL");
   EXPECT_EQ(coins(), 1000 - 110);
-  EXPECT_EQ(stored().iTHS[0], Ints{1});
+  EXPECT_EQ(stored().sliceHintDepths[0], Ints{1});
   sliceHint();
   EXPECT_EQ(hintText(), "APPLE");
   EXPECT_EQ(coins(), 1000 - 165);
-  EXPECT_EQ(stored().iTHS[0], Ints{2});
-  EXPECT_EQ(stored().indexTakeHint[0], Ints{2}) << "fully revealed";
+  EXPECT_EQ(stored().sliceHintDepths[0], Ints{2});
+  EXPECT_EQ(stored().wordHintWords[0], Ints{2}) << "fully revealed";
   EXPECT_EQ(hints().smalwhatWord, -1);
   EXPECT_EQ(BoardModel::imIndex, -1);
 }
@@ -97,7 +97,7 @@ TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
 
   tapPhoto(2);  // after the last slice: shown again, recorded once more, nothing current
   EXPECT_EQ(hintText(), "APPLE");
-  EXPECT_EQ(stored().indexTakeHint[0], (Ints{2, 2}));
+  EXPECT_EQ(stored().wordHintWords[0], (Ints{2, 2}));
   EXPECT_EQ(hints().smalwhatWord, -1);
   EXPECT_EQ(BoardModel::imIndex, -1) << "although its border is coloured";
 }
@@ -105,9 +105,9 @@ TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
 TEST_F(HintsTest, HintsSurviveARestart) {
   const testing_support::TempDir data;
   startGame(data.path());
-  SaveValue rich = stored();
+  ProgressRecord rich = stored();
   rich.coins = 1000;
-  rich.ValueSave();
+  rich.save();
   open();
   sliceHint(2);
   startGame(data.path());
@@ -123,9 +123,9 @@ TEST_F(HintsTest, TheWordHintRevealsAWholeWordAndItsRestoreShowsAllOfIt) {
   wordHint();
   EXPECT_EQ(hintText(), "APPLE5") << "the slices, then the photo's label";
   EXPECT_EQ(coins(), 1000 - 155);
-  EXPECT_EQ(stored().indexTakeHintSmall[0], Ints{2});
-  EXPECT_EQ(stored().iTHS[0], Ints{3});
-  EXPECT_EQ(stored().indexTakeHint[0], Ints{2});
+  EXPECT_EQ(stored().sliceHintWords[0], Ints{2});
+  EXPECT_EQ(stored().sliceHintDepths[0], Ints{3});
+  EXPECT_EQ(stored().wordHintWords[0], Ints{2});
   EXPECT_TRUE(board().model.usedHint);
   EXPECT_EQ(board().model.returnIndexButton, 2);
   EXPECT_EQ(BoardModel::imIndex, -1);
@@ -149,7 +149,7 @@ TEST_F(HintsTest, AWordHintCreditsItsOwnWordWhenAnotherIsSpelled) {
   tapPhoto(5);
   wordHint();
   solve(2);  // APPLE spelled while the hint is on SUN
-  EXPECT_EQ(stored().indexSolvedWords[0], Ints{5});
+  EXPECT_EQ(stored().foundWords[0], Ints{5});
   EXPECT_EQ(letters().Lname[5], MAINCreatorTiles::kPlaceholder);
   EXPECT_EQ(letters().Lname[2], "APPLE");
 }
@@ -167,11 +167,11 @@ TEST_F(HintsTest, RandomPicksSkipWordsWithBoughtSlices) {
 }
 
 TEST_F(HintsTest, WithNothingLeftTheHintsSaySoAndChargeNothing) {
-  SaveValue record = stored();
-  for (int w = 0; w < 20; ++w) record.indexTakeHintSmall[0].push_back(w);
-  record.iTHS[0] = Ints(20, 0);
-  for (int w = 0; w < 20; ++w) record.indexTakeHint[0].push_back(w);
-  record.ValueSave();
+  ProgressRecord record = stored();
+  for (int w = 0; w < 20; ++w) record.sliceHintWords[0].push_back(w);
+  record.sliceHintDepths[0] = Ints(20, 0);
+  for (int w = 0; w < 20; ++w) record.wordHintWords[0].push_back(w);
+  record.save();
   open();
   sliceHint();
   EXPECT_TRUE(logged(GetHints::kNothingLeft));
@@ -207,7 +207,7 @@ TEST_P(HintPriceTest, AHintNeedsItsPriceAndLeavesWhatIsLeft) {
   }
   EXPECT_EQ(coins(), p.left);
   EXPECT_EQ(logged(p.slice ? GetHints::kSmallRefused : GetHints::kBigRefused), !p.goesThrough);
-  EXPECT_EQ(stored().indexTakeHintSmall[0].empty(), !p.goesThrough);
+  EXPECT_EQ(stored().sliceHintWords[0].empty(), !p.goesThrough);
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, HintPriceTest,
@@ -216,9 +216,9 @@ INSTANTIATE_TEST_SUITE_P(Prices, HintPriceTest,
                                            Purse{155, false, true, 0}));
 
 TEST_F(HintsTest, TheShuffleIsFreeAndPlaysItsClip) {
-  SaveValue record = stored();
+  ProgressRecord record = stored();
   record.coins = 0;
-  record.ValueSave();
+  record.save();
   open();
   game->runFor(1.0);
   const std::size_t n = grid().childCount();
@@ -262,7 +262,7 @@ TEST_F(ShortLevelHintsTest, AHintForAWordWithoutTilesChangesNothing) {
   sliceHint();
   wordHint();
   EXPECT_EQ(coins(), 1000);
-  EXPECT_TRUE(stored().indexTakeHintSmall[0].empty());
+  EXPECT_TRUE(stored().sliceHintWords[0].empty());
   EXPECT_EQ(hints().smalwhatWord, -1);
   EXPECT_TRUE(game->app().logged(engine::LogLevel::Info, "no tile on the board for hint word 7"));
   BoardModel::imIndex = -1;

@@ -15,7 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/scenes/LangList.h"
 #include "tests/support/GameHarness.h"
 
@@ -141,10 +141,10 @@ TEST(TranslateVariableTextTest, EverySceneShowsTheTextsOfThePlayersLanguage) {
     for (std::size_t language = 0; language < 7; ++language) {
       SCOPED_TRACE(std::string(scene.name) + " in language " + std::to_string(language));
       testing_support::GameHarness game;
-      wordslice::SaveValue record;
-      record.languageCount = static_cast<int>(language);
-      record.progress_ended_levels[language] = 1;  // the menu offers the reset control
-      record.ValueSave();
+      wordslice::ProgressRecord record;
+      record.chosenLanguage = static_cast<int>(language);
+      record.finishedLevels[language] = 1;  // the menu offers the reset control
+      record.save();
       wordslice::LangList::translate = static_cast<int>(language);
       for (const std::string& text : textsShownBy(game, scene.buildIndex)) {
         if (texts[language].contains(text)) continue;

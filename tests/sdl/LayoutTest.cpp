@@ -23,7 +23,7 @@
 #include "engine/widgets/Text.h"
 #include "game/lang/TranslateVariableText.h"
 #include "game/levelpack/WordList.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/ResetProgress.h"
 #include "tests/sdl/SdlFixture.h"
@@ -260,10 +260,10 @@ class LayoutTest : public SdlTest {
     measure = owned.get();
     services.setTextMeasure(std::move(owned));
     language_ = language;
-    wordslice::SaveValue record;
-    record.languageCount = language;
-    record.progress_ended_levels[static_cast<std::size_t>(language)] = finished;
-    record.ValueSave();
+    wordslice::ProgressRecord record;
+    record.chosenLanguage = language;
+    record.finishedLevels[static_cast<std::size_t>(language)] = finished;
+    record.save();
     wordslice::LangList::translate = language;
     game->world().setDrawListWanted(true);
   }
@@ -342,9 +342,9 @@ TEST_F(LayoutTest, TheLanguageTitleAndMenuScenesShowEveryCaptionWhole) {
 
 TEST_F(LayoutTest, TheLanguageChoiceShowsEveryNameWhole) {
   start(0);
-  wordslice::SaveValue record;
-  record.languageCount = -1;
-  record.ValueSave();
+  wordslice::ProgressRecord record;
+  record.chosenLanguage = -1;
+  record.save();
   show(scene::kLanguageScene);
   expectWhole("language choice");
 }

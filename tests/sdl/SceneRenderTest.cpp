@@ -18,7 +18,7 @@
 #include "engine/widgets/Text.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
 #include "game/tiles/CreateTextTile.h"
@@ -41,9 +41,9 @@ class SceneRenderTest : public SdlTest {
   SDL_Surface* show(int buildIndex, double settle) {
     if (buildIndex !=
         scene::kLanguageScene) {  // a language is chosen, or the scene goes back to choose one
-      wordslice::SaveValue record;
-      record.languageCount = 0;
-      record.ValueSave();
+      wordslice::ProgressRecord record;
+      record.chosenLanguage = 0;
+      record.save();
     }
     game.app().services().setTextMeasure(std::make_unique<engine::sdl::TtfTextMeasure>(
         game.app().services().resources(), game.app().services().log()));

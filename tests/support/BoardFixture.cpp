@@ -23,10 +23,10 @@ BoardTest::BoardTest(const std::string& data, const std::string& levels, Ads ads
 void BoardTest::startGame(const std::string& data, const std::string& levels, Ads ads) {
   game.reset();
   game = std::make_unique<testing_support::GameHarness>(data, levels, ads);
-  SaveValue record;
-  record.LoadSave();  // keeps the defaults when there is no file yet
-  record.languageCount = LangList::translate;
-  record.ValueSave();
+  ProgressRecord record;
+  record.load();  // keeps the defaults when there is no file yet
+  record.chosenLanguage = LangList::translate;
+  record.save();
 }
 
 void BoardTest::enterGame() { game->load(app::kGameScene); }
@@ -76,9 +76,9 @@ void BoardTest::tapAll(const std::vector<engine::Node*>& tiles) {
 
 std::string BoardTest::field() { return letters().field->text; }
 
-SaveValue BoardTest::stored() const {
-  SaveValue record;
-  record.LoadSave();
+ProgressRecord BoardTest::stored() const {
+  ProgressRecord record;
+  record.load();
   return record;
 }
 

@@ -3,7 +3,7 @@
 #include "game/board/MAINCreatorTiles.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/lang/TranslateVariableText.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/SaveStore.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
@@ -25,8 +25,8 @@ void resetGameStatics() {
   TranslateVariableText::m_bravoText = {};
   TranslateVariableText::m_hbBigText = {};
   TranslateVariableText::m_hbSmallText = {};
-  SavesXMLLogic::useFileOps(nullptr);
-  SavesXMLLogic::startNewRun();
+  SaveStore::useFileOps(nullptr);
+  SaveStore::startNewRun();
 }
 
 }  // namespace testing_support
