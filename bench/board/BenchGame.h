@@ -16,7 +16,7 @@
 #include "engine/headless/HeadlessApp.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levellist/LevelBulding.h"
 #include "game/levellist/LevelContent.h"
 #include "game/persistence/ProgressRecord.h"

@@ -7,7 +7,7 @@
 #include "engine/sdl/TtfTextMeasure.h"
 #include "game/board/MAINCreatorTiles.h"
 #include "game/boardmodel/BoardModel.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/tiles/CreateImageTile.h"
 #include "game/tiles/CreateTextTile.h"
 
@@ -44,7 +44,7 @@ void RealBoard::clearLevel() {
 }
 
 void RealBoard::startLevel(int index) {
-  TranslateVariableText::LevelIndex = index;
+  GameTables::levelIndex = index;
   BoardModel::indexT = index;
   board().component<MAINCreatorTiles>()->StartLevel();
 }

@@ -4,13 +4,13 @@
 #include "engine/platform/Services.h"
 #include "game/ads/VideoReward.h"
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 namespace {
 
-using T = TranslateVariableText;
+using T = GameTables;
 
 void stopFirst(const engine::Handle<engine::Node>& node) {
   if (engine::Animation* anim = firstAnimation(node.get())) anim->stop();
@@ -29,8 +29,8 @@ void AdsManager::start() {
   sdk.initialize(adAppKey, ad_banner, consentValue);
   sdk.initialize(adAppKey, ad_interstial, consentValue);
   sdk.initialize(adAppKey, ad_rewarded, consentValue);
-  if (T::adInitializer && T::adInitializerCounter >= 1) startRoutine(ShowVideoButton());
-  ++T::adInitializerCounter;
+  if (T::rewardedVideoLoaded && T::adManagerStarts >= 1) startRoutine(ShowVideoButton());
+  ++T::adManagerStarts;
 }
 
 // The network lets go of a manager that is gone by itself. A video still
@@ -47,7 +47,7 @@ bool AdsManager::GuardedShow(int placement) {
 }
 
 void AdsManager::ShowBannerAd() {
-  if (T::adInitializerCounter > 0) GuardedShow(ad_banner);
+  if (T::adManagerStarts > 0) GuardedShow(ad_banner);
 }
 
 void AdsManager::HideBannerAd() { services().ads().hide(ad_banner); }
@@ -78,7 +78,7 @@ void AdsManager::GetCoins() {
 void AdsManager::onBannerLoaded(int /*height*/, bool /*isPrecache*/) { GuardedShow(ad_banner); }
 
 void AdsManager::onRewardedVideoLoaded(bool /*precache*/) {
-  T::adInitializer = true;
+  T::rewardedVideoLoaded = true;
   startRoutine(ShowVideoButton());
 }
 

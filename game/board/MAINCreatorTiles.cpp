@@ -12,7 +12,7 @@
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/hints/GetHints.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
@@ -26,7 +26,7 @@
 namespace wordslice {
 namespace {
 
-using T = TranslateVariableText;
+using T = GameTables;
 
 }  // namespace
 
@@ -50,8 +50,8 @@ void MAINCreatorTiles::onDestroy() {
 // --------------------------------------------------------------- opening
 
 void MAINCreatorTiles::StartLevel() {
-  if (activeLevelIndex != T::LevelIndex) {
-    activeLevelIndex = T::LevelIndex;
+  if (activeLevelIndex != T::levelIndex) {
+    activeLevelIndex = T::levelIndex;
     StartCreate();
     if (AllWordsFound()) {
       // The record holds every word but not the finished level (the game
@@ -97,7 +97,8 @@ void MAINCreatorTiles::StartCreate() {
   ++builds_;
   newsaves.load();
   model.TilesContainer.clear();
-  BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
+  BoardModel::colorIndex =
+      services().random().range(0, static_cast<int>(T::kSelectedColors.size()));
   CreateTextTile* text = createText.get();
   if (text != nullptr) text->TEXTCreator();
   if (CreateImageTile* photos = createImage.get()) photos->IMAGECreator();
@@ -107,7 +108,7 @@ void MAINCreatorTiles::StartCreate() {
   AC = static_cast<int>(solved.size());
   if (const std::size_t stored = newsaves.foundWords[LangList::language()].size();
       stored > solved.size()) {
-    services().log().warning(levelFolder(T::LevelIndex) + ": " +
+    services().log().warning(levelFolder(T::levelIndex) + ": " +
                              std::to_string(stored - solved.size()) +
                              " of the record's found words name no word of the level, or one "
                              "found before; they do not count");
@@ -123,7 +124,8 @@ void MAINCreatorTiles::StartCreate() {
   StartAnimationTile();
   LINEProgress();
   setCaption(CoinsCount, newsaves.reloadCoinsText());
-  setCaption(LevelName, T::m_level[LangList::language()] + " " + std::to_string(T::LevelIndex + 1));
+  setCaption(LevelName,
+             T::levelText[LangList::language()] + " " + std::to_string(T::levelIndex + 1));
 }
 
 void MAINCreatorTiles::ContentShuffle() {
@@ -141,8 +143,8 @@ void MAINCreatorTiles::StartAnimationTile() {
 void MAINCreatorTiles::LINEProgress() {
   const CreateTextTile* text = createText.get();
   const std::size_t words = text != nullptr ? text->Lname.size() : 0;
-  setCaption(lineProgress, T::m_solved[LangList::language()] + " " + std::to_string(AC) + " " +
-                               T::m_of[LangList::language()] + " " + std::to_string(words));
+  setCaption(lineProgress, T::solvedText[LangList::language()] + " " + std::to_string(AC) + " " +
+                               T::ofText[LangList::language()] + " " + std::to_string(words));
 }
 
 // --------------------------------------------------------------- every frame
@@ -168,9 +170,10 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
   const std::size_t lang = LangList::language();
   // A word that a hint is helping with is credited to its own photo.
   const int c = model.creditedWord(static_cast<int>(i));
-  BoardModel::colorIndex = services().random().range(0, static_cast<int>(T::color.size()));
+  BoardModel::colorIndex =
+      services().random().range(0, static_cast<int>(T::kSelectedColors.size()));
   newsaves.load();
-  newsaves.earnCoins(levelEntry(T::getCoinc, BoardModel::indexT, 0));
+  newsaves.earnCoins(levelEntry(T::kCoinsPerWord, BoardModel::indexT, 0));
   newsaves.foundWords[lang].push_back(c);
   ++AC;
   LINEProgress();
@@ -186,8 +189,8 @@ void MAINCreatorTiles::SolveWord(std::size_t i) {
       if (auto* button = tile->componentInChildren<engine::Button>()) button->interactable = false;
       if (engine::Animation* anim = firstAnimation(tile.get())) anim->play(tc->animListName[1]);
     }
-    if (engine::Text* label = tc->tileText.get()) label->color = T::colorText;
-    if (engine::Image* border = tc->imBorder.get()) border->color = T::grayBorder;
+    if (engine::Text* label = tc->tileText.get()) label->color = T::kTileTextColor;
+    if (engine::Image* border = tc->imBorder.get()) border->color = T::kGrayBorder;
     if (engine::Image* face = tc->image.get()) face->color = {1, 1, 1, 1};
     tc->clickButton = false;
   }
@@ -215,7 +218,7 @@ std::vector<int> MAINCreatorTiles::foundWords() const {
 int MAINCreatorTiles::wordsToFind() const {
   const CreateTextTile* text = createText.get();
   const int words = text != nullptr ? static_cast<int>(text->Lname.size()) : 0;
-  const int wordCount = levelEntry(T::wordsInLevel, BoardModel::indexT, -1);
+  const int wordCount = levelEntry(T::kWordsPerLevel, BoardModel::indexT, -1);
   return wordCount >= 0 ? std::min(wordCount, words) : words;
 }
 

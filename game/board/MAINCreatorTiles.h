@@ -46,7 +46,7 @@ class MAINCreatorTiles : public engine::Component {
   engine::Handle<engine::Text> CoinsCount;
   engine::Handle<engine::Node> scroll;
 
-  // Opens the level of TranslateVariableText::LevelIndex; builds it unless it
+  // Opens the level of GameTables::levelIndex; builds it unless it
   // is the board already built.
   void StartLevel();
   // Mixes the on-screen order of the letter tiles.

@@ -9,7 +9,7 @@
 #include "game/boardmodel/BoardModel.h"
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/WindowsPrefab.h"
 #include "game/tiles/CreateImageTile.h"
@@ -20,7 +20,7 @@
 namespace wordslice {
 namespace {
 
-using T = TranslateVariableText;
+using T = GameTables;
 
 bool contains(const std::vector<int>& list, int v) {
   return std::find(list.begin(), list.end(), v) != list.end();
@@ -65,7 +65,7 @@ void GetHints::LookUp() { windowsPrefab = node().component<WindowsPrefab>(); }
 
 std::vector<int> GetHints::Candidates(
     std::initializer_list<const std::vector<int>*> excluded) const {
-  const int words = levelEntry(T::wordsInLevel, BoardModel::indexT, 0);
+  const int words = levelEntry(T::kWordsPerLevel, BoardModel::indexT, 0);
   std::vector<int> whatValueNot(static_cast<std::size_t>(std::max(words, 0)));
   std::iota(whatValueNot.begin(), whatValueNot.end(), 0);
   for (const std::vector<int>* list : excluded) {
@@ -140,7 +140,7 @@ void GetHints::BuySmallHint(int solved, bool notBuy) {
   const int wordBefore = smalwhatWord;
   const int shownBefore = manySlice;
   if (notBuy) RestoreSlices(lang, solved);
-  if (!notBuy && newsaves.coins < T::smallHint) {
+  if (!notBuy && newsaves.coins < T::kSliceHintPrice) {
     services().log().info(kSmallRefused);
     return;
   }
@@ -206,7 +206,7 @@ void GetHints::RevealSlices(const std::vector<engine::Node*>& tiles) {
 // counter. One call charges once at most.
 void GetHints::ChargeSlice(std::size_t lang, bool fullyRevealed, int n) {
   if (!fullyRevealed && manySlice == 0) {
-    newsaves.adjustCoins(T::smallHint, false);
+    newsaves.adjustCoins(T::kSliceHintPrice, false);
     newsaves.sliceHintWords[lang].push_back(smalwhatWord);
     newsaves.sliceHintDepths[lang].push_back(0);
     newsaves.save();
@@ -218,7 +218,7 @@ void GetHints::ChargeSlice(std::size_t lang, bool fullyRevealed, int n) {
     for (std::size_t p = 0; p < recorded.size() && p < counters.size(); ++p) {
       if (recorded[p] == smalwhatWord) counters[p] = manySlice;
     }
-    newsaves.adjustCoins(T::smallHint, false);
+    newsaves.adjustCoins(T::kSliceHintPrice, false);
     newsaves.save();
     if (BoardModel* model = board.get()) model->buyHint = true;
   }
@@ -238,7 +238,7 @@ void GetHints::CountSlice(std::size_t lang, int n) {
 
 void GetHints::BuyBigHint(int solved, bool notBuy) {
   const std::size_t lang = BeginHint();
-  if (newsaves.coins < T::bigHint && !notBuy) {
+  if (newsaves.coins < T::kWordHintPrice && !notBuy) {
     services().log().info(kBigRefused);
     return;
   }
@@ -277,7 +277,7 @@ void GetHints::RevealWord(const std::vector<engine::Node*>& tiles) {
 // The word is charged, credited to its photo when it is found, and recorded
 // as fully revealed, its counter at n - 1.
 void GetHints::ChargeWord(std::size_t lang, int w, int n) {
-  newsaves.adjustCoins(T::bigHint, false);
+  newsaves.adjustCoins(T::kWordHintPrice, false);
   if (BoardModel* model = board.get()) model->hintWord(w);
   auto& recorded = newsaves.sliceHintWords[lang];
   auto& counters = newsaves.sliceHintDepths[lang];

@@ -6,7 +6,7 @@
 #include "game/board/MAINCreatorTiles.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levellist/LevelContent.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
@@ -16,7 +16,7 @@
 namespace wordslice {
 namespace {
 
-using T = TranslateVariableText;
+using T = GameTables;
 
 void show(const engine::Handle<engine::Image>& image, bool shown) {
   if (engine::Image* i = image.get()) i->node().setActive(shown);
@@ -36,7 +36,7 @@ void destroyChildren(const engine::Handle<engine::Node>& container) {
 }  // namespace
 
 engine::Routine LevelBulding::StartAsynk() {
-  setCaption(chooselevel, engine::text::lower(T::m_chooseLevel[LangList::language()]));
+  setCaption(chooselevel, engine::text::lower(T::chooseLevelText[LangList::language()]));
   newsaves.load();
   for (int i = 0; i < NumberLevels; ++i) {
     co_await engine::nextFrame();
@@ -50,10 +50,10 @@ void LevelBulding::InstantiateLevel(int a) {
   engine::Node& made = world().instantiate(LPrefs, *content);
   auto* button = made.component<LevelContent>();
   if (button == nullptr) return;
-  setCaption(button->namesbutton, T::m_level[LangList::language()] + " " + std::to_string(a + 1));
+  setCaption(button->namesbutton, T::levelText[LangList::language()] + " " + std::to_string(a + 1));
   button->count = a;
   if (engine::Slider* slider = button->sliderlevelbutton.get()) {
-    slider->maxValue = static_cast<float>(T::wordsInLevel[static_cast<std::size_t>(a)]);
+    slider->maxValue = static_cast<float>(T::kWordsPerLevel[static_cast<std::size_t>(a)]);
   }
   ApplyState(*button, true);
   if (engine::Image* preview = button->previewImage.get();
@@ -103,13 +103,13 @@ void LevelBulding::CheckLevelProgress() {
 
 void LevelBulding::OpenLevel(int a) {
   Click::ClickSou();
-  T::LevelIndex = a;
+  T::levelIndex = a;
   moveTo(LevelPanelCanvas, kAway);
   BoardModel::indexT = a;
   if (MAINCreatorTiles* board = creatorTiles.get()) board->StartLevel();
-  if (activeLevelIndex != T::LevelIndex) {
+  if (activeLevelIndex != T::levelIndex) {
     setActive(PleaseWaitPanel, true);
-    activeLevelIndex = T::LevelIndex;
+    activeLevelIndex = T::levelIndex;
   }
 }
 

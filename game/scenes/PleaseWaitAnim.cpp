@@ -1,7 +1,7 @@
 #include "game/scenes/PleaseWaitAnim.h"
 
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/persistence/SaveStore.h"
 #include "game/scenes/LangList.h"
 
@@ -11,7 +11,7 @@ namespace wordslice {
 // stored, or no readable record, it follows the game's language instead of
 // reading outside the table.
 void PleaseWaitAnim::start() {
-  const auto& texts = TranslateVariableText::pleasewait;
+  const auto& texts = GameTables::pleaseWaitText;
   int lang = LangList::translate;
   if (const auto stored = SaveStore::load()) {
     if (stored->chosenLanguage >= 0 && stored->chosenLanguage < static_cast<int>(texts.size())) {

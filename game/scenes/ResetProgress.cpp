@@ -1,18 +1,18 @@
 #include "game/scenes/ResetProgress.h"
 
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/scenes/LangList.h"
 
 namespace wordslice {
 
 void ResetProgress::start() {
-  using T = TranslateVariableText;
+  using T = GameTables;
   const auto lang = LangList::language();
-  setCaption(textReset, T::m_reset[lang]);
-  setCaption(uppanel, T::m_reset[lang]);
-  setCaption(reglament, T::m_eraseWarning[lang]);
-  setCaption(ok, T::m_ok[lang]);
+  setCaption(textReset, T::resetText[lang]);
+  setCaption(uppanel, T::resetText[lang]);
+  setCaption(reglament, T::eraseWarningText[lang]);
+  setCaption(ok, T::okText[lang]);
   newsaves.load();
   if (newsaves.finishedLevels[lang] >= value) {
     setActive(ResetButton, true);

@@ -11,7 +11,7 @@
 #include "engine/widgets/Text.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
@@ -115,7 +115,7 @@ void CreateImageTile::ImageClick(const engine::Handle<engine::Node>& tile,
     if (oneColorforImTile[k].empty()) continue;
     if (auto* c = oneColorforImTile[k]->componentInChildren<PrefabComponentTiles>()) {
       if (engine::Image* border = c->imBorder.get()) {
-        border->color = static_cast<int>(k) == w ? level : TranslateVariableText::grayBorder;
+        border->color = static_cast<int>(k) == w ? level : GameTables::kGrayBorder;
       }
     }
   }

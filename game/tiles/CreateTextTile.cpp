@@ -9,7 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/levelpack/WordList.h"
 #include "game/persistence/ProgressRecord.h"
@@ -45,8 +45,8 @@ void CreateTextTile::RetireWord(int w) {
 }
 
 void CreateTextTile::ReadText(const std::string& langkey) {
-  const std::string& longKey = TranslateVariableText::langKey2[LangList::language()];
-  const std::string folder = levelFolder(TranslateVariableText::LevelIndex) + "/text/";
+  const std::string& longKey = GameTables::longKeys[LangList::language()];
+  const std::string folder = levelFolder(GameTables::levelIndex) + "/text/";
   const std::vector<engine::TextAsset> texts = services().resources().textsIn(folder);
   // A word list that was refused takes the level's words with it: reading
   // only the rest would give the pictures to the wrong words.
@@ -80,7 +80,7 @@ void CreateTextTile::ReadText(const std::string& indexLanguage, int /*x*/) {
 }
 
 void CreateTextTile::TEXTCreator() {
-  ReadText(TranslateVariableText::langKey[LangList::language()]);
+  ReadText(GameTables::shortKeys[LangList::language()]);
   for (std::size_t i = 0; i < Lname.size(); ++i) {
     Preslice(Lname[i], static_cast<int>(i), false);
   }
@@ -157,7 +157,7 @@ void CreateTextTile::TileClick(const engine::Handle<engine::Node>& tile,
   engine::Image* face = state->image.get();
   const std::string slice = text::upper(chartext);
   if (state->clickButton) {
-    if (label != nullptr) label->color = TranslateVariableText::colorText;
+    if (label != nullptr) label->color = GameTables::kTileTextColor;
     // The first equal slice goes, whichever tile added it.
     const auto it = std::find(Tpreslice.begin(), Tpreslice.end(), slice);
     if (it != Tpreslice.end()) Tpreslice.erase(it);
@@ -167,7 +167,7 @@ void CreateTextTile::TileClick(const engine::Handle<engine::Node>& tile,
     if (label != nullptr) label->color = {1, 1, 1, 1};
     Tpreslice.push_back(slice);
     if (face != nullptr) {
-      face->color = TranslateVariableText::color[static_cast<std::size_t>(BoardModel::colorIndex)];
+      face->color = GameTables::kSelectedColors[static_cast<std::size_t>(BoardModel::colorIndex)];
     }
     state->clickButton = true;
   }

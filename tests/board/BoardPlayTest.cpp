@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/scenes/LangList.h"
 #include "tests/support/BoardFixture.h"
 
@@ -17,7 +17,7 @@ namespace board_test {
 namespace {
 
 using namespace wordslice;
-using T = TranslateVariableText;
+using T = GameTables;
 
 class WordFieldTest : public BoardTest {
  protected:
@@ -41,7 +41,8 @@ TEST_F(WordFieldTest, TheFieldJoinsSelectedSlicesAndATapTakesTheFirstEqualOneOut
 
   auto* state = apple[1]->componentInChildren<PrefabComponentTiles>();
   EXPECT_TRUE(state->clickButton);
-  EXPECT_EQ(state->image->color, T::color[static_cast<std::size_t>(BoardModel::colorIndex)]);
+  EXPECT_EQ(state->image->color,
+            T::kSelectedColors[static_cast<std::size_t>(BoardModel::colorIndex)]);
   EXPECT_EQ(state->tileText->color, (engine::Color{1, 1, 1, 1}));
   tapAll({apple[2], apple[2]});
   EXPECT_EQ(field(), "PLAP") << "two taps on a tile change nothing";
@@ -49,7 +50,7 @@ TEST_F(WordFieldTest, TheFieldJoinsSelectedSlicesAndATapTakesTheFirstEqualOneOut
   EXPECT_EQ(field(), "AP");
   EXPECT_FALSE(state->clickButton);
   EXPECT_EQ(state->image->color, (engine::Color{1, 1, 1, 1}));
-  EXPECT_EQ(state->tileText->color, T::colorText);
+  EXPECT_EQ(state->tileText->color, T::kTileTextColor);
 }
 
 class DecoyStandInTest : public BoardTest {
@@ -300,8 +301,8 @@ TEST_F(BoardTest, ReadingRulesOfTheFixtureLevels) {
     SCOPED_TRACE(c.level * 10 + c.language);
     LangList::translate = c.language;
     enterGame();
-    TranslateVariableText::LevelIndex = c.level;
-    letters().ReadText(T::langKey[static_cast<std::size_t>(c.language)]);
+    GameTables::levelIndex = c.level;
+    letters().ReadText(T::shortKeys[static_cast<std::size_t>(c.language)]);
     if (c.words.empty()) {
       EXPECT_EQ(letters().Lname.size(), 20u);
       EXPECT_EQ(letters().Lname[9], "ЗЕЛЁНЫЙ ЧАЙ");
@@ -352,9 +353,9 @@ TEST_F(BoardTest, APhotoTapOpensTheZoomWhichGlidesOutAndBack) {
   EXPECT_TRUE(photos().imageClickStart);
   EXPECT_EQ(photos().obj.get(), photo);
   auto* border = photo->componentInChildren<PrefabComponentTiles>()->imBorder.get();
-  EXPECT_EQ(border->color, T::borderColor[static_cast<std::size_t>(BoardModel::colorIndex)]);
+  EXPECT_EQ(border->color, T::kBorderColors[static_cast<std::size_t>(BoardModel::colorIndex)]);
   EXPECT_EQ(photoOf(3)->componentInChildren<PrefabComponentTiles>()->imBorder->color,
-            T::grayBorder);
+            T::kGrayBorder);
 
   game->runFor(2.0);
   EXPECT_FALSE(photos().imageClickStart);

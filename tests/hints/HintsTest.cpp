@@ -6,7 +6,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
 #include "game/hints/GetHints.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "tests/support/BoardFixture.h"
 
 namespace paths = wordslice::app::paths;
@@ -15,7 +15,7 @@ namespace board_test {
 namespace {
 
 using namespace wordslice;
-using T = TranslateVariableText;
+using T = GameTables;
 using Ints = std::vector<int>;
 
 // The first fixture level, with a purse the test chooses.
@@ -61,9 +61,9 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   auto border = [&](engine::Node* tile) {
     return tile->componentInChildren<PrefabComponentTiles>()->imBorder->color;
   };
-  const engine::Color level = T::borderColor[static_cast<std::size_t>(BoardModel::colorIndex)];
+  const engine::Color level = T::kBorderColors[static_cast<std::size_t>(BoardModel::colorIndex)];
   EXPECT_EQ(border(tilesOf(2)[0]), level);
-  EXPECT_EQ(border(tilesOf(2)[1]), T::grayBorder);
+  EXPECT_EQ(border(tilesOf(2)[1]), T::kGrayBorder);
   EXPECT_EQ(border(photoOf(2)), level);
 
   sliceHint();

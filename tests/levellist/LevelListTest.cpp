@@ -10,7 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levellist/LevelBulding.h"
 #include "game/levellist/LevelContent.h"
 #include "game/levelpack/LevelPack.h"

@@ -6,7 +6,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/persistence/ProgressRecord.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/NIntsandPurchasesTranslate.h"
@@ -67,7 +67,7 @@ TEST_F(DialogsTest, RulesAndRateDialogsInRussianAndSpanish) {
   startAll();
   EXPECT_EQ(text(rules.uppanel), "ПРАВИЛА");
   EXPECT_EQ(text(rules.ok), "ок");
-  EXPECT_EQ(text(rules.reglament), TranslateVariableText::m_helpText[Ru]);
+  EXPECT_EQ(text(rules.reglament), GameTables::rulesText[Ru]);
 
   LangList::translate = Sp;
   Node& window = root.addChild("rate");
@@ -113,10 +113,9 @@ TEST_F(DialogsTest, ThePraiseComesFromTheRowOfTheLanguage) {
     game.app().services().random().script({c.drawn});
     startAll();
     EXPECT_EQ(text(victory.victorytext), c.praise);
-    EXPECT_EQ(text(victory.nexttext),
-              TranslateVariableText::m_nxt[static_cast<std::size_t>(c.lang)]);
+    EXPECT_EQ(text(victory.nexttext), GameTables::nextText[static_cast<std::size_t>(c.lang)]);
   }
-  EXPECT_EQ(TranslateVariableText::m_bravoText, TranslateVariableText::praiseTexts);
+  EXPECT_EQ(GameTables::praiseCaptions, GameTables::praiseTexts);
   // An English window draws among four: five would be out of range.
   LangList::translate = En;
   Node& window = root.addChild("victory");

@@ -17,7 +17,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/board/MAINCreatorTiles.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/persistence/ProgressRecord.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
@@ -170,7 +170,7 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   canvas.draw(game.world().drawList());
   SDL_Surface* s = canvas.surface();
 
-  const engine::Color selected = wordslice::TranslateVariableText::color[static_cast<std::size_t>(
+  const engine::Color selected = wordslice::GameTables::kSelectedColors[static_cast<std::size_t>(
       wordslice::BoardModel::colorIndex)];
   const engine::Rect tile = first->canvasRect();
   EXPECT_TRUE(hasColour(s, static_cast<int>(tile.x + tile.w * 0.2f),

@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Text.h"
 #include "game/boardmodel/BoardModel.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/scenes/LangList.h"
 
 namespace paths = wordslice::app::paths;
@@ -32,7 +32,7 @@ void BoardTest::startGame(const std::string& data, const std::string& levels, Ad
 void BoardTest::enterGame() { game->load(app::kGameScene); }
 
 void BoardTest::openLevel(int level) {
-  TranslateVariableText::LevelIndex = level;
+  GameTables::levelIndex = level;
   BoardModel::indexT = level;
   board().StartLevel();
   game->app().runFrames(1);

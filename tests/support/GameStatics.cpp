@@ -2,7 +2,7 @@
 
 #include "game/board/MAINCreatorTiles.h"
 #include "game/boardmodel/BoardModel.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/persistence/SaveStore.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
@@ -19,12 +19,12 @@ void resetGameStatics() {
   BoardModel::imIndex = -1;
   BoardModel::colorIndex = 0;
   BoardModel::indexT = 0;
-  TranslateVariableText::LevelIndex = 0;
-  TranslateVariableText::adInitializerCounter = 0;
-  TranslateVariableText::adInitializer = false;
-  TranslateVariableText::m_bravoText = {};
-  TranslateVariableText::m_hbBigText = {};
-  TranslateVariableText::m_hbSmallText = {};
+  GameTables::levelIndex = 0;
+  GameTables::adManagerStarts = 0;
+  GameTables::rewardedVideoLoaded = false;
+  GameTables::praiseCaptions = {};
+  GameTables::hintBigCaptions = {};
+  GameTables::hintSmallCaptions = {};
   SaveStore::useFileOps(nullptr);
   SaveStore::startNewRun();
 }
