@@ -6,7 +6,7 @@
 #include "app/scenes/Scenes.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/SaveStore.h"
 #include "game/scenes/LangList.h"
 
 namespace wordslice::app {
@@ -16,9 +16,9 @@ void requestFirstScene(engine::World& world, const std::string& scene) {
     world.loadScene(kBootScene);
     return;
   }
-  const bool saved = engine::services().fileExists(SavesXMLLogic::SavePath());
-  if (const auto stored = saved ? SavesXMLLogic::LoadSave() : std::nullopt)
-    LangList::UseStoredLanguage(stored->languageCount);
+  const bool saved = engine::services().fileExists(SaveStore::savePath());
+  if (const auto stored = saved ? SaveStore::load() : std::nullopt)
+    LangList::UseStoredLanguage(stored->chosenLanguage);
   int index = 0;
   const char* end = scene.data() + scene.size();
   if (auto [ptr, ec] = std::from_chars(scene.data(), end, index); ec == std::errc{} && ptr == end) {

@@ -9,7 +9,7 @@
 #include "engine/ads/LocalAdNetwork.h"
 #include "engine/input/HitTest.h"
 #include "game/levelpack/LevelPack.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/SaveStore.h"
 
 namespace wordslice::app {
 namespace {
@@ -52,7 +52,7 @@ Game startGame(const CommandLine& options, GameBackends backends) {
   // Levels past a gap in the pack's numbering are never played; say so once.
   if (const std::string gap = levelGapLine(game.services->resources()); !gap.empty())
     log.warning(gap);
-  SavesXMLLogic::CleanUpInterruptedSaves();
+  SaveStore::cleanUpInterruptedSaves();
 
   game.world = std::make_unique<engine::World>(*game.services);
   game.world->setTapTargeting(engine::hitTest);

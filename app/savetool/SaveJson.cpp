@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 using nlohmann::ordered_json;
-constexpr std::size_t kLanguages = SaveValue::kLanguages;
+constexpr std::size_t kLanguages = ProgressRecord::kLanguages;
 
 constexpr std::array<std::string_view, 11> kFields = {"progress_ended_levels",
                                                       "indexTakeHintSmall",
@@ -123,7 +123,7 @@ class Reader {
     return true;
   }
 
-  bool intLists(std::string_view field, SaveValue::IntLists& out) {
+  bool intLists(std::string_view field, ProgressRecord::IntLists& out) {
     const json& v = at(field);
     if (!sevenOf(field, v)) return false;
     for (std::size_t lang = 0; lang < kLanguages; ++lang) {
@@ -138,7 +138,7 @@ class Reader {
     return true;
   }
 
-  bool stringLists(std::string_view field, SaveValue::StringLists& out) {
+  bool stringLists(std::string_view field, ProgressRecord::StringLists& out) {
     const json& v = at(field);
     if (!sevenOf(field, v)) return false;
     for (std::size_t lang = 0; lang < kLanguages; ++lang) {
@@ -164,29 +164,29 @@ class Reader {
 
 }  // namespace
 
-ordered_json toJson(const SavesValuesData& d) {
+ordered_json toJson(const StoredProgress& d) {
   ordered_json j;
-  j["progress_ended_levels"] = d.progress_ended_levels;
-  j["indexTakeHintSmall"] = d.indexTakeHintSmall;
-  j["indexSolvedWords"] = d.indexSolvedWords;
-  j["indexTakeHint"] = d.indexTakeHint;
-  j["iTHS"] = d.iTHS;
+  j["progress_ended_levels"] = d.finishedLevels;
+  j["indexTakeHintSmall"] = d.sliceHintWords;
+  j["indexSolvedWords"] = d.foundWords;
+  j["indexTakeHint"] = d.wordHintWords;
+  j["iTHS"] = d.sliceHintDepths;
   ordered_json falseName = ordered_json::array();
-  for (const auto& list : d.falseName) {
+  for (const auto& list : d.decoySlices) {
     ordered_json texts = ordered_json::array();
     for (const std::string& text : list) texts.push_back(textToJson(text));
     falseName.push_back(std::move(texts));
   }
   j["falseName"] = std::move(falseName);
-  j["languageCount"] = d.languageCount;
-  j["sizeTiles"] = d.sizeTiles;
+  j["languageCount"] = d.chosenLanguage;
+  j["sizeTiles"] = d.tileSize;
   j["coins"] = d.coins;
   j["sound"] = d.sound;
-  j["rate"] = d.rate;
+  j["rate"] = d.rated;
   return j;
 }
 
-std::string formatJson(const SavesValuesData& data) {
+std::string formatJson(const StoredProgress& data) {
   const ordered_json j = toJson(data);
   std::string text = "{\n";
   bool first = true;
@@ -198,7 +198,7 @@ std::string formatJson(const SavesValuesData& data) {
   return text + "\n}\n";
 }
 
-bool fromJson(const json& j, SavesValuesData& data, std::string& error) {
+bool fromJson(const json& j, StoredProgress& data, std::string& error) {
   if (!j.is_object()) {
     error = "expected one JSON object";
     return false;
@@ -216,16 +216,16 @@ bool fromJson(const json& j, SavesValuesData& data, std::string& error) {
       return false;
     }
   }
-  SavesValuesData d;
+  StoredProgress d;
   Reader r(j, error);
-  const bool ok = r.levels("progress_ended_levels", d.progress_ended_levels) &&
-                  r.intLists("indexTakeHintSmall", d.indexTakeHintSmall) &&
-                  r.intLists("indexSolvedWords", d.indexSolvedWords) &&
-                  r.intLists("indexTakeHint", d.indexTakeHint) && r.intLists("iTHS", d.iTHS) &&
-                  r.stringLists("falseName", d.falseName) &&
-                  r.integer("languageCount", d.languageCount) &&
-                  r.integer("sizeTiles", d.sizeTiles) && r.integer("coins", d.coins) &&
-                  r.boolean("sound", d.sound) && r.boolean("rate", d.rate);
+  const bool ok =
+      r.levels("progress_ended_levels", d.finishedLevels) &&
+      r.intLists("indexTakeHintSmall", d.sliceHintWords) &&
+      r.intLists("indexSolvedWords", d.foundWords) &&
+      r.intLists("indexTakeHint", d.wordHintWords) && r.intLists("iTHS", d.sliceHintDepths) &&
+      r.stringLists("falseName", d.decoySlices) && r.integer("languageCount", d.chosenLanguage) &&
+      r.integer("sizeTiles", d.tileSize) && r.integer("coins", d.coins) &&
+      r.boolean("sound", d.sound) && r.boolean("rate", d.rated);
   if (ok) data = std::move(d);
   return ok;
 }

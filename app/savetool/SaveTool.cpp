@@ -33,7 +33,7 @@ int usageError(const std::string& problem, std::ostream& err) {
 }
 
 // The record in the file, or why there is none.
-bool load(const std::string& path, SavesValuesData& data, std::ostream& err) {
+bool load(const std::string& path, StoredProgress& data, std::ostream& err) {
   SaveReadResult result = SaveFile::read(path);
   if (result.status == SaveReadResult::Status::Record) {
     data = std::move(*result.record);
@@ -50,7 +50,7 @@ int write(const std::string& path, std::istream& in, std::ostream& err) {
     err << "wordslice-save: " << error << "\n";
     return 1;
   }
-  SavesValuesData data;
+  StoredProgress data;
   if (!fromJson(j, data, error)) {
     err << "wordslice-save: " << error << "\n";
     return 1;
@@ -86,7 +86,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (args.size() != 2) return usageError(command + " takes one FILE", err);
   const std::string& path = args[1];
   if (command == "write") return write(path, in, err);
-  SavesValuesData data;
+  StoredProgress data;
   if (!load(path, data, err)) return 1;
   if (command == "dump") {
     out << formatJson(data);

@@ -3,14 +3,14 @@
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/Style.h"
 #include "engine/widgets/Button.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/tiles/TileComponent.h"
 
 namespace wordslice::app {
 namespace {
 
 using engine::Node;
-using T = TranslateVariableText;
+using T = GameTables;
 
 float side(TileSize size, float small, float normal, float big) {
   switch (size) {
@@ -30,7 +30,7 @@ TileComponent& tileBase(Node& tile, float s, float inset, std::array<std::string
   auto& component = tile.addComponent<TileComponent>();
   kit::animated(tile);
   tile.addComponent<engine::Button>();
-  Node& border = kit::panel(tile, "Border", {}, {s - 4, s - 4}, T::grayBorder, s * 0.2f);
+  Node& border = kit::panel(tile, "Border", {}, {s - 4, s - 4}, T::kGrayBorder, s * 0.2f);
   Node& face = kit::panel(tile, "Face", {}, {s - inset, s - inset}, style::kWhite, s * 0.16f);
   component.hiddenAtEnd = tile;
   component.border = border.component<engine::Image>();
@@ -47,7 +47,8 @@ engine::Template letterTileTemplate(TileSize size) {
     Node& tile = kit::node(parent, "TextTile", {}, {s, s});
     auto& component =
         tileBase(tile, s, s * 0.12f, {"TextTileAppear", "TextTileSolved", "TextTileShuffle"});
-    engine::Text& label = kit::label(tile, "Label", "", {}, {s, s}, s * 0.42f, T::colorText, true);
+    engine::Text& label =
+        kit::label(tile, "Label", "", {}, {s, s}, s * 0.42f, T::kTileTextColor, true);
     component.label = label;
     return tile;
   };

@@ -20,7 +20,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/board/BoardController.h"
 #include "game/hints/HintPanel.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levellist/LevelList.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/ExitWindows.h"
@@ -65,7 +65,7 @@ Node& topBar(Node& board, BoardController& main) {
   main.progressLine =
       kit::label(bar, "Progress", "", {0, 36, 0}, {600, 50}, style::kSmallSize, style::kSoftInk);
   Node& coins = kit::panel(bar, "Coins", {385, 0, 0}, {250, 100}, style::kBackground, 50);
-  kit::panel(coins, "Coin", {-80, 0, 0}, {64, 64}, TranslateVariableText::color[0], 32);
+  kit::panel(coins, "Coin", {-80, 0, 0}, {64, 64}, GameTables::kSelectedColors[0], 32);
   main.coinsLabel =
       kit::label(coins, "Count", "", {30, 0, 0}, {150, 90}, style::kBodySize, style::kInk, true);
   return back;

@@ -6,7 +6,7 @@
 #include "app/scenes/Style.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LoadScene.h"
 #include "game/scenes/SplashScreen.h"
@@ -30,7 +30,7 @@ engine::Node& buildTitleScene(engine::World& world, const SceneSetup& /*setup*/)
   for (std::size_t i = 0; i < slices.size(); ++i) {
     const float x = (static_cast<float>(i) - 2.0f) * 190;
     engine::Node& tile =
-        kit::panel(logo, "Tile", {x, 0, 0}, {170, 170}, TranslateVariableText::color[i % 8], 28);
+        kit::panel(logo, "Tile", {x, 0, 0}, {170, 170}, GameTables::kSelectedColors[i % 8], 28);
     tile.component<engine::Image>()->raycastTarget = false;
     kit::label(tile, "Slice", slices[i], {}, {170, 170}, 70, style::kWhite, true);
   }

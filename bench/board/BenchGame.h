@@ -16,10 +16,10 @@
 #include "engine/headless/HeadlessApp.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levellist/LevelButton.h"
 #include "game/levellist/LevelList.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace bench_game {
 
@@ -98,9 +98,9 @@ struct Game {
                .logSinks = std::move(logSinks)});
           return engine::headless::Assembly{std::move(game.services), std::move(game.world)};
         });
-    wordslice::SaveValue record;
-    record.languageCount = 0;
-    record.ValueSave();
+    wordslice::ProgressRecord record;
+    record.chosenLanguage = 0;
+    record.save();
     app->world().setDrawListWanted(true);
   }
   ~Game() {

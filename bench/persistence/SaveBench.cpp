@@ -15,43 +15,43 @@
 #include "engine/headless/HeadlessApp.h"
 #include "game/persistence/NrbfReader.h"
 #include "game/persistence/NrbfWriter.h"
-#include "game/persistence/SaveValue.h"
-#include "game/persistence/SavesValuesData.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/ProgressRecord.h"
+#include "game/persistence/SaveStore.h"
+#include "game/persistence/StoredProgress.h"
 #include "tests/persistence/SampleRecords.h"
 #include "tests/persistence/Subprocess.h"
 
 namespace {
 
-using wordslice::SavesValuesData;
-using wordslice::SaveValue;
+using wordslice::ProgressRecord;
+using wordslice::StoredProgress;
 using wordslice::nrbf::NrbfReader;
 using wordslice::nrbf::NrbfWriter;
 
 // A player well into the game: a level half done in the current language,
 // with hints and decoys, and levels under way in two others.
-SaveValue midGameRecord() {
-  SaveValue r;
-  r.progress_ended_levels = {14, 3, 27, 0, 5, 0, 1};
-  r.indexSolvedWords[2] = {4, 0, 17, 9, 12, 3, 19, 7, 11, 1, 15, 6};
-  r.indexTakeHintSmall[2] = {5, 13, 8};
-  r.iTHS[2] = {2, 1, 3};
-  r.indexTakeHint[2] = {8};
-  r.falseName[2] = {"ма", "ко", "ть", "ра", "ма", "ст", "ок", "ну"};
-  r.indexSolvedWords[0] = {2, 5, 1, 0};
-  r.falseName[0] = {"th", "er", "in", "ou", "an", "th"};
-  r.indexSolvedWords[4] = {7, 3};
-  r.falseName[4] = {"ão", "ça", "de", "lh", "ão"};
-  r.languageCount = 2;
+ProgressRecord midGameRecord() {
+  ProgressRecord r;
+  r.finishedLevels = {14, 3, 27, 0, 5, 0, 1};
+  r.foundWords[2] = {4, 0, 17, 9, 12, 3, 19, 7, 11, 1, 15, 6};
+  r.sliceHintWords[2] = {5, 13, 8};
+  r.sliceHintDepths[2] = {2, 1, 3};
+  r.wordHintWords[2] = {8};
+  r.decoySlices[2] = {"ма", "ко", "ть", "ра", "ма", "ст", "ок", "ну"};
+  r.foundWords[0] = {2, 5, 1, 0};
+  r.decoySlices[0] = {"th", "er", "in", "ou", "an", "th"};
+  r.foundWords[4] = {7, 3};
+  r.decoySlices[4] = {"ão", "ça", "de", "lh", "ão"};
+  r.chosenLanguage = 2;
   r.coins = 1234;
   return r;
 }
 
 void BM_EncodeDecode(benchmark::State& state) {
-  const SaveValue record = midGameRecord();
+  const ProgressRecord record = midGameRecord();
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const auto encoded = NrbfWriter::encode(SavesValuesData(record));
+    const auto encoded = NrbfWriter::encode(StoredProgress(record));
     auto decoded = NrbfReader::decode(encoded);
     benchmark::DoNotOptimize(decoded.record);
     bytes = encoded.size();
@@ -61,13 +61,13 @@ void BM_EncodeDecode(benchmark::State& state) {
 BENCHMARK(BM_EncodeDecode);
 
 void BM_Encode(benchmark::State& state) {
-  const SaveValue record = midGameRecord();
-  for (auto _ : state) benchmark::DoNotOptimize(NrbfWriter::encode(SavesValuesData(record)));
+  const ProgressRecord record = midGameRecord();
+  for (auto _ : state) benchmark::DoNotOptimize(NrbfWriter::encode(StoredProgress(record)));
 }
 BENCHMARK(BM_Encode);
 
 void BM_Decode(benchmark::State& state) {
-  const auto encoded = NrbfWriter::encode(SavesValuesData(midGameRecord()));
+  const auto encoded = NrbfWriter::encode(StoredProgress(midGameRecord()));
   for (auto _ : state) benchmark::DoNotOptimize(NrbfReader::decode(encoded).record);
 }
 BENCHMARK(BM_Decode);
@@ -80,10 +80,10 @@ void BM_SaveAndLoad(benchmark::State& state) {
   }
   {
     engine::headless::HeadlessApp app({.dataDirectory = folder});
-    const SaveValue record = midGameRecord();
+    const ProgressRecord record = midGameRecord();
     for (auto _ : state) {
-      wordslice::SavesXMLLogic::SavesValues(record);
-      benchmark::DoNotOptimize(wordslice::SavesXMLLogic::LoadSave());
+      wordslice::SaveStore::save(record);
+      benchmark::DoNotOptimize(wordslice::SaveStore::load());
     }
   }
   std::filesystem::remove_all(folder);
@@ -92,7 +92,7 @@ BENCHMARK(BM_SaveAndLoad)->Unit(benchmark::kMicrosecond);
 
 struct Sample {
   const char* name;  // as the C# program calls it
-  SaveValue (*record)();
+  ProgressRecord (*record)();
 };
 const Sample kFresh{"fresh", persistence_samples::fresh};
 const Sample kMidGame{"midGame", persistence_samples::midGame};
@@ -125,7 +125,7 @@ double formatterNanoseconds(const Sample& sample, std::string& why) {
 // Encode and decode, as the game does for one save: the record to the file's
 // bytes and back to a record.
 void BM_RoundTrip(benchmark::State& state, const Sample& sample) {
-  const SavesValuesData record(sample.record());
+  const StoredProgress record(sample.record());
   std::string why;
   const double formatter = formatterNanoseconds(sample, why);
   const auto start = std::chrono::steady_clock::now();

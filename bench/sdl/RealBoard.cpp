@@ -7,7 +7,7 @@
 #include "engine/sdl/TtfTextMeasure.h"
 #include "game/board/BoardController.h"
 #include "game/boardmodel/BoardModel.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/tiles/LetterTiles.h"
 #include "game/tiles/PhotoTiles.h"
 
@@ -44,7 +44,7 @@ void RealBoard::clearLevel() {
 }
 
 void RealBoard::startLevel(int index) {
-  TranslateVariableText::LevelIndex = index;
+  GameTables::levelIndex = index;
   BoardModel::levelIndex = index;
   board().component<BoardController>()->openLevel();
 }

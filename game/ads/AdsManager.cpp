@@ -4,13 +4,13 @@
 #include "engine/platform/Services.h"
 #include "game/ads/VideoReward.h"
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
-#include "game/persistence/SaveValue.h"
+#include "game/lang/GameTables.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 namespace {
 
-using T = TranslateVariableText;
+using T = GameTables;
 
 void stopFirst(const engine::Handle<engine::Node>& node) {
   if (engine::Animation* anim = firstAnimation(node.get())) anim->stop();
@@ -29,8 +29,8 @@ void AdsManager::start() {
   sdk.initialize(adAppKey, bannerPlacement, consent);
   sdk.initialize(adAppKey, interstitialPlacement, consent);
   sdk.initialize(adAppKey, rewardedVideoPlacement, consent);
-  if (T::adInitializer && T::adInitializerCounter >= 1) startRoutine(showVideoButton());
-  ++T::adInitializerCounter;
+  if (T::rewardedVideoLoaded && T::adManagerStarts >= 1) startRoutine(showVideoButton());
+  ++T::adManagerStarts;
 }
 
 // The network lets go of a manager that is gone by itself. A video still
@@ -47,7 +47,7 @@ bool AdsManager::showIfReady(int placement) {
 }
 
 void AdsManager::showBanner() {
-  if (T::adInitializerCounter > 0) showIfReady(bannerPlacement);
+  if (T::adManagerStarts > 0) showIfReady(bannerPlacement);
 }
 
 void AdsManager::hideBanner() { services().ads().hide(bannerPlacement); }
@@ -80,7 +80,7 @@ void AdsManager::onBannerLoaded(int /*height*/, bool /*isPrecache*/) {
 }
 
 void AdsManager::onRewardedVideoLoaded(bool /*precache*/) {
-  T::adInitializer = true;
+  T::rewardedVideoLoaded = true;
   startRoutine(showVideoButton());
 }
 

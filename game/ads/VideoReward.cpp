@@ -1,7 +1,7 @@
 #include "game/ads/VideoReward.h"
 
 #include "engine/platform/Services.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 namespace {
@@ -22,10 +22,10 @@ class RewardAfterTheScene final : public engine::ads::RewardedVideoListener,
 }  // namespace
 
 void payVideoReward() {
-  SaveValue record;
-  record.LoadSave();
-  record.ChangeCoins(kVideoReward);
-  record.ValueSave();
+  ProgressRecord record;
+  record.load();
+  record.earnCoins(kVideoReward);
+  record.save();
 }
 
 engine::Handle<engine::ads::RewardedVideoListener> rewardAfterTheScene() {

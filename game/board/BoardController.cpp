@@ -12,7 +12,7 @@
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/hints/HintPanel.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
@@ -26,7 +26,7 @@
 namespace wordslice {
 namespace {
 
-using T = TranslateVariableText;
+using T = GameTables;
 
 }  // namespace
 
@@ -39,8 +39,8 @@ void BoardController::start() {
 }
 
 void BoardController::showCoins() {
-  SaveValue shown;
-  setCaption(coinsLabel, shown.LoadSaveCoins());
+  ProgressRecord shown;
+  setCaption(coinsLabel, shown.reloadCoinsText());
 }
 
 void BoardController::onDestroy() {
@@ -50,8 +50,8 @@ void BoardController::onDestroy() {
 // --------------------------------------------------------------- opening
 
 void BoardController::openLevel() {
-  if (builtLevel != T::LevelIndex) {
-    builtLevel = T::LevelIndex;
+  if (builtLevel != T::levelIndex) {
+    builtLevel = T::levelIndex;
     buildBoard();
     if (allWordsFound()) {
       // The record holds every word but not the finished level (the game
@@ -95,9 +95,10 @@ void BoardController::buildBoard() {
     }
   }
   ++builds_;
-  progress.LoadSave();
+  progress.load();
   model.tiles.clear();
-  BoardModel::paletteIndex = services().random().range(0, static_cast<int>(T::color.size()));
+  BoardModel::paletteIndex =
+      services().random().range(0, static_cast<int>(T::kSelectedColors.size()));
   LetterTiles* text = letterTiles.get();
   if (text != nullptr) text->build();
   if (PhotoTiles* photos = photoTiles.get()) photos->build();
@@ -105,9 +106,9 @@ void BoardController::buildBoard() {
   // Words found in an earlier visit: their tiles hidden, their entries replaced.
   const std::vector<int> solved = foundWords();
   foundCount = static_cast<int>(solved.size());
-  if (const std::size_t stored = progress.indexSolvedWords[LangList::language()].size();
+  if (const std::size_t stored = progress.foundWords[LangList::language()].size();
       stored > solved.size()) {
-    services().log().warning(levelFolder(T::LevelIndex) + ": " +
+    services().log().warning(levelFolder(T::levelIndex) + ": " +
                              std::to_string(stored - solved.size()) +
                              " of the record's found words name no word of the level, or one "
                              "found before; they do not count");
@@ -122,9 +123,9 @@ void BoardController::buildBoard() {
   shuffleTiles();
   playAppearance();
   showProgress();
-  setCaption(coinsLabel, progress.LoadSaveCoins());
+  setCaption(coinsLabel, progress.reloadCoinsText());
   setCaption(levelTitle,
-             T::m_level[LangList::language()] + " " + std::to_string(T::LevelIndex + 1));
+             T::levelText[LangList::language()] + " " + std::to_string(T::levelIndex + 1));
 }
 
 void BoardController::shuffleTiles() {
@@ -142,15 +143,15 @@ void BoardController::playAppearance() {
 void BoardController::showProgress() {
   const LetterTiles* text = letterTiles.get();
   const std::size_t words = text != nullptr ? text->words.size() : 0;
-  setCaption(progressLine, T::m_solved[LangList::language()] + " " + std::to_string(foundCount) +
-                               " " + T::m_of[LangList::language()] + " " + std::to_string(words));
+  setCaption(progressLine, T::solvedText[LangList::language()] + " " + std::to_string(foundCount) +
+                               " " + T::ofText[LangList::language()] + " " + std::to_string(words));
 }
 
 // --------------------------------------------------------------- every frame
 
 void BoardController::update() {
   if (model.coinsChanged) {
-    setCaption(coinsLabel, progress.LoadSaveCoins());
+    setCaption(coinsLabel, progress.reloadCoinsText());
     model.coinsChanged = false;
   }
   if (PhotoTiles* photos = photoTiles.get()) {
@@ -169,15 +170,16 @@ void BoardController::solveWord(std::size_t word) {
   const std::size_t lang = LangList::language();
   // A word that a hint is helping with is credited to its own photo.
   const int credited = model.creditedWord(static_cast<int>(word));
-  BoardModel::paletteIndex = services().random().range(0, static_cast<int>(T::color.size()));
-  progress.LoadSave();
-  progress.ChangeCoins(levelEntry(T::getCoinc, BoardModel::levelIndex, 0));
-  progress.indexSolvedWords[lang].push_back(credited);
+  BoardModel::paletteIndex =
+      services().random().range(0, static_cast<int>(T::kSelectedColors.size()));
+  progress.load();
+  progress.earnCoins(levelEntry(T::kCoinsPerWord, BoardModel::levelIndex, 0));
+  progress.foundWords[lang].push_back(credited);
   ++foundCount;
   showProgress();
   startRoutine(showInterstitialLater());
-  progress.ValueSave();
-  setCaption(coinsLabel, progress.LoadSaveCoins());
+  progress.save();
+  setCaption(coinsLabel, progress.reloadCoinsText());
 
   for (const auto& tile : model.tiles) {
     TileComponent* tc = TileComponent::of(tile.get());
@@ -187,15 +189,15 @@ void BoardController::solveWord(std::size_t word) {
       if (auto* button = tile->componentInChildren<engine::Button>()) button->interactable = false;
       if (engine::Animation* anim = firstAnimation(tile.get())) anim->play(tc->clips[1]);
     }
-    if (engine::Text* label = tc->label.get()) label->color = T::colorText;
-    if (engine::Image* border = tc->border.get()) border->color = T::grayBorder;
+    if (engine::Text* label = tc->label.get()) label->color = T::kTileTextColor;
+    if (engine::Image* border = tc->border.get()) border->color = T::kGrayBorder;
     if (engine::Image* face = tc->face.get()) face->color = {1, 1, 1, 1};
     tc->selected = false;
   }
   model.hintActive = false;
   BoardModel::selectedPhoto = -1;
   model.wordFound.invoke(credited);
-  progress.LoadSave();
+  progress.load();
   if (allWordsFound()) completeLevel();
 }
 
@@ -204,7 +206,7 @@ std::vector<int> BoardController::foundWords() const {
   const std::size_t words = text != nullptr ? text->words.size() : 0;
   std::vector<bool> seen(words, false);
   std::vector<int> found;
-  for (int s : progress.indexSolvedWords[LangList::language()]) {
+  for (int s : progress.foundWords[LangList::language()]) {
     if (s < 0 || static_cast<std::size_t>(s) >= words || seen[static_cast<std::size_t>(s)])
       continue;
     seen[static_cast<std::size_t>(s)] = true;
@@ -216,7 +218,7 @@ std::vector<int> BoardController::foundWords() const {
 int BoardController::wordsToFind() const {
   const LetterTiles* text = letterTiles.get();
   const int words = text != nullptr ? static_cast<int>(text->words.size()) : 0;
-  const int wordCount = levelEntry(T::wordsInLevel, BoardModel::levelIndex, -1);
+  const int wordCount = levelEntry(T::kWordsPerLevel, BoardModel::levelIndex, -1);
   return wordCount >= 0 ? std::min(wordCount, words) : words;
 }
 
@@ -230,10 +232,10 @@ bool BoardController::allWordsFound() const {
 void BoardController::completeLevel() {
   if (SoundClass* sound = sounds.get(); sound != nullptr && progress.sound) sound->soundS.invoke();
   if (WindowsPrefab* windows = dialogs.get()) {
-    if (!progress.rate) windows->ShowWindow(windows->RateWindow.get(), "ratewindow_anim");
+    if (!progress.rated) windows->ShowWindow(windows->RateWindow.get(), "ratewindow_anim");
     windows->ShowWindow(windows->winVictory.get(), "");
   }
-  progress.DeleteProgress(LangList::translate);
+  progress.finishLevel(LangList::translate);
   startRoutine(playClosingClip());
 }
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "game/boardmodel/BoardModel.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 
@@ -38,7 +38,7 @@ class BoardController : public engine::Component {
   engine::Handle<WindowsPrefab> dialogs;
   engine::Handle<TileComponent> lastWalkedTile;
   engine::Handle<AdsManager> adsManager;
-  SaveValue progress;
+  ProgressRecord progress;
   int builtLevel = -1;
   engine::Handle<engine::Node> pleaseWaitPanel;
   engine::Handle<engine::Text> progressLine;
@@ -46,7 +46,7 @@ class BoardController : public engine::Component {
   engine::Handle<engine::Text> coinsLabel;
   engine::Handle<engine::Node> tileGrid;
 
-  // Opens the level of TranslateVariableText::LevelIndex; builds it unless it
+  // Opens the level of GameTables::levelIndex; builds it unless it
   // is the board already built.
   void openLevel();
   // Mixes the on-screen order of the letter tiles.

@@ -19,7 +19,7 @@ class BoardModel {
   static constexpr const char* kPlaceholder = "ррбрр";
   static inline int paletteIndex = 0;  // the palette entry of the level in play
   // The level index of the board, set by the level list together with
-  // TranslateVariableText::LevelIndex.
+  // GameTables::levelIndex.
   static inline int levelIndex = 0;
   // The word number of the selected photo; -1 when none is.
   static inline int selectedPhoto = -1;

@@ -9,7 +9,7 @@
 #include "game/boardmodel/BoardModel.h"
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/WindowsPrefab.h"
 #include "game/tiles/PhotoTiles.h"
@@ -20,7 +20,7 @@
 namespace wordslice {
 namespace {
 
-using T = TranslateVariableText;
+using T = GameTables;
 
 bool contains(const std::vector<int>& list, int v) {
   return std::find(list.begin(), list.end(), v) != list.end();
@@ -29,7 +29,7 @@ bool contains(const std::vector<int>& list, int v) {
 }  // namespace
 
 std::size_t HintPanel::beginHint() {
-  progress_.LoadSave();
+  progress_.load();
   lookUp();
   setCaption(hintText, "");
   if (engine::Text* label = hintText.get()) label->color = levelBorder();
@@ -50,10 +50,10 @@ void HintPanel::start() {
       sliceHintWord = -1;
       slicesShown = 0;
       setCaption(hintText, "");
-      SaveValue record;
-      record.LoadSave();
+      ProgressRecord record;
+      record.load();
       // Each entry restores once; the restore may save anew, so the list is copied.
-      const std::vector<int> hinted = record.indexTakeHintSmall[LangList::language()];
+      const std::vector<int> hinted = record.sliceHintWords[LangList::language()];
       for (int entry : hinted) {
         if (entry == w) buySliceHint(w, true);
       }
@@ -65,7 +65,7 @@ void HintPanel::lookUp() { dialogs_ = node().component<WindowsPrefab>(); }
 
 std::vector<int> HintPanel::drawableWords(
     std::initializer_list<const std::vector<int>*> excluded) const {
-  const int words = levelEntry(T::wordsInLevel, BoardModel::levelIndex, 0);
+  const int words = levelEntry(T::kWordsPerLevel, BoardModel::levelIndex, 0);
   std::vector<int> pool(static_cast<std::size_t>(std::max(words, 0)));
   std::iota(pool.begin(), pool.end(), 0);
   for (const std::vector<int>* list : excluded) {
@@ -84,7 +84,7 @@ int HintPanel::drawWord(const std::vector<int>& candidates) const {
 }
 
 bool HintPanel::isFullyRevealed(std::size_t lang, int word) const {
-  return contains(progress_.indexTakeHint[lang], word);
+  return contains(progress_.wordHintWords[lang], word);
 }
 
 std::vector<engine::Node*> HintPanel::tilesOf(int word) const {
@@ -139,7 +139,7 @@ void HintPanel::buySliceHint(int word, bool restore) {
   const int wordBefore = sliceHintWord;
   const int shownBefore = slicesShown;
   if (restore) restoreSlices(lang, word);
-  if (!restore && progress_.coins < T::smallHint) {
+  if (!restore && progress_.coins < T::kSliceHintPrice) {
     services().log().info(kSmallRefused);
     return;
   }
@@ -160,11 +160,12 @@ void HintPanel::buySliceHint(int word, bool restore) {
 // The word `word` becomes current with its counter, if it has a record (the
 // last one wins).
 void HintPanel::restoreSlices(std::size_t lang, int word) {
-  const auto& recorded = progress_.indexTakeHintSmall[lang];
+  const auto& recorded = progress_.sliceHintWords[lang];
   for (std::size_t p = 0; p < recorded.size(); ++p) {
     if (recorded[p] != word) continue;
     sliceHintWord = word;
-    slicesShown = p < progress_.iTHS[lang].size() ? progress_.iTHS[lang][p] : 0;
+    slicesShown =
+        p < progress_.sliceHintDepths[lang].size() ? progress_.sliceHintDepths[lang][p] : 0;
   }
 }
 
@@ -172,8 +173,8 @@ void HintPanel::restoreSlices(std::size_t lang, int word) {
 // drawn from those without a record. False when nothing is left to reveal.
 bool HintPanel::chooseSliceWord(std::size_t lang, int word, bool restore) {
   const std::vector<int> candidates =
-      drawableWords({&progress_.indexSolvedWords[lang], &progress_.indexTakeHintSmall[lang],
-                     &progress_.indexTakeHint[lang]});
+      drawableWords({&progress_.foundWords[lang], &progress_.sliceHintWords[lang],
+                     &progress_.wordHintWords[lang]});
   if (word == -1 && candidates.empty() && !restore) {
     if (sliceHintWord != -1) return true;
     services().log().info(kNothingLeft);
@@ -206,20 +207,20 @@ void HintPanel::revealSlices(const std::vector<engine::Node*>& tiles) {
 // counter. One call charges once at most.
 void HintPanel::chargeSlice(std::size_t lang, bool fullyRevealed, int tileCount) {
   if (!fullyRevealed && slicesShown == 0) {
-    progress_.PlusCoins(T::smallHint, false);
-    progress_.indexTakeHintSmall[lang].push_back(sliceHintWord);
-    progress_.iTHS[lang].push_back(0);
-    progress_.ValueSave();
+    progress_.adjustCoins(T::kSliceHintPrice, false);
+    progress_.sliceHintWords[lang].push_back(sliceHintWord);
+    progress_.sliceHintDepths[lang].push_back(0);
+    progress_.save();
     if (BoardModel* model = board.get()) model->coinsChanged = true;
   } else if (slicesShown > 0 && slicesShown < tileCount) {
-    progress_.LoadSave();
-    auto& counters = progress_.iTHS[lang];
-    const auto& recorded = progress_.indexTakeHintSmall[lang];
+    progress_.load();
+    auto& counters = progress_.sliceHintDepths[lang];
+    const auto& recorded = progress_.sliceHintWords[lang];
     for (std::size_t p = 0; p < recorded.size() && p < counters.size(); ++p) {
       if (recorded[p] == sliceHintWord) counters[p] = slicesShown;
     }
-    progress_.PlusCoins(T::smallHint, false);
-    progress_.ValueSave();
+    progress_.adjustCoins(T::kSliceHintPrice, false);
+    progress_.save();
     if (BoardModel* model = board.get()) model->coinsChanged = true;
   }
 }
@@ -228,9 +229,9 @@ void HintPanel::chargeSlice(std::size_t lang, bool fullyRevealed, int tileCount)
 void HintPanel::countSlice(std::size_t lang, int tileCount) {
   ++slicesShown;
   if (slicesShown != tileCount - 1) return;
-  progress_.LoadSave();
-  progress_.indexTakeHint[lang].push_back(sliceHintWord);
-  progress_.ValueSave();
+  progress_.load();
+  progress_.wordHintWords[lang].push_back(sliceHintWord);
+  progress_.save();
   clearCurrentWord();
 }
 
@@ -238,7 +239,7 @@ void HintPanel::countSlice(std::size_t lang, int tileCount) {
 
 void HintPanel::buyWordHint(int word, bool restore) {
   const std::size_t lang = beginHint();
-  if (progress_.coins < T::bigHint && !restore) {
+  if (progress_.coins < T::kWordHintPrice && !restore) {
     services().log().info(kBigRefused);
     return;
   }
@@ -256,7 +257,7 @@ void HintPanel::buyWordHint(int word, bool restore) {
 // fully revealed; none when nothing is left to reveal.
 std::optional<int> HintPanel::chooseWholeWord(std::size_t lang, int word) {
   const std::vector<int> candidates =
-      drawableWords({&progress_.indexSolvedWords[lang], &progress_.indexTakeHint[lang]});
+      drawableWords({&progress_.foundWords[lang], &progress_.wordHintWords[lang]});
   if (word == -1 && candidates.empty()) {
     services().log().info(kNothingLeft);
     return std::nullopt;
@@ -277,10 +278,10 @@ void HintPanel::revealWord(const std::vector<engine::Node*>& tiles) {
 // The word is charged, credited to its photo when it is found, and recorded
 // as fully revealed, its counter at one less than its tile count.
 void HintPanel::chargeWord(std::size_t lang, int word, int tileCount) {
-  progress_.PlusCoins(T::bigHint, false);
+  progress_.adjustCoins(T::kWordHintPrice, false);
   if (BoardModel* model = board.get()) model->hintWord(word);
-  auto& recorded = progress_.indexTakeHintSmall[lang];
-  auto& counters = progress_.iTHS[lang];
+  auto& recorded = progress_.sliceHintWords[lang];
+  auto& counters = progress_.sliceHintDepths[lang];
   const auto last = std::find(recorded.rbegin(), recorded.rend(), word);
   if (last == recorded.rend()) {
     recorded.push_back(word);
@@ -289,8 +290,8 @@ void HintPanel::chargeWord(std::size_t lang, int word, int tileCount) {
              p < counters.size()) {
     counters[p] = tileCount - 1;
   }
-  progress_.indexTakeHint[lang].push_back(word);
-  progress_.ValueSave();
+  progress_.wordHintWords[lang].push_back(word);
+  progress_.save();
   if (BoardModel* model = board.get()) model->coinsChanged = true;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "game/boardmodel/BoardModel.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 
@@ -75,7 +75,7 @@ class HintPanel : public engine::Component {
   void revealWord(const std::vector<engine::Node*>& tiles);
   void chargeWord(std::size_t lang, int word, int tileCount);
 
-  SaveValue progress_;
+  ProgressRecord progress_;
   // The board's other components, looked up on its node at every hint.
   engine::Handle<WindowsPrefab> dialogs_;
 };

@@ -6,7 +6,7 @@
 #include "game/board/BoardController.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levellist/LevelButton.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
@@ -16,7 +16,7 @@
 namespace wordslice {
 namespace {
 
-using T = TranslateVariableText;
+using T = GameTables;
 
 void show(const engine::Handle<engine::Image>& image, bool shown) {
   if (engine::Image* i = image.get()) i->node().setActive(shown);
@@ -36,8 +36,8 @@ void destroyChildren(const engine::Handle<engine::Node>& container) {
 }  // namespace
 
 engine::Routine LevelList::buildButtons() {
-  setCaption(heading, engine::text::lower(T::m_chooseLevel[LangList::language()]));
-  progress.LoadSave();
+  setCaption(heading, engine::text::lower(T::chooseLevelText[LangList::language()]));
+  progress.load();
   for (int i = 0; i < levelCount; ++i) {
     co_await engine::nextFrame();
     addButton(i);
@@ -50,10 +50,10 @@ void LevelList::addButton(int level) {
   engine::Node& made = world().instantiate(buttonTemplate, *content);
   auto* button = made.component<LevelButton>();
   if (button == nullptr) return;
-  setCaption(button->caption, T::m_level[LangList::language()] + " " + std::to_string(level + 1));
+  setCaption(button->caption, T::levelText[LangList::language()] + " " + std::to_string(level + 1));
   button->levelIndex = level;
   if (engine::Slider* slider = button->progressBar.get()) {
-    slider->maxValue = static_cast<float>(T::wordsInLevel[static_cast<std::size_t>(level)]);
+    slider->maxValue = static_cast<float>(T::kWordsPerLevel[static_cast<std::size_t>(level)]);
   }
   applyState(*button, true);
   if (engine::Image* preview = button->preview.get();
@@ -67,7 +67,7 @@ void LevelList::addButton(int level) {
 
 // Finished below the count of completed levels, current at it, locked above.
 void LevelList::applyState(LevelButton& button, bool building) {
-  const int p = progress.progress_ended_levels[LangList::language()];
+  const int p = progress.finishedLevels[LangList::language()];
   const int c = button.levelIndex;
   engine::Slider* slider = button.progressBar.get();
   engine::Button* control = button.button.get();
@@ -77,7 +77,7 @@ void LevelList::applyState(LevelButton& button, bool building) {
       show(button.currentMark, true);
     }
     if (slider != nullptr)
-      slider->value = static_cast<float>(progress.indexSolvedWords[LangList::language()].size());
+      slider->value = static_cast<float>(progress.foundWords[LangList::language()].size());
     if (control != nullptr) control->interactable = true;
   } else if (c < p) {
     setActive(button.lock, false);
@@ -93,7 +93,7 @@ void LevelList::applyState(LevelButton& button, bool building) {
 }
 
 void LevelList::refreshButtons() {
-  progress.LoadSave();
+  progress.load();
   for (const auto& made : buttons) {
     if (engine::Node* n = made.get()) {
       if (auto* button = n->component<LevelButton>()) applyState(*button, false);
@@ -103,13 +103,13 @@ void LevelList::refreshButtons() {
 
 void LevelList::openLevel(int level) {
   Click::ClickSou();
-  T::LevelIndex = level;
+  T::levelIndex = level;
   moveTo(panel, kAway);
   BoardModel::levelIndex = level;
   if (BoardController* board = boardController.get()) board->openLevel();
-  if (openedLevel != T::LevelIndex) {
+  if (openedLevel != T::levelIndex) {
     setActive(pleaseWaitPanel, true);
-    openedLevel = T::LevelIndex;
+    openedLevel = T::levelIndex;
   }
 }
 

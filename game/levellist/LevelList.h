@@ -9,7 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Text.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 
@@ -25,7 +25,7 @@ class LevelList : public engine::Component {
   // Where the list panel goes while a level is played.
   static constexpr engine::Vec3 kAway{5000, 5000, 5000};
 
-  SaveValue progress;
+  ProgressRecord progress;
   // The board's components, set by the scene.
   engine::Handle<BoardController> boardController;
   engine::Handle<PhotoTiles> photoTiles;

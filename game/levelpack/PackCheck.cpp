@@ -9,7 +9,7 @@
 #include "engine/resources/PictureHeader.h"
 #include "engine/text/Utf8.h"
 #include "game/common/LevelEntry.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levelpack/Alphabets.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/levelpack/PictureDecodes.h"
@@ -18,7 +18,7 @@
 namespace wordslice {
 namespace {
 
-using T = TranslateVariableText;
+using T = GameTables;
 
 // For each language, the level in which each word of the pack came first.
 using FirstLevels = std::array<std::map<std::string, int>, 7>;
@@ -79,14 +79,14 @@ void checkLevel(const engine::Resources& pack, int level, FirstLevels& firstLeve
   // As in the game, a refused word list leaves the level without words.
   const bool refused = std::any_of(texts.begin(), texts.end(),
                                    [](const engine::TextAsset& t) { return !t.problem.empty(); });
-  const int expected = levelEntry(T::wordsInLevel, level, 0);
+  const int expected = levelEntry(T::kWordsPerLevel, level, 0);
   std::size_t firstCount = 0;
-  for (std::size_t lang = 0; lang < T::langKey.size(); ++lang) {
-    const std::string where = name + " " + T::fileName[lang] + ": ";
+  for (std::size_t lang = 0; lang < T::shortKeys.size(); ++lang) {
+    const std::string where = name + " " + T::exportFileNames[lang] + ": ";
     std::vector<std::string> words;
     for (const engine::TextAsset& asset : texts) {
       if (refused) break;
-      for (std::string& w : wordsOf(asset.text, T::langKey[lang], T::langKey2[lang]))
+      for (std::string& w : wordsOf(asset.text, T::shortKeys[lang], T::longKeys[lang]))
         words.push_back(std::move(w));
     }
     if (lang == 0) firstCount = words.size();

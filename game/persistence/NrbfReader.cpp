@@ -10,7 +10,7 @@
 namespace wordslice::nrbf {
 namespace {
 
-constexpr std::size_t kLanguages = SaveValue::kLanguages;
+constexpr std::size_t kLanguages = ProgressRecord::kLanguages;
 
 // The lists and the strings of the record may take more than the file (one
 // list referred to many times), but only so much more. Each string object is
@@ -38,15 +38,15 @@ class Resolver {
       return result;
     }
     root_ = root;
-    SavesValuesData data;
-    const bool ok = intArray("progress_ended_levels", data.progress_ended_levels) &&
-                    intLists("indexTakeHintSmall", data.indexTakeHintSmall) &&
-                    intLists("indexSolvedWords", data.indexSolvedWords) &&
-                    intLists("indexTakeHint", data.indexTakeHint) && intLists("iTHS", data.iTHS) &&
-                    stringLists("falseName", data.falseName) &&
-                    int32("languageCount", data.languageCount) &&
-                    int32("sizeTiles", data.sizeTiles) && boolean("sound", data.sound) &&
-                    boolean("rate", data.rate) && int32("coins", data.coins);
+    StoredProgress data;
+    const bool ok =
+        intArray("progress_ended_levels", data.finishedLevels) &&
+        intLists("indexTakeHintSmall", data.sliceHintWords) &&
+        intLists("indexSolvedWords", data.foundWords) &&
+        intLists("indexTakeHint", data.wordHintWords) && intLists("iTHS", data.sliceHintDepths) &&
+        stringLists("falseName", data.decoySlices) && int32("languageCount", data.chosenLanguage) &&
+        int32("sizeTiles", data.tileSize) && boolean("sound", data.sound) &&
+        boolean("rate", data.rated) && int32("coins", data.coins);
     if (!ok) return malformed(reason_);
     result.status = NrbfReadResult::Status::Record;
     result.record = std::move(data);
@@ -196,10 +196,10 @@ class Resolver {
     return true;
   }
 
-  bool intLists(std::string_view name, SaveValue::IntLists& out) {
+  bool intLists(std::string_view name, ProgressRecord::IntLists& out) {
     return lists(name, out, &Resolver::intList);
   }
-  bool stringLists(std::string_view name, SaveValue::StringLists& out) {
+  bool stringLists(std::string_view name, ProgressRecord::StringLists& out) {
     return lists(name, out, &Resolver::stringList);
   }
 

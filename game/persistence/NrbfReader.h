@@ -6,15 +6,15 @@
 #include <span>
 #include <string>
 
-#include "game/persistence/SavesValuesData.h"
+#include "game/persistence/StoredProgress.h"
 
 namespace wordslice::nrbf {
 
 struct NrbfReadResult {
   enum class Status { Record, OtherClass, Malformed };
   Status status = Status::Malformed;
-  std::optional<SavesValuesData> record;  // with Status::Record
-  std::string reason;                     // otherwise: why there is no record
+  std::optional<StoredProgress> record;  // with Status::Record
+  std::string reason;                    // otherwise: why there is no record
 };
 
 // Reads a save file's bytes into a record. Accepts any well-formed stream of

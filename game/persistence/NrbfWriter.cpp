@@ -17,7 +17,7 @@ constexpr std::int32_t kLibraryId = 2;
 constexpr std::int32_t kFirstArrayId = 3;
 constexpr std::int32_t kFirstListId = 9;
 constexpr std::int32_t kFirstItemsId = 44;
-constexpr int kLanguages = SaveValue::kLanguages;
+constexpr int kLanguages = ProgressRecord::kLanguages;
 constexpr int kListArrays = 5;  // four of integer lists, then falseName
 
 std::uint8_t code(RecordType t) { return static_cast<std::uint8_t>(t); }
@@ -28,10 +28,10 @@ std::int32_t capacityOf(std::size_t capacity) { return static_cast<std::int32_t>
 
 class Encoder {
  public:
-  Encoder(const SavesValuesData& data, std::vector<std::uint8_t>& out)
+  Encoder(const StoredProgress& data, std::vector<std::uint8_t>& out)
       : data_(data),
-        intLists_{&data.indexTakeHintSmall, &data.indexSolvedWords, &data.indexTakeHint,
-                  &data.iTHS},
+        intLists_{&data.sliceHintWords, &data.foundWords, &data.wordHintWords,
+                  &data.sliceHintDepths},
         w_(out, 0) {}
 
   // Writes the stream from the start of the buffer; returns its size.
@@ -56,10 +56,10 @@ class Encoder {
   std::size_t bound() const {
     constexpr std::size_t kFixed = 8192;  // everything but the lists' entries: about 3.5 KiB
     std::size_t n = kFixed;
-    for (const SaveValue::IntLists* lists : intLists_) {
+    for (const ProgressRecord::IntLists* lists : intLists_) {
       for (const std::vector<int>& list : *lists) n += 4 * list.capacity();
     }
-    for (const std::vector<std::string>& list : data_.falseName) {
+    for (const std::vector<std::string>& list : data_.decoySlices) {
       n += 5;  // the nulls of the spare capacity
       for (const std::string& text : list) n += 5 + ByteWriter::stringSize(text.size());
     }
@@ -103,10 +103,10 @@ class Encoder {
     w_.int32(kLibraryId);
 
     for (int i = 0; i < 1 + kListArrays; ++i) reference(kFirstArrayId + i);
-    w_.int32(data_.languageCount);
-    w_.int32(data_.sizeTiles);
+    w_.int32(data_.chosenLanguage);
+    w_.int32(data_.tileSize);
     w_.byte(data_.sound ? 1 : 0);
-    w_.byte(data_.rate ? 1 : 0);
+    w_.byte(data_.rated ? 1 : 0);
     w_.int32(data_.coins);
   }
 
@@ -115,7 +115,7 @@ class Encoder {
     w_.int32(kFirstArrayId);
     w_.int32(kLanguages);
     w_.byte(code(PrimitiveType::Int32));
-    for (int v : data_.progress_ended_levels) w_.int32(v);
+    for (int v : data_.finishedLevels) w_.int32(v);
   }
 
   void listArray(int a) {
@@ -138,7 +138,7 @@ class Encoder {
       const bool strings = a == kListArrays - 1;
       for (int slot = 0; slot < kLanguages; ++slot) {
         const std::size_t capacity =
-            strings ? data_.falseName[slot].capacity() : (*intLists_[a])[slot].capacity();
+            strings ? data_.decoySlices[slot].capacity() : (*intLists_[a])[slot].capacity();
         std::int32_t& id = itemsIds_[a][slot];
         if (capacity == 0) {
           std::int32_t& shared = sharedEmpty[strings ? 1 : 0];
@@ -170,7 +170,7 @@ class Encoder {
           w_.int32(firstOfClass);
         }
         const std::size_t size =
-            strings ? data_.falseName[slot].size() : (*intLists_[a])[slot].size();
+            strings ? data_.decoySlices[slot].size() : (*intLists_[a])[slot].size();
         reference(itemsIds_[a][slot]);
         w_.int32(capacityOf(size));
         w_.int32(0);  // _version means nothing to the game
@@ -199,7 +199,7 @@ class Encoder {
       for (int slot = 0; slot < kLanguages; ++slot) {
         if (!writesItems_[a][slot]) continue;
         if (a == kListArrays - 1) {
-          stringItems(itemsIds_[a][slot], data_.falseName[slot]);
+          stringItems(itemsIds_[a][slot], data_.decoySlices[slot]);
         } else {
           intItems(itemsIds_[a][slot], (*intLists_[a])[slot]);
         }
@@ -272,8 +272,8 @@ class Encoder {
     return kFirstListId + array * kLanguages + slot;
   }
 
-  const SavesValuesData& data_;
-  std::array<const SaveValue::IntLists*, kListArrays - 1> intLists_;
+  const StoredProgress& data_;
+  std::array<const ProgressRecord::IntLists*, kListArrays - 1> intLists_;
   ByteWriter w_;
   std::array<std::array<std::int32_t, kLanguages>, kListArrays> itemsIds_{};
   std::array<std::array<bool, kLanguages>, kListArrays> writesItems_{};
@@ -284,7 +284,7 @@ class Encoder {
 
 }  // namespace
 
-std::vector<std::uint8_t> NrbfWriter::encode(const SavesValuesData& data) {
+std::vector<std::uint8_t> NrbfWriter::encode(const StoredProgress& data) {
   // The stream is laid out in a buffer kept on each thread (a large one is
   // given back), then copied out at its exact size.
   constexpr std::size_t kKeptBytes = std::size_t{64} * 1024;

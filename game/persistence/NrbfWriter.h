@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/persistence/SavesValuesData.h"
+#include "game/persistence/StoredProgress.h"
 
 namespace wordslice::nrbf {
 
@@ -13,7 +13,7 @@ namespace wordslice::nrbf {
 // class), then the strings, each written once and referred to after that.
 class NrbfWriter {
  public:
-  static std::vector<std::uint8_t> encode(const SavesValuesData& data);
+  static std::vector<std::uint8_t> encode(const StoredProgress& data);
 };
 
 }  // namespace wordslice::nrbf

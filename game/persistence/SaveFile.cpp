@@ -56,7 +56,7 @@ SaveReadResult SaveFile::read(const std::string& path, FileOps& ops) {
   return result;
 }
 
-bool SaveFile::encode(const SavesValuesData& data, std::vector<std::uint8_t>& bytes,
+bool SaveFile::encode(const StoredProgress& data, std::vector<std::uint8_t>& bytes,
                       std::string& error) {
   bytes = nrbf::NrbfWriter::encode(data);
   if (bytes.size() > kMaxBytes) {
@@ -74,7 +74,7 @@ bool SaveFile::encode(const SavesValuesData& data, std::vector<std::uint8_t>& by
   return true;
 }
 
-bool SaveFile::write(const std::string& path, const SavesValuesData& data, FileOps& ops,
+bool SaveFile::write(const std::string& path, const StoredProgress& data, FileOps& ops,
                      std::string& error) {
   try {
     std::vector<std::uint8_t> bytes;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/persistence/FileOps.h"
-#include "game/persistence/SavesValuesData.h"
+#include "game/persistence/StoredProgress.h"
 
 namespace wordslice {
 
@@ -17,7 +17,7 @@ struct SaveReadResult {
   // I/O, not a regular file), so nothing is known of what it holds.
   enum class Status { Record, Missing, OtherClass, Damaged, Unreadable };
   Status status = Status::Damaged;
-  std::optional<SavesValuesData> record;
+  std::optional<StoredProgress> record;
   std::string reason;  // why there is no record
 };
 
@@ -33,11 +33,11 @@ class SaveFile {
   // record that read() would not give back whole (over kMaxBytes in the file,
   // or over what the reader builds in memory) is refused, and the old file is
   // left as it was.
-  static bool write(const std::string& path, const SavesValuesData& data, FileOps& ops,
+  static bool write(const std::string& path, const StoredProgress& data, FileOps& ops,
                     std::string& error);
   // The bytes that write() would put in the file; false with a reason for a
   // record that it refuses.
-  static bool encode(const SavesValuesData& data, std::vector<std::uint8_t>& bytes,
+  static bool encode(const StoredProgress& data, std::vector<std::uint8_t>& bytes,
                      std::string& error);
 };
 

@@ -5,17 +5,17 @@
 namespace wordslice {
 
 void ButtonSoundLogic::start() {
-  newsaves.LoadSave();
+  newsaves.load();
   soundFlags = newsaves.sound;
   ShowIcons();
 }
 
 void ButtonSoundLogic::IftrueOrfalse() {
-  newsaves.LoadSave();
+  newsaves.load();
   soundFlags = !soundFlags;
   ShowIcons();
   newsaves.sound = soundFlags;
-  newsaves.ValueSave();
+  newsaves.save();
 }
 
 void ButtonSoundLogic::ShowIcons() {

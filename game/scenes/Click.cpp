@@ -8,14 +8,14 @@
 namespace wordslice {
 
 void Click::start() {
-  newsaves.LoadSave();
+  newsaves.load();
   souStatus = newsaves.sound;
 }
 
 void Click::ClickSou() { PlayOrStop(souStatus); }
 
 void Click::ClickSou2() {
-  newsaves.LoadSave();
+  newsaves.load();
   PlayOrStop(newsaves.sound);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 
@@ -13,7 +13,7 @@ class Click : public engine::Component {
  public:
   static constexpr const char* kSoundObject = "soundgame";
 
-  SaveValue newsaves;
+  ProgressRecord newsaves;
   // The sound switch as a Click component last read it.
   static inline bool souStatus = false;
 

@@ -3,7 +3,7 @@
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "game/common/SceneTools.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/SaveStore.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LanguageButton.h"
 
@@ -12,12 +12,12 @@ namespace wordslice {
 void LangList::start() {
   // The first start writes the file; after a failed first save the record in
   // play stands for it and must not be reset to the defaults.
-  if (!services().fileExists(SavesXMLLogic::SavePath()) && !SavesXMLLogic::holdsUnsavedRecord()) {
+  if (!services().fileExists(SaveStore::savePath()) && !SaveStore::holdsUnsavedRecord()) {
     newsaves.sound = true;
-    SavesXMLLogic::SavesValues(newsaves);
+    SaveStore::save(newsaves);
   }
-  newsaves.LoadSave();
-  if (!UseStoredLanguage(newsaves.languageCount)) {
+  newsaves.load();
+  if (!UseStoredLanguage(newsaves.chosenLanguage)) {
     setActive(WindowLang, true);
   } else {
     setActive(WindowLang, false);
@@ -30,7 +30,7 @@ void LangList::start() {
 }
 
 bool LangList::UseStoredLanguage(int languageCount) {
-  if (languageCount < 0 || languageCount >= SaveValue::kLanguages) return false;
+  if (languageCount < 0 || languageCount >= ProgressRecord::kLanguages) return false;
   translate = languageCount;
   return true;
 }
@@ -60,8 +60,8 @@ engine::Routine LangList::LangListTimer() {
 
 void LangList::ChooseLanguage(int k) {
   Click::ClickSou();
-  newsaves.languageCount = k;  // the record as loaded when the scene started
-  newsaves.ValueSave();
+  newsaves.chosenLanguage = k;  // the record as loaded when the scene started
+  newsaves.save();
   translate = k;
   world().loadScene(nextScene);
 }

@@ -9,7 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 
@@ -24,7 +24,7 @@ class LangList : public engine::Component {
   engine::Handle<engine::Node> LangContent;
   engine::Template LangPrefs;
   engine::Handle<engine::Node> WindowLang;
-  SaveValue newsaves;
+  ProgressRecord newsaves;
   static inline int translate = 0;
   // `translate` as an index of the per-language tables.
   static std::size_t language() { return static_cast<std::size_t>(translate); }

@@ -7,9 +7,9 @@ namespace wordslice {
 void LoadScene::Loadingnext(int i) { world().loadScene(i); }
 
 void LoadScene::LoadingLangScene(int i) {
-  newsaves.LoadSave();
-  newsaves.languageCount = -1;
-  newsaves.ValueSave();
+  newsaves.load();
+  newsaves.chosenLanguage = -1;
+  newsaves.save();
   world().loadScene(i);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 
 // Controls that change scenes.
 class LoadScene : public engine::Component {
  public:
-  SaveValue newsaves;
+  ProgressRecord newsaves;
 
   void Loadingnext(int i);
   // Forgets the stored language, then loads scene i (the language choice).

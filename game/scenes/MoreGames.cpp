@@ -2,14 +2,12 @@
 
 #include "engine/platform/Services.h"
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/scenes/LangList.h"
 
 namespace wordslice {
 
-void MoreGames::start() {
-  setCaption(moregame, TranslateVariableText::moreGametext[LangList::language()]);
-}
+void MoreGames::start() { setCaption(moregame, GameTables::moreGamesText[LangList::language()]); }
 
 void MoreGames::OpenUrl() {
   if (developerPage.empty()) {

@@ -2,7 +2,7 @@
 
 #include "engine/text/Utf8.h"
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/scenes/LangList.h"
 
 namespace wordslice {
@@ -16,8 +16,8 @@ void setToggle(const engine::Handle<engine::Toggle>& toggle, bool on) {
 }  // namespace
 
 void PlayScene::awake() {
-  newsaves.LoadSave();
-  sizeTiles = newsaves.sizeTiles;
+  newsaves.load();
+  sizeTiles = newsaves.tileSize;
   switch (sizeTiles) {
     case 0:
       SetToggles(false, true, false);
@@ -32,14 +32,14 @@ void PlayScene::awake() {
 }
 
 void PlayScene::start() {
-  using T = TranslateVariableText;
+  using T = GameTables;
   const auto lang = LangList::language();
-  setCaption(langtext, engine::text::lower(T::m_languageLabel[lang]));
-  setCaption(chooseSize, engine::text::upper(T::sizetile1[lang]));
-  setCaption(normalTile, T::sizeTextNormal[lang]);
-  setCaption(smallTile, T::sizeTextSmall[lang]);
-  setCaption(bigTile, T::sizeTextBig[lang]);
-  setCaption(playtext, T::m_play[lang]);
+  setCaption(langtext, engine::text::lower(T::languageText[lang]));
+  setCaption(chooseSize, engine::text::upper(T::tileSizeHeading[lang]));
+  setCaption(normalTile, T::normalSizeText[lang]);
+  setCaption(smallTile, T::smallSizeText[lang]);
+  setCaption(bigTile, T::bigSizeText[lang]);
+  setCaption(playtext, T::playText[lang]);
 }
 
 void PlayScene::SetToogleNormal() { SetSizeToogle(0, false, true, false); }
@@ -47,9 +47,9 @@ void PlayScene::SetToogleBig() { SetSizeToogle(1, false, false, true); }
 void PlayScene::SetToogleSmall() { SetSizeToogle(-1, true, false, false); }
 
 void PlayScene::SetSizeToogle(int size, bool small, bool normal, bool big) {
-  newsaves.LoadSave();
-  newsaves.sizeTiles = size;
-  newsaves.ValueSave();
+  newsaves.load();
+  newsaves.tileSize = size;
+  newsaves.save();
   sizeTiles = size;
   SetToggles(small, normal, big);
 }

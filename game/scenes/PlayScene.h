@@ -4,14 +4,14 @@
 #include "engine/scene/Component.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 
 // The main menu: its captions and the choice of the tile size.
 class PlayScene : public engine::Component {
  public:
-  SaveValue newsaves;
+  ProgressRecord newsaves;
   engine::Handle<engine::Text> playtext;
   engine::Handle<engine::Text> langtext;
   engine::Handle<engine::Text> chooseSize;

@@ -1,8 +1,8 @@
 #include "game/scenes/PleaseWaitAnim.h"
 
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/lang/GameTables.h"
+#include "game/persistence/SaveStore.h"
 #include "game/scenes/LangList.h"
 
 namespace wordslice {
@@ -11,11 +11,11 @@ namespace wordslice {
 // stored, or no readable record, it follows the game's language instead of
 // reading outside the table.
 void PleaseWaitAnim::start() {
-  const auto& texts = TranslateVariableText::pleasewait;
+  const auto& texts = GameTables::pleaseWaitText;
   int lang = LangList::translate;
-  if (const auto stored = SavesXMLLogic::LoadSave()) {
-    if (stored->languageCount >= 0 && stored->languageCount < static_cast<int>(texts.size())) {
-      lang = stored->languageCount;
+  if (const auto stored = SaveStore::load()) {
+    if (stored->chosenLanguage >= 0 && stored->chosenLanguage < static_cast<int>(texts.size())) {
+      lang = stored->chosenLanguage;
     }
   }
   setCaption(pleasewaittext, texts[static_cast<std::size_t>(lang)]);

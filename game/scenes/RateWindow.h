@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 
@@ -16,7 +16,7 @@ class RateWindow : public engine::Component {
   engine::Handle<engine::Text> rate;
   engine::Handle<engine::Text> glose;
   engine::Handle<engine::Node> iwindow;
-  SaveValue newsaves;
+  ProgressRecord newsaves;
 
   // Stores that the player has rated, then opens the game's store page.
   void OpenUrl();

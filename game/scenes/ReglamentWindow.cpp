@@ -1,17 +1,17 @@
 #include "game/scenes/ReglamentWindow.h"
 
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/scenes/LangList.h"
 
 namespace wordslice {
 
 void ReglamentWindow::start() {
-  using T = TranslateVariableText;
+  using T = GameTables;
   const auto lang = LangList::language();
-  setCaption(uppanel, T::m_rules[lang]);
-  setCaption(reglament, T::m_helpText[lang]);
-  setCaption(ok, T::m_ok[lang]);
+  setCaption(uppanel, T::rulesTitle[lang]);
+  setCaption(reglament, T::rulesText[lang]);
+  setCaption(ok, T::okText[lang]);
 }
 
 }  // namespace wordslice

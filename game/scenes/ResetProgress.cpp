@@ -1,20 +1,20 @@
 #include "game/scenes/ResetProgress.h"
 
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/scenes/LangList.h"
 
 namespace wordslice {
 
 void ResetProgress::start() {
-  using T = TranslateVariableText;
+  using T = GameTables;
   const auto lang = LangList::language();
-  setCaption(textReset, T::m_reset[lang]);
-  setCaption(uppanel, T::m_reset[lang]);
-  setCaption(reglament, T::m_eraseWarning[lang]);
-  setCaption(ok, T::m_ok[lang]);
-  newsaves.LoadSave();
-  if (newsaves.progress_ended_levels[lang] >= value) {
+  setCaption(textReset, T::resetText[lang]);
+  setCaption(uppanel, T::resetText[lang]);
+  setCaption(reglament, T::eraseWarningText[lang]);
+  setCaption(ok, T::okText[lang]);
+  newsaves.load();
+  if (newsaves.finishedLevels[lang] >= value) {
     setActive(ResetButton, true);
     playFirst(ResetButton.get(), "ResetButtonStart");
   }
@@ -27,13 +27,13 @@ void ResetProgress::Show() {
 
 void ResetProgress::ClearProgress() {
   const auto lang = LangList::language();
-  newsaves.LoadSave();
-  newsaves.progress_ended_levels[lang] = 0;
-  newsaves.indexTakeHintSmall[lang].clear();
-  newsaves.indexSolvedWords[lang].clear();
-  newsaves.indexTakeHint[lang].clear();
-  newsaves.iTHS[lang].clear();
-  newsaves.ValueSave();
+  newsaves.load();
+  newsaves.finishedLevels[lang] = 0;
+  newsaves.sliceHintWords[lang].clear();
+  newsaves.foundWords[lang].clear();
+  newsaves.wordHintWords[lang].clear();
+  newsaves.sliceHintDepths[lang].clear();
+  newsaves.save();
   playFirst(ResetButton.get(), "ResetButtonStop");
 }
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 
@@ -12,7 +12,7 @@ namespace wordslice {
 // completed `value` levels in it.
 class ResetProgress : public engine::Component {
  public:
-  SaveValue newsaves;
+  ProgressRecord newsaves;
   engine::Handle<engine::Node> ResetButton;
   engine::Handle<engine::Node> ResetWindow;
   engine::Handle<engine::Text> textReset;

@@ -9,11 +9,11 @@
 #include "engine/widgets/Button.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/levelpack/WordList.h"
-#include "game/persistence/SaveValue.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/ProgressRecord.h"
+#include "game/persistence/SaveStore.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/tiles/DecoyDraw.h"
@@ -45,8 +45,8 @@ void LetterTiles::retireWord(int word) {
 }
 
 void LetterTiles::readWords(const std::string& languageKey) {
-  const std::string& longKey = TranslateVariableText::langKey2[LangList::language()];
-  const std::string folder = levelFolder(TranslateVariableText::LevelIndex) + "/text/";
+  const std::string& longKey = GameTables::longKeys[LangList::language()];
+  const std::string folder = levelFolder(GameTables::levelIndex) + "/text/";
   const std::vector<engine::TextAsset> texts = services().resources().textsIn(folder);
   // A word list that was refused takes the level's words with it: reading
   // only the rest would give the pictures to the wrong words.
@@ -80,7 +80,7 @@ void LetterTiles::readExportWords(const std::string& language, int /*unused*/) {
 }
 
 void LetterTiles::build() {
-  readWords(TranslateVariableText::langKey[LangList::language()]);
+  readWords(GameTables::shortKeys[LangList::language()]);
   for (std::size_t i = 0; i < words.size(); ++i) {
     cutWord(words[i], static_cast<int>(i), false);
   }
@@ -116,13 +116,13 @@ void LetterTiles::addTile(int wordNumber, const std::string& slice) {
 }
 
 void LetterTiles::addDecoys() {
-  SaveValue saved;
-  saved.LoadSave();
-  auto& decoys = saved.falseName[LangList::language()];
+  ProgressRecord saved;
+  saved.load();
+  auto& decoys = saved.decoySlices[LangList::language()];
   // With no slice to draw from (no word in this language) no decoy is drawn.
   if (decoys.empty() && !slicePool.empty()) {
     decoys = drawDecoys(slicePool, services().random());
-    SavesXMLLogic::SavesValues(saved);
+    SaveStore::save(saved);
   }
   for (const std::string& decoy : decoys) addTile(TileComponent::kDecoy, decoy);
 }
@@ -157,7 +157,7 @@ void LetterTiles::onTileTapped(const engine::Handle<engine::Node>& tile,
   engine::Image* face = state->face.get();
   const std::string slice = text::upper(cutSlice);
   if (state->selected) {
-    if (label != nullptr) label->color = TranslateVariableText::colorText;
+    if (label != nullptr) label->color = GameTables::kTileTextColor;
     // The first equal slice goes, whichever tile added it.
     const auto it = std::find(selectedSlices.begin(), selectedSlices.end(), slice);
     if (it != selectedSlices.end()) selectedSlices.erase(it);
@@ -167,8 +167,7 @@ void LetterTiles::onTileTapped(const engine::Handle<engine::Node>& tile,
     if (label != nullptr) label->color = {1, 1, 1, 1};
     selectedSlices.push_back(slice);
     if (face != nullptr) {
-      face->color =
-          TranslateVariableText::color[static_cast<std::size_t>(BoardModel::paletteIndex)];
+      face->color = GameTables::kSelectedColors[static_cast<std::size_t>(BoardModel::paletteIndex)];
     }
     state->selected = true;
   }

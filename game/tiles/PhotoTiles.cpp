@@ -11,7 +11,7 @@
 #include "engine/widgets/Text.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/common/SceneTools.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
@@ -101,13 +101,13 @@ void PhotoTiles::onPhotoTapped(const engine::Handle<engine::Node>& tile,
     shown->sprite = face != nullptr ? face->sprite : nullptr;
   }
   if (engine::Node* window = nodeOf(zoomWindow)) window->setWorldPosition(t->worldPosition());
-  progress_.LoadSave();
+  progress_.load();
   dialogs_ = node().component<WindowsPrefab>();
   if (WindowsPrefab* windows = dialogs_.get()) {
     windows->ShowWindow(windows->BIGImageWindow.get(), "BigImageWindowStart");
   }
   if (const BoardModel* model = board.get()) greyBorders(model->tiles);
-  const std::vector<int>& hinted = progress_.indexTakeHintSmall[lang];
+  const std::vector<int>& hinted = progress_.sliceHintWords[lang];
   const bool hasHintRecord = std::find(hinted.begin(), hinted.end(), word) != hinted.end();
   photoSelected.invoke(word);
   const engine::Color level = levelBorder();
@@ -115,7 +115,7 @@ void PhotoTiles::onPhotoTapped(const engine::Handle<engine::Node>& tile,
     if (photos_[k].empty()) continue;
     if (auto* c = photos_[k]->componentInChildren<TileComponent>()) {
       if (engine::Image* border = c->border.get()) {
-        border->color = static_cast<int>(k) == word ? level : TranslateVariableText::grayBorder;
+        border->color = static_cast<int>(k) == word ? level : GameTables::kGrayBorder;
       }
     }
   }

@@ -11,7 +11,7 @@
 #include "engine/scene/Template.h"
 #include "engine/widgets/Image.h"
 #include "game/boardmodel/BoardModel.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 
@@ -58,7 +58,7 @@ class PhotoTiles : public engine::Component {
   // The board's other components, looked up on its node.
   engine::Handle<WindowsPrefab> dialogs_;
   engine::Handle<LetterTiles> letterTiles_;
-  SaveValue progress_;
+  ProgressRecord progress_;
   std::vector<engine::SpritePtr> pictures_;
   std::vector<engine::Handle<engine::Node>> photos_;
   engine::Vec3 returnPosition_;

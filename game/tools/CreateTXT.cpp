@@ -6,7 +6,7 @@
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/tools/ExportWords.h"
 
@@ -14,15 +14,15 @@ namespace wordslice {
 namespace {
 
 namespace fs = std::filesystem;
-using T = TranslateVariableText;
+using T = GameTables;
 
 }  // namespace
 
 void CreateTXT::start() {
   if (max <= 0) return;
   for (int run = 0; run < max; ++run) {
-    for (std::size_t k = 0; k < T::m_langKey.size(); ++k)
-      ReadText(T::m_langKey[k], T::fileName[k] + ".txt");
+    for (std::size_t k = 0; k < T::exportKeys.size(); ++k)
+      ReadText(T::exportKeys[k], T::exportFileNames[k] + ".txt");
     ++num;
   }
 }

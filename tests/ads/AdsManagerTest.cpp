@@ -4,7 +4,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/headless/FakeAdSdk.h"
 #include "game/ads/AdsManager.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "tests/support/BoardFixture.h"
 
 namespace paths = wordslice::app::paths;
@@ -13,7 +13,7 @@ namespace board_test {
 namespace {
 
 using namespace wordslice;
-using T = TranslateVariableText;
+using T = GameTables;
 
 class AdsManagerTest : public BoardTest {
  protected:
@@ -35,7 +35,7 @@ TEST_F(AdsManagerTest, StartingConfiguresTheThreePlacementsInOrder) {
                                           "initialize 128"};
   ASSERT_GE(sdk().calls().size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(sdk().calls().begin(), sdk().calls().begin() + 8), expected);
-  EXPECT_EQ(T::adInitializerCounter, 1);
+  EXPECT_EQ(T::adManagerStarts, 1);
   EXPECT_EQ(sdk().lastAppKey(), game->settings().adAppKey);
   EXPECT_EQ(sdk().lastAppKey().size(), 48u);
   for (const auto& line : game->app().log()) {
@@ -49,7 +49,7 @@ TEST_F(AdsManagerTest, TheVideoButtonComesFifteenSecondsAfterAVideoIsReady) {
   game->runFor(20);
   EXPECT_FALSE(videoButton().activeSelf()) << "no video ready yet";
   sdk().rewardedVideoListener()->onRewardedVideoLoaded(false);
-  EXPECT_TRUE(T::adInitializer);
+  EXPECT_TRUE(T::rewardedVideoLoaded);
   game->runFor(14.9);
   EXPECT_FALSE(videoButton().activeSelf());
   game->runFor(0.2);
@@ -57,7 +57,7 @@ TEST_F(AdsManagerTest, TheVideoButtonComesFifteenSecondsAfterAVideoIsReady) {
   EXPECT_EQ(videoClip(), "ADSstart");
 
   enterGame();  // the scene again: the button comes back by itself, 15 s after the start
-  EXPECT_EQ(T::adInitializerCounter, 2);
+  EXPECT_EQ(T::adManagerStarts, 2);
   game->runFor(14.9);
   EXPECT_FALSE(videoButton().activeSelf());
   game->runFor(0.2);
@@ -94,9 +94,9 @@ TEST_F(AdsManagerTest, ABannerWaitsForItsLoadReportAndAnInterstitialForOneThatIs
 }
 
 TEST_F(AdsManagerTest, TheInterstitialCountsWordsFoundInEarlierPlays) {
-  SaveValue record = stored();
-  record.indexSolvedWords[0] = {0, 1, 2, 3, 4, 5, 6};
-  record.ValueSave();
+  ProgressRecord record = stored();
+  record.foundWords[0] = {0, 1, 2, 3, 4, 5, 6};
+  record.save();
   sdk().setLoaded(3, true);
   sdk().setCanShow(3, true);
   enterGame();

@@ -4,7 +4,7 @@
 #include "app/scenes/Scenes.h"
 #include "engine/resources/Resources.h"
 #include "game/levelpack/LevelPack.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -30,10 +30,10 @@ TEST_P(AutoplayTest, PlaysEveryBundledLevelToTheEnd) {
     game.app().runFrames(1);
     ++frames;
   }
-  wordslice::SaveValue record;
-  record.LoadSave();
+  wordslice::ProgressRecord record;
+  record.load();
   EXPECT_LT(frames, kMaxFrames) << "stuck in scene " << game.world().activeBuildIndex();
-  EXPECT_EQ(record.progress_ended_levels[static_cast<std::size_t>(GetParam())], bundled);
+  EXPECT_EQ(record.finishedLevels[static_cast<std::size_t>(GetParam())], bundled);
   EXPECT_EQ(player.levelsFinished(), bundled);
   for (const auto& line : game.app().log()) {
     EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;

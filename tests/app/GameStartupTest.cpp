@@ -10,7 +10,7 @@
 #include "app/scenes/Scenes.h"
 #include "engine/ads/LocalAdNetwork.h"
 #include "engine/headless/FakeAdSdk.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/scenes/LangList.h"
 #include "game/tools/CreateTXT.h"
 #include "tests/support/GameHarness.h"
@@ -63,16 +63,16 @@ TEST(GameStartupTest, TheStartRemovesTheLeftoversOfAnInterruptedSave) {
   const TempDir data;
   {
     GameHarness first(data.path());
-    wordslice::SaveValue record;
+    wordslice::ProgressRecord record;
     record.coins = 77;
-    record.ValueSave();
+    record.save();
   }
   writeFile(data.file("sv.gm.tmp.Ab12Cd"), "half a save");
 
   GameHarness again(data.path());
   EXPECT_FALSE(fs::exists(data.file("sv.gm.tmp.Ab12Cd")));
-  wordslice::SaveValue record;
-  record.LoadSave();
+  wordslice::ProgressRecord record;
+  record.load();
   EXPECT_EQ(record.coins, 77);
 }
 
@@ -110,9 +110,9 @@ TEST(GameStartupTest, TheFirstSceneIsTheBootSceneOrTheOneAskedFor) {
     const TempDir data;
     {
       GameHarness first(data.path());
-      wordslice::SaveValue record;
-      record.languageCount = 2;
-      record.ValueSave();
+      wordslice::ProgressRecord record;
+      record.chosenLanguage = 2;
+      record.save();
     }
     GameHarness game(data.path(), {}, GameHarness::Ads::Recorded, c.scene);
     EXPECT_EQ(wordslice::LangList::translate, c.languageBeforeAnyFrame);

@@ -10,8 +10,8 @@
 #include "app/autoplay/Autoplayer.h"
 #include "app/scenes/Scenes.h"
 #include "game/persistence/FileOps.h"
-#include "game/persistence/SaveValue.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/ProgressRecord.h"
+#include "game/persistence/SaveStore.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
 
@@ -57,26 +57,26 @@ int levelsToPlay() {
 constexpr int kMaxFramesPerLevel = 20000;
 
 struct Outcome {
-  int levelsDone = 0;           // finished levels of the language, as the file holds them
-  wordslice::SaveValue record;  // as the file holds it afterwards
+  int levelsDone = 0;                // finished levels of the language, as the file holds them
+  wordslice::ProgressRecord record;  // as the file holds it afterwards
 };
 
 // The built-in player, from the start of the game on `data`, until the first
 // `levels` levels are finished or the frames run out.
 Outcome playLevels(const std::string& data, int levels, wordslice::FileOps* files = nullptr) {
   GameHarness game(data, testing_support::gameAssets() + "/levels");
-  wordslice::SavesXMLLogic::useFileOps(files);
+  wordslice::SaveStore::useFileOps(files);
   Outcome outcome;
-  outcome.record.LoadSave();
-  const int before = outcome.record.progress_ended_levels[0];
+  outcome.record.load();
+  const int before = outcome.record.finishedLevels[0];
   Autoplayer player({.language = 0, .framesPerTap = 1, .detours = 0.1, .seed = 1});
   game.load(wordslice::app::kBootScene);
   for (int frame = 0; frame < kMaxFramesPerLevel * levels; ++frame) {
     if (before + player.levelsFinished() >= levels || !player.step(game.world())) break;
     game.app().runFrames(1);
   }
-  outcome.record.LoadSave();
-  outcome.levelsDone = outcome.record.progress_ended_levels[0];
+  outcome.record.load();
+  outcome.levelsDone = outcome.record.finishedLevels[0];
   return outcome;
 }
 
@@ -114,7 +114,7 @@ TEST(KillAtEverySaveTest, AfterAKillAtAnySaveTheLevelCanBeFinished) {
     const Outcome restarted = playLevels(data.path(), levels);
     if (restarted.levelsDone != levels) ++deadEnds;
     EXPECT_EQ(restarted.levelsDone, levels) << "a dead end";
-    EXPECT_TRUE(restarted.record.indexSolvedWords[0].empty());
+    EXPECT_TRUE(restarted.record.foundWords[0].empty());
   }
   EXPECT_GE(savePoints, 22 * levels) << "a language, the decoys and twenty words a level at least";
   std::cout << "save points of " << levels << " level(s): " << savePoints

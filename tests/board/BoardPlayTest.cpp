@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/scenes/LangList.h"
 #include "tests/support/BoardFixture.h"
 
@@ -17,7 +17,7 @@ namespace board_test {
 namespace {
 
 using namespace wordslice;
-using T = TranslateVariableText;
+using T = GameTables;
 
 class WordFieldTest : public BoardTest {
  protected:
@@ -41,7 +41,8 @@ TEST_F(WordFieldTest, TheFieldJoinsSelectedSlicesAndATapTakesTheFirstEqualOneOut
 
   auto* state = apple[1]->componentInChildren<TileComponent>();
   EXPECT_TRUE(state->selected);
-  EXPECT_EQ(state->face->color, T::color[static_cast<std::size_t>(BoardModel::paletteIndex)]);
+  EXPECT_EQ(state->face->color,
+            T::kSelectedColors[static_cast<std::size_t>(BoardModel::paletteIndex)]);
   EXPECT_EQ(state->label->color, (engine::Color{1, 1, 1, 1}));
   tapAll({apple[2], apple[2]});
   EXPECT_EQ(field(), "PLAP") << "two taps on a tile change nothing";
@@ -49,7 +50,7 @@ TEST_F(WordFieldTest, TheFieldJoinsSelectedSlicesAndATapTakesTheFirstEqualOneOut
   EXPECT_EQ(field(), "AP");
   EXPECT_FALSE(state->selected);
   EXPECT_EQ(state->face->color, (engine::Color{1, 1, 1, 1}));
-  EXPECT_EQ(state->label->color, T::colorText);
+  EXPECT_EQ(state->label->color, T::kTileTextColor);
 }
 
 class DecoyStandInTest : public BoardTest {
@@ -70,7 +71,7 @@ TEST_F(DecoyStandInTest, ADecoyWithTheSameSliceCompletesTheWord) {
   tapAll({decoys[0]});
   EXPECT_EQ(letters().words[0], BoardController::kPlaceholder);
   EXPECT_EQ(field(), "");
-  EXPECT_EQ(stored().indexSolvedWords[0], std::vector<int>{0});
+  EXPECT_EQ(stored().foundWords[0], std::vector<int>{0});
   EXPECT_FALSE(tilesOf(0)[0]->componentInChildren<engine::Button>()->interactable);
 }
 
@@ -87,8 +88,7 @@ TEST_F(BoardTest, PlayingALevelToItsEnd) {
     solve(w);
     EXPECT_EQ(std::stoi(board().coinsLabel->text), coins + 3);
     coins += 3;
-    EXPECT_EQ(stored().indexSolvedWords[0].size(), static_cast<std::size_t>(w + 1))
-        << "saved at once";
+    EXPECT_EQ(stored().foundWords[0].size(), static_cast<std::size_t>(w + 1)) << "saved at once";
     EXPECT_EQ(stored().coins, coins);
     EXPECT_EQ(letters().words[static_cast<std::size_t>(w)], BoardController::kPlaceholder);
   }
@@ -115,10 +115,10 @@ TEST_F(BoardTest, PlayingALevelToItsEnd) {
   EXPECT_EQ(game->app().audio().playsOf(app::kCompleteSound), 1);
   EXPECT_TRUE(active(paths::kRateWindow));
   EXPECT_TRUE(active(paths::kVictoryWindow));
-  const SaveValue done = stored();
-  EXPECT_EQ(done.progress_ended_levels[0], 1);
-  EXPECT_TRUE(done.indexSolvedWords[0].empty());
-  EXPECT_TRUE(done.falseName[0].empty());
+  const ProgressRecord done = stored();
+  EXPECT_EQ(done.finishedLevels[0], 1);
+  EXPECT_TRUE(done.foundWords[0].empty());
+  EXPECT_TRUE(done.decoySlices[0].empty());
   EXPECT_EQ(done.coins, coins + 30);
 
   const auto decoys = tilesOf(TileComponent::kDecoy);
@@ -130,11 +130,11 @@ TEST_F(BoardTest, PlayingALevelToItsEnd) {
 }
 
 TEST_F(BoardTest, ARatedGameWithTheSoundOffOnlyShowsTheVictory) {
-  SaveValue record = stored();
-  record.rate = true;
+  ProgressRecord record = stored();
+  record.rated = true;
   record.sound = false;
-  record.indexSolvedWords[0] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
-  record.ValueSave();
+  record.foundWords[0] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+  record.save();
   enterGame();
   openLevel(0);
   solve(19);
@@ -147,10 +147,10 @@ TEST_F(BoardTest, ARatedGameWithTheSoundOffOnlyShowsTheVictory) {
 // opening the level again finishes it, rather than showing a board with
 // nothing left to find.
 TEST_F(BoardTest, ALevelWhoseWordsAreAllFoundIsFinishedWhenItOpens) {
-  SaveValue record = stored();
-  for (int w = 0; w < 20; ++w) record.indexSolvedWords[0].push_back(w);
-  record.falseName[0] = {"AP", "PL"};
-  record.ValueSave();
+  ProgressRecord record = stored();
+  for (int w = 0; w < 20; ++w) record.foundWords[0].push_back(w);
+  record.decoySlices[0] = {"AP", "PL"};
+  record.save();
   const int coins = record.coins;
   enterGame();
   openLevel(0);
@@ -159,10 +159,10 @@ TEST_F(BoardTest, ALevelWhoseWordsAreAllFoundIsFinishedWhenItOpens) {
   EXPECT_TRUE(active(paths::kRateWindow));
   EXPECT_FALSE(active(paths::kRulesWindow)) << "no rules over a finished level";
   EXPECT_EQ(game->app().audio().playsOf(app::kCompleteSound), 1);
-  const SaveValue done = stored();
-  EXPECT_EQ(done.progress_ended_levels[0], 1);
-  EXPECT_TRUE(done.indexSolvedWords[0].empty());
-  EXPECT_TRUE(done.falseName[0].empty());
+  const ProgressRecord done = stored();
+  EXPECT_EQ(done.finishedLevels[0], 1);
+  EXPECT_TRUE(done.foundWords[0].empty());
+  EXPECT_TRUE(done.decoySlices[0].empty());
   EXPECT_EQ(done.coins, coins) << "the words were paid when they were found";
 }
 
@@ -195,18 +195,18 @@ TEST_F(BoardTest, FoundWordsOfTheRecordCountOnlyTheLevelsWordsOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     startGame({});
-    SaveValue record = stored();
-    record.progress_ended_levels[0] = c.level;
-    record.indexSolvedWords[0] = c.found;
-    record.ValueSave();
+    ProgressRecord record = stored();
+    record.finishedLevels[0] = c.level;
+    record.foundWords[0] = c.found;
+    record.save();
     const int coins = record.coins;
     enterGame();
     openLevel(c.level);
     EXPECT_EQ(board().progressLine->text, c.progress);
     EXPECT_EQ(active(paths::kVictoryWindow), c.finished);
-    const SaveValue after = stored();
-    EXPECT_EQ(after.progress_ended_levels[0], c.level + (c.finished ? 1 : 0));
-    EXPECT_EQ(after.indexSolvedWords[0].empty(), c.finished);
+    const ProgressRecord after = stored();
+    EXPECT_EQ(after.finishedLevels[0], c.level + (c.finished ? 1 : 0));
+    EXPECT_EQ(after.foundWords[0].empty(), c.finished);
     EXPECT_EQ(after.coins, coins);
     EXPECT_TRUE(game->app().logged(
         engine::LogLevel::Warning,
@@ -232,10 +232,10 @@ TEST_F(BoardTest, AWordHintInUseCreditsItsOwnWord) {
   solve(2);  // APPLE, while the hint is on SUN
   EXPECT_EQ(letters().words[5], BoardController::kPlaceholder);
   EXPECT_EQ(letters().words[2], "APPLE") << "still on the board, to be found later";
-  EXPECT_EQ(stored().indexSolvedWords[0], std::vector<int>{5});
+  EXPECT_EQ(stored().foundWords[0], std::vector<int>{5});
   EXPECT_FALSE(board().model.hintActive);
   solve(2);
-  EXPECT_EQ(stored().indexSolvedWords[0], (std::vector<int>{5, 2}));
+  EXPECT_EQ(stored().foundWords[0], (std::vector<int>{5, 2}));
 }
 
 TEST_F(BoardTest, TwoEqualWordsAreCreditedFirstToTheFirst) {
@@ -245,7 +245,7 @@ TEST_F(BoardTest, TwoEqualWordsAreCreditedFirstToTheFirst) {
   EXPECT_EQ(letters().words[0], BoardController::kPlaceholder);
   EXPECT_EQ(letters().words[11], "CAT");
   solve(11);  // its tiles are still there: CAT again, for the second
-  EXPECT_EQ(stored().indexSolvedWords[0], (std::vector<int>{0, 11}));
+  EXPECT_EQ(stored().foundWords[0], (std::vector<int>{0, 11}));
 }
 
 TEST_F(BoardTest, AnInterstitialFollowsTheEighthAndSixteenthWordOneSecondLater) {
@@ -301,8 +301,8 @@ TEST_F(BoardTest, ReadingRulesOfTheFixtureLevels) {
     SCOPED_TRACE(c.level * 10 + c.language);
     LangList::translate = c.language;
     enterGame();
-    TranslateVariableText::LevelIndex = c.level;
-    letters().readWords(T::langKey[static_cast<std::size_t>(c.language)]);
+    GameTables::levelIndex = c.level;
+    letters().readWords(T::shortKeys[static_cast<std::size_t>(c.language)]);
     if (c.words.empty()) {
       EXPECT_EQ(letters().words.size(), 20u);
       EXPECT_EQ(letters().words[9], "ЗЕЛЁНЫЙ ЧАЙ");
@@ -353,8 +353,8 @@ TEST_F(BoardTest, APhotoTapOpensTheZoomWhichGlidesOutAndBack) {
   EXPECT_TRUE(photos().zoomingIn);
   EXPECT_EQ(photos().tappedPhoto.get(), photo);
   auto* border = photo->componentInChildren<TileComponent>()->border.get();
-  EXPECT_EQ(border->color, T::borderColor[static_cast<std::size_t>(BoardModel::paletteIndex)]);
-  EXPECT_EQ(photoOf(3)->componentInChildren<TileComponent>()->border->color, T::grayBorder);
+  EXPECT_EQ(border->color, T::kBorderColors[static_cast<std::size_t>(BoardModel::paletteIndex)]);
+  EXPECT_EQ(photoOf(3)->componentInChildren<TileComponent>()->border->color, T::kGrayBorder);
 
   game->runFor(2.0);
   EXPECT_FALSE(photos().zoomingIn);

@@ -6,7 +6,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
 #include "game/tiles/DecoyDraw.h"
@@ -18,7 +18,7 @@ namespace board_test {
 namespace {
 
 using namespace wordslice;
-using T = TranslateVariableText;
+using T = GameTables;
 
 TEST_F(BoardTest, OpeningTheFirstLevelBuildsItsWholeBoard) {
   enterGame();
@@ -114,7 +114,7 @@ TEST_F(BoardTest, DecoysAreSavedAndComeBackTheSameAfterLeavingAndAfterARestart) 
     return texts;
   };
   const std::vector<std::string> first = decoyTexts();
-  EXPECT_EQ(stored().falseName[0], first);
+  EXPECT_EQ(stored().decoySlices[0], first);
   for (const std::string& d : first) {
     EXPECT_NE(std::find(letters().slicePool.begin(), letters().slicePool.end(), d),
               letters().slicePool.end())

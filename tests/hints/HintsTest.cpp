@@ -6,7 +6,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
 #include "game/hints/HintPanel.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "tests/support/BoardFixture.h"
 
 namespace paths = wordslice::app::paths;
@@ -15,16 +15,16 @@ namespace board_test {
 namespace {
 
 using namespace wordslice;
-using T = TranslateVariableText;
+using T = GameTables;
 using Ints = std::vector<int>;
 
 // The first fixture level, with a purse the test chooses.
 class HintsTest : public BoardTest {
  protected:
   explicit HintsTest(int coins = 1000, const std::string& levels = {}) : BoardTest({}, levels) {
-    SaveValue record = stored();
+    ProgressRecord record = stored();
     record.coins = coins;
-    record.ValueSave();
+    record.save();
   }
   void open() {
     enterGame();
@@ -53,28 +53,28 @@ TEST_F(HintsTest, TheSliceHintShowsOneMoreSliceAtEachUseAndChargesEachTime) {
   sliceHint(2);  // the third candidate of twenty: APPLE
   EXPECT_EQ(hintText(), "AP");
   EXPECT_EQ(coins(), 1000 - 55);
-  EXPECT_EQ(stored().indexTakeHintSmall[0], Ints{2});
-  EXPECT_EQ(stored().iTHS[0], Ints{0});
+  EXPECT_EQ(stored().sliceHintWords[0], Ints{2});
+  EXPECT_EQ(stored().sliceHintDepths[0], Ints{0});
   EXPECT_EQ(hints().sliceHintWord, 2);
   EXPECT_EQ(hints().slicesShown, 1);
   EXPECT_EQ(board().coinsLabel->text, "945") << "the board shows the coins of the file";
   auto border = [&](engine::Node* tile) {
     return tile->componentInChildren<TileComponent>()->border->color;
   };
-  const engine::Color level = T::borderColor[static_cast<std::size_t>(BoardModel::paletteIndex)];
+  const engine::Color level = T::kBorderColors[static_cast<std::size_t>(BoardModel::paletteIndex)];
   EXPECT_EQ(border(tilesOf(2)[0]), level);
-  EXPECT_EQ(border(tilesOf(2)[1]), T::grayBorder);
+  EXPECT_EQ(border(tilesOf(2)[1]), T::kGrayBorder);
   EXPECT_EQ(border(photoOf(2)), level);
 
   sliceHint();
   EXPECT_EQ(hintText(), "APPL");
   EXPECT_EQ(coins(), 1000 - 110);
-  EXPECT_EQ(stored().iTHS[0], Ints{1});
+  EXPECT_EQ(stored().sliceHintDepths[0], Ints{1});
   sliceHint();
   EXPECT_EQ(hintText(), "APPLE");
   EXPECT_EQ(coins(), 1000 - 165);
-  EXPECT_EQ(stored().iTHS[0], Ints{2});
-  EXPECT_EQ(stored().indexTakeHint[0], Ints{2}) << "fully revealed";
+  EXPECT_EQ(stored().sliceHintDepths[0], Ints{2});
+  EXPECT_EQ(stored().wordHintWords[0], Ints{2}) << "fully revealed";
   EXPECT_EQ(hints().sliceHintWord, -1);
   EXPECT_EQ(BoardModel::selectedPhoto, -1);
 }
@@ -97,7 +97,7 @@ TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
 
   tapPhoto(2);  // after the last slice: shown again, recorded once more, nothing current
   EXPECT_EQ(hintText(), "APPLE");
-  EXPECT_EQ(stored().indexTakeHint[0], (Ints{2, 2}));
+  EXPECT_EQ(stored().wordHintWords[0], (Ints{2, 2}));
   EXPECT_EQ(hints().sliceHintWord, -1);
   EXPECT_EQ(BoardModel::selectedPhoto, -1) << "although its border is coloured";
 }
@@ -105,9 +105,9 @@ TEST_F(HintsTest, APhotoTapShowsTheBoughtSlicesAgainFreeOfCharge) {
 TEST_F(HintsTest, HintsSurviveARestart) {
   const testing_support::TempDir data;
   startGame(data.path());
-  SaveValue rich = stored();
+  ProgressRecord rich = stored();
   rich.coins = 1000;
-  rich.ValueSave();
+  rich.save();
   open();
   sliceHint(2);
   startGame(data.path());
@@ -123,9 +123,9 @@ TEST_F(HintsTest, TheWordHintRevealsAWholeWordAndItsRestoreShowsAllOfIt) {
   wordHint();
   EXPECT_EQ(hintText(), "APPLE5") << "the slices, then the photo's label";
   EXPECT_EQ(coins(), 1000 - 155);
-  EXPECT_EQ(stored().indexTakeHintSmall[0], Ints{2});
-  EXPECT_EQ(stored().iTHS[0], Ints{3});
-  EXPECT_EQ(stored().indexTakeHint[0], Ints{2});
+  EXPECT_EQ(stored().sliceHintWords[0], Ints{2});
+  EXPECT_EQ(stored().sliceHintDepths[0], Ints{3});
+  EXPECT_EQ(stored().wordHintWords[0], Ints{2});
   EXPECT_TRUE(board().model.hintActive);
   EXPECT_EQ(board().model.hintedWord, 2);
   EXPECT_EQ(BoardModel::selectedPhoto, -1);
@@ -149,7 +149,7 @@ TEST_F(HintsTest, AWordHintCreditsItsOwnWordWhenAnotherIsSpelled) {
   tapPhoto(5);
   wordHint();
   solve(2);  // APPLE spelled while the hint is on SUN
-  EXPECT_EQ(stored().indexSolvedWords[0], Ints{5});
+  EXPECT_EQ(stored().foundWords[0], Ints{5});
   EXPECT_EQ(letters().words[5], BoardController::kPlaceholder);
   EXPECT_EQ(letters().words[2], "APPLE");
 }
@@ -167,11 +167,11 @@ TEST_F(HintsTest, RandomPicksSkipWordsWithBoughtSlices) {
 }
 
 TEST_F(HintsTest, WithNothingLeftTheHintsSaySoAndChargeNothing) {
-  SaveValue record = stored();
-  for (int w = 0; w < 20; ++w) record.indexTakeHintSmall[0].push_back(w);
-  record.iTHS[0] = Ints(20, 0);
-  for (int w = 0; w < 20; ++w) record.indexTakeHint[0].push_back(w);
-  record.ValueSave();
+  ProgressRecord record = stored();
+  for (int w = 0; w < 20; ++w) record.sliceHintWords[0].push_back(w);
+  record.sliceHintDepths[0] = Ints(20, 0);
+  for (int w = 0; w < 20; ++w) record.wordHintWords[0].push_back(w);
+  record.save();
   open();
   sliceHint();
   EXPECT_TRUE(logged(HintPanel::kNothingLeft));
@@ -207,7 +207,7 @@ TEST_P(HintPriceTest, AHintNeedsItsPriceAndLeavesWhatIsLeft) {
   }
   EXPECT_EQ(coins(), p.left);
   EXPECT_EQ(logged(p.slice ? HintPanel::kSmallRefused : HintPanel::kBigRefused), !p.goesThrough);
-  EXPECT_EQ(stored().indexTakeHintSmall[0].empty(), !p.goesThrough);
+  EXPECT_EQ(stored().sliceHintWords[0].empty(), !p.goesThrough);
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, HintPriceTest,
@@ -216,9 +216,9 @@ INSTANTIATE_TEST_SUITE_P(Prices, HintPriceTest,
                                            Purse{155, false, true, 0}));
 
 TEST_F(HintsTest, TheShuffleIsFreeAndPlaysItsClip) {
-  SaveValue record = stored();
+  ProgressRecord record = stored();
   record.coins = 0;
-  record.ValueSave();
+  record.save();
   open();
   game->runFor(1.0);
   const std::size_t n = grid().childCount();
@@ -262,7 +262,7 @@ TEST_F(ShortLevelHintsTest, AHintForAWordWithoutTilesChangesNothing) {
   sliceHint();
   wordHint();
   EXPECT_EQ(coins(), 1000);
-  EXPECT_TRUE(stored().indexTakeHintSmall[0].empty());
+  EXPECT_TRUE(stored().sliceHintWords[0].empty());
   EXPECT_EQ(hints().sliceHintWord, -1);
   EXPECT_TRUE(game->app().logged(engine::LogLevel::Info, "no tile on the board for hint word 7"));
   BoardModel::selectedPhoto = -1;

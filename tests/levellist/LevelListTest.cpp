@@ -10,11 +10,11 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levellist/LevelButton.h"
 #include "game/levellist/LevelList.h"
 #include "game/levelpack/LevelPack.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/SaveStore.h"
 #include "tests/support/BoardFixture.h"
 
 namespace paths = wordslice::app::paths;
@@ -68,9 +68,9 @@ TEST_F(LevelListTest, TheListIsBuiltOneButtonAFrameAfterItsCaption) {
 }
 
 TEST_F(LevelListTest, AFreshLanguageHasTheFirstLevelCurrentAndTheRestLocked) {
-  SaveValue record = stored();
-  record.indexSolvedWords[0] = {4, 7};
-  record.ValueSave();
+  ProgressRecord record = stored();
+  record.foundWords[0] = {4, 7};
+  record.save();
   enterAndBuild();
   EXPECT_EQ(stateOf(0), State::Current);
   EXPECT_TRUE(button(0).currentMark->node().activeSelf());
@@ -115,9 +115,9 @@ TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
 // A level whose list holds fewer words than the word count ends with its
 // last word as every level does: paid, saved, the windows, the next level.
 TEST_F(LevelListTest, ALevelOfFewerWordsThanTheWordCountEndsWithItsLastWord) {
-  SaveValue record = stored();
-  record.progress_ended_levels[0] = 1;
-  record.ValueSave();
+  ProgressRecord record = stored();
+  record.finishedLevels[0] = 1;
+  record.save();
   enterAndBuild();
   openFromList(1);  // SUN, an empty word, MOON, STAR
   game->runFor(0.5);
@@ -126,9 +126,9 @@ TEST_F(LevelListTest, ALevelOfFewerWordsThanTheWordCountEndsWithItsLastWord) {
   ASSERT_TRUE(active(paths::kVictoryWindow));
   EXPECT_TRUE(active(paths::kRateWindow));
   EXPECT_EQ(game->app().audio().playsOf(app::kCompleteSound), 1);
-  const SaveValue done = stored();
-  EXPECT_EQ(done.progress_ended_levels[0], 2);
-  EXPECT_TRUE(done.indexSolvedWords[0].empty());
+  const ProgressRecord done = stored();
+  EXPECT_EQ(done.finishedLevels[0], 2);
+  EXPECT_TRUE(done.foundWords[0].empty());
   EXPECT_EQ(done.coins, record.coins + 4 * 3);
 
   game->find(paths::kRateWindow)->setActive(false);
@@ -196,9 +196,9 @@ TEST_F(LevelListTest, TheListDrawsNothingWhileALevelIsPlayed) {
 }
 
 TEST_F(LevelListTest, WithEveryLevelFinishedNoneOpens) {
-  SaveValue record = stored();
-  record.progress_ended_levels[0] = 3;
-  record.ValueSave();
+  ProgressRecord record = stored();
+  record.finishedLevels[0] = 3;
+  record.save();
   enterAndBuild();
   for (std::size_t level = 0; level < 3; ++level)
     EXPECT_EQ(stateOf(level), State::Finished) << level;
@@ -207,21 +207,21 @@ TEST_F(LevelListTest, WithEveryLevelFinishedNoneOpens) {
 // A negative count of finished levels reads as none, rather than locking
 // every level; the file keeps it until the next save.
 TEST_F(LevelListTest, ANegativeCountOfFinishedLevelsReadsAsNone) {
-  SaveValue record = stored();
-  record.progress_ended_levels[0] = -3;
-  record.ValueSave();
+  ProgressRecord record = stored();
+  record.finishedLevels[0] = -3;
+  record.save();
   enterAndBuild();
   EXPECT_EQ(stateOf(0), State::Current);
   EXPECT_EQ(stateOf(1), State::Locked);
   EXPECT_TRUE(game->app().logged(
       engine::LogLevel::Warning,
       "the record's count of finished levels in language 0 is -3; it reads as 0"));
-  EXPECT_EQ(SavesXMLLogic::LoadSave()->progress_ended_levels[0], -3);
+  EXPECT_EQ(SaveStore::load()->finishedLevels[0], -3);
 
   openFromList(0);
   game->runFor(0.5);
   for (int w = 0; w < 20; ++w) solve(w);
-  EXPECT_EQ(SavesXMLLogic::LoadSave()->progress_ended_levels[0], 1);
+  EXPECT_EQ(SaveStore::load()->finishedLevels[0], 1);
 }
 
 class BigPackTest : public LevelListTest {

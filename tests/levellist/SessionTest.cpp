@@ -17,9 +17,9 @@ using namespace wordslice;
 // The game as a player meets it: from the start, through the menu, the first
 // level to its end, and on to the second.
 TEST_F(BoardTest, FromTheStartToTheSecondLevel) {
-  SaveValue record = stored();
-  record.languageCount = -1;
-  record.ValueSave();
+  ProgressRecord record = stored();
+  record.chosenLanguage = -1;
+  record.save();
   game->app().clearLog();  // the fixture's own first look for a save
   game->load(app::kBootScene);
   ASSERT_TRUE(game->runUntilScene(app::kLanguageScene));
@@ -43,7 +43,7 @@ TEST_F(BoardTest, FromTheStartToTheSecondLevel) {
   EXPECT_TRUE(second->button->interactable);
   ASSERT_TRUE(game->app().tap(levels.child(1)));
   EXPECT_EQ(board().levelTitle->text, "level 2");
-  EXPECT_EQ(stored().progress_ended_levels[0], 1);
+  EXPECT_EQ(stored().finishedLevels[0], 1);
   game->runFor(1.0);
 
   for (const auto& line : game->app().log()) {

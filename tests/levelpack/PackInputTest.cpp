@@ -123,7 +123,7 @@ TEST_F(PackInputTest, AWordThatCannotBePlayedIsLeftOutWithItsPicture) {
   EXPECT_EQ(board().progressLine->text, "solved 0 of 3");
   for (int w = 0; w < 3; ++w) solve(w);
   EXPECT_TRUE(active(paths::kVictoryWindow)) << "the words left end the level";
-  EXPECT_EQ(stored().progress_ended_levels[0], 1);
+  EXPECT_EQ(stored().finishedLevels[0], 1);
 }
 
 // A link that leads nowhere, or a folder, named as a picture keeps its place

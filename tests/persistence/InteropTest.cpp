@@ -18,13 +18,13 @@
 namespace {
 
 using persistence_samples::runProcess;
+using wordslice::ProgressRecord;
 using wordslice::SaveFile;
-using wordslice::SavesValuesData;
-using wordslice::SaveValue;
+using wordslice::StoredProgress;
 
 struct Sample {
   const char* name;  // as the C# program calls it
-  SaveValue (*record)();
+  ProgressRecord (*record)();
 };
 const Sample kSamples[] = {{"fresh", persistence_samples::fresh},
                            {"midGame", persistence_samples::midGame},
@@ -76,14 +76,14 @@ TEST_F(InteropTest, FormatterFilesReadBackEqual) {
     ASSERT_EQ(written.exitCode, 0) << written.err;
     const auto read = SaveFile::read(file);
     ASSERT_TRUE(read.record) << read.reason;
-    EXPECT_EQ(*read.record, SavesValuesData(sample.record()));
+    EXPECT_EQ(*read.record, StoredProgress(sample.record()));
   }
 }
 
 TEST_F(InteropTest, OurFilesReadBackEqualInTheFormatter) {
   for (const Sample& sample : kSamples) {
     SCOPED_TRACE(sample.name);
-    const SavesValuesData record(sample.record());
+    const StoredProgress record(sample.record());
     const std::string file = dir.file(std::string(sample.name) + ".gm");
     std::string error;
     ASSERT_TRUE(SaveFile::write(file, record, wordslice::systemFileOps(), error)) << error;
@@ -102,11 +102,11 @@ TEST_F(InteropTest, OurFilesReadBackEqualInTheFormatter) {
       for (const auto& list : lists) c.push_back(list.capacity());
       return nlohmann::json(c);
     };
-    EXPECT_EQ(capacity["indexTakeHintSmall"], capacities(record.indexTakeHintSmall));
-    EXPECT_EQ(capacity["indexSolvedWords"], capacities(record.indexSolvedWords));
-    EXPECT_EQ(capacity["indexTakeHint"], capacities(record.indexTakeHint));
-    EXPECT_EQ(capacity["iTHS"], capacities(record.iTHS));
-    EXPECT_EQ(capacity["falseName"], capacities(record.falseName));
+    EXPECT_EQ(capacity["indexTakeHintSmall"], capacities(record.sliceHintWords));
+    EXPECT_EQ(capacity["indexSolvedWords"], capacities(record.foundWords));
+    EXPECT_EQ(capacity["indexTakeHint"], capacities(record.wordHintWords));
+    EXPECT_EQ(capacity["iTHS"], capacities(record.sliceHintDepths));
+    EXPECT_EQ(capacity["falseName"], capacities(record.decoySlices));
   }
 }
 

@@ -16,7 +16,7 @@
 namespace {
 
 using persistence_samples::StreamBuilder;
-using wordslice::SavesValuesData;
+using wordslice::StoredProgress;
 using wordslice::nrbf::NrbfReader;
 using wordslice::nrbf::NrbfReadResult;
 using Status = NrbfReadResult::Status;
@@ -87,18 +87,18 @@ Bytes build(const std::map<std::string, Part>& parts) {
   return s.bytes();
 }
 
-SavesValuesData tinyRecord() {
-  SavesValuesData r;
-  r.progress_ended_levels = {1, 2, 3, 4, 5, 6, 7};
+StoredProgress tinyRecord() {
+  StoredProgress r;
+  r.finishedLevels = {1, 2, 3, 4, 5, 6, 7};
   for (int lang = 0; lang < 7; ++lang) {
-    r.indexTakeHintSmall[lang] = r.indexSolvedWords[lang] = r.indexTakeHint[lang] =
-        r.iTHS[lang] = {5, 9};
-    r.falseName[lang] = {"ab"};
+    r.sliceHintWords[lang] = r.foundWords[lang] = r.wordHintWords[lang] =
+        r.sliceHintDepths[lang] = {5, 9};
+    r.decoySlices[lang] = {"ab"};
   }
-  r.languageCount = 2;
-  r.sizeTiles = 1;
+  r.chosenLanguage = 2;
+  r.tileSize = 1;
   r.sound = true;
-  r.rate = false;
+  r.rated = false;
   r.coins = 77;
   return r;
 }
@@ -413,7 +413,7 @@ TEST(NrbfReaderTest, DamagedStreamsAreNoRecord) {
 
 TEST(NrbfReaderTest, EveryCutOfAFileIsNoRecord) {
   const Bytes whole =
-      wordslice::nrbf::NrbfWriter::encode(SavesValuesData(persistence_samples::midGame()));
+      wordslice::nrbf::NrbfWriter::encode(StoredProgress(persistence_samples::midGame()));
   for (std::size_t n = 0; n < whole.size(); ++n) {
     const NrbfReadResult result = NrbfReader::decode(std::span(whole.data(), n));
     ASSERT_EQ(result.status, Status::Malformed) << "cut at " << n;

@@ -8,15 +8,15 @@
 #include "game/persistence/NrbfFormat.h"
 #include "game/persistence/NrbfReader.h"
 #include "game/persistence/NrbfWriter.h"
-#include "game/persistence/SavesValuesData.h"
+#include "game/persistence/StoredProgress.h"
 #include "tests/persistence/SampleRecords.h"
 #include "tests/persistence/StreamBuilder.h"
 
 namespace {
 
 using persistence_samples::StreamBuilder;
-using wordslice::SavesValuesData;
-using wordslice::SaveValue;
+using wordslice::ProgressRecord;
+using wordslice::StoredProgress;
 using wordslice::nrbf::NrbfReader;
 using wordslice::nrbf::NrbfWriter;
 using Bytes = std::vector<std::uint8_t>;
@@ -45,7 +45,7 @@ testing::AssertionResult sameBytes(const Bytes& actual, const Bytes& expected) {
          << "\n  expected: " << hex(expected, from, i + 16);
 }
 
-Bytes encode(const SaveValue& r) { return NrbfWriter::encode(SavesValuesData(r)); }
+Bytes encode(const ProgressRecord& r) { return NrbfWriter::encode(StoredProgress(r)); }
 
 // The bytes after the last record that is not an item array of strings: the
 // item arrays of falseName come last, just before the end of the message.
@@ -109,10 +109,10 @@ TEST(NrbfWriterTest, StringItemsUseNullRunsAndReferences) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SaveValue r;
-    r.falseName[0].reserve(c.capacity);
-    r.falseName[0] = c.items;
-    ASSERT_EQ(r.falseName[0].capacity(), c.capacity);
+    ProgressRecord r;
+    r.decoySlices[0].reserve(c.capacity);
+    r.decoySlices[0] = c.items;
+    ASSERT_EQ(r.decoySlices[0].capacity(), c.capacity);
 
     // Items: 44 shared by the integer lists, 45 this list, 46 the other six.
     StreamBuilder expected;
@@ -125,9 +125,9 @@ TEST(NrbfWriterTest, StringItemsUseNullRunsAndReferences) {
 }
 
 TEST(NrbfWriterTest, EmptiedIntegerListKeepsItsCapacity) {
-  SaveValue r;
-  r.indexSolvedWords[1] = {3, 1, 4};
-  r.indexSolvedWords[1].clear();
+  ProgressRecord r;
+  r.foundWords[1] = {3, 1, 4};
+  r.foundWords[1].clear();
   const Bytes bytes = encode(r);
   // List 17 (indexSolvedWords[1]) names item array 45 with _size 0; the array
   // keeps three entries.
@@ -151,8 +151,8 @@ TEST(NrbfWriterTest, LongStringsHaveLongerLengthPrefixes) {
       {127, {0x7F}}, {128, {0x80, 0x01}}, {140, {0x8C, 0x01}}, {16384, {0x80, 0x80, 0x01}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
-    SaveValue r;
-    r.falseName[2] = {std::string(c.length, 'a')};
+    ProgressRecord r;
+    r.decoySlices[2] = {std::string(c.length, 'a')};
     const Bytes bytes = encode(r);
     StreamBuilder object;
     object.record(nrbf::RecordType::BinaryObjectString).int32(47);
@@ -165,9 +165,9 @@ TEST(NrbfWriterTest, LongStringsHaveLongerLengthPrefixes) {
 }
 
 TEST(NrbfWriterTest, WrittenRecordsReadBackWithTheSameContents) {
-  for (const SaveValue& r : {persistence_samples::fresh(), persistence_samples::midGame(),
-                             persistence_samples::emptied(), persistence_samples::later()}) {
-    const SavesValuesData data(r);
+  for (const ProgressRecord& r : {persistence_samples::fresh(), persistence_samples::midGame(),
+                                  persistence_samples::emptied(), persistence_samples::later()}) {
+    const StoredProgress data(r);
     auto first = NrbfReader::decode(NrbfWriter::encode(data));
     ASSERT_TRUE(first.record) << first.reason;
     EXPECT_EQ(*first.record, data);

@@ -8,28 +8,28 @@
 namespace persistence_samples {
 namespace {
 
-using wordslice::SavesValuesData;
-using wordslice::SaveValue;
+using wordslice::ProgressRecord;
+using wordslice::StoredProgress;
 
 class Generator {
  public:
   explicit Generator(std::uint32_t seed) : random_(seed) {}
 
-  SavesValuesData record() {
-    SavesValuesData d;
-    for (int& levels : d.progress_ended_levels) levels = integer();
-    for (auto* lists : {&d.indexTakeHintSmall, &d.indexSolvedWords, &d.indexTakeHint, &d.iTHS}) {
+  StoredProgress record() {
+    StoredProgress d;
+    for (int& levels : d.finishedLevels) levels = integer();
+    for (auto* lists : {&d.sliceHintWords, &d.foundWords, &d.wordHintWords, &d.sliceHintDepths}) {
       for (auto& list : *lists) fill(list, length(1000), [this] { return integer(); });
     }
     const std::vector<std::string> strings = stringPool();
-    for (auto& list : d.falseName) {
+    for (auto& list : d.decoySlices) {
       fill(list, length(150), [&] { return strings[below(strings.size())]; });
     }
-    d.languageCount = integer();
-    d.sizeTiles = integer();
+    d.chosenLanguage = integer();
+    d.tileSize = integer();
     d.coins = integer();
     d.sound = below(2) == 1;
-    d.rate = below(2) == 1;
+    d.rated = below(2) == 1;
     return d;
   }
 
@@ -108,6 +108,6 @@ class Generator {
 
 }  // namespace
 
-SavesValuesData randomRecord(std::uint32_t seed) { return Generator(seed).record(); }
+StoredProgress randomRecord(std::uint32_t seed) { return Generator(seed).record(); }
 
 }  // namespace persistence_samples

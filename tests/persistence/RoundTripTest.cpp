@@ -21,7 +21,7 @@
 namespace {
 
 using wordslice::SaveFile;
-using wordslice::SavesValuesData;
+using wordslice::StoredProgress;
 using wordslice::systemFileOps;
 
 std::string contents(const std::string& path) {
@@ -31,13 +31,13 @@ std::string contents(const std::string& path) {
 
 class RoundTripTest : public ::testing::Test {
  protected:
-  bool write(const SavesValuesData& d, std::string& error) {
+  bool write(const StoredProgress& d, std::string& error) {
     return SaveFile::write(path, d, systemFileOps(), error);
   }
-  SavesValuesData readBack() {
+  StoredProgress readBack() {
     auto read = SaveFile::read(path);
     EXPECT_TRUE(read.record) << read.reason;
-    return read.record.value_or(SavesValuesData{});
+    return read.record.value_or(StoredProgress{});
   }
 
   testing_support::TempDir dir;
@@ -54,10 +54,10 @@ TEST_F(RoundTripTest, LongStringsRepeatedHundredsOfTimesReadBack) {
   for (const Case c : {Case{4000, 300, false}, Case{20000, 700, true}, Case{1, 100000, false},
                        Case{60000, 250, true}}) {
     SCOPED_TRACE(testing::Message() << c.copies << " copies of " << c.length << " bytes");
-    SavesValuesData d(persistence_samples::midGame());
+    StoredProgress d(persistence_samples::midGame());
     const std::string slice(c.length, 'q');
     for (int i = 0; i < c.copies; ++i) {
-      d.falseName[c.acrossLanguages ? i % 7 : 0].push_back(slice);
+      d.decoySlices[c.acrossLanguages ? i % 7 : 0].push_back(slice);
     }
     std::string error;
     ASSERT_TRUE(write(d, error)) << error;
@@ -67,20 +67,20 @@ TEST_F(RoundTripTest, LongStringsRepeatedHundredsOfTimesReadBack) {
 
 // A record that the reader would refuse is not written: the old file stays.
 TEST_F(RoundTripTest, TheWriterRefusesARecordTheReaderWouldNotTake) {
-  SavesValuesData tooLong(persistence_samples::fresh());
-  tooLong.indexSolvedWords[0].assign(300000, 7);  // 1.2 MB in the file
-  SavesValuesData tooMuchText(persistence_samples::fresh());
-  tooMuchText.falseName[3].assign(200, std::string(100000, 'w'));  // 20 MB in memory
+  StoredProgress tooLong(persistence_samples::fresh());
+  tooLong.foundWords[0].assign(300000, 7);  // 1.2 MB in the file
+  StoredProgress tooMuchText(persistence_samples::fresh());
+  tooMuchText.decoySlices[3].assign(200, std::string(100000, 'w'));  // 20 MB in memory
   struct Case {
     const char* name;
-    const SavesValuesData& record;
+    const StoredProgress& record;
     const char* reason;
   };
   for (const Case c : {Case{"over the file's limit", tooLong, "more than the 1048576"},
                        Case{"over the record's limit", tooMuchText, "would not read back"}}) {
     SCOPED_TRACE(c.name);
     std::string error;
-    ASSERT_TRUE(write(SavesValuesData(persistence_samples::midGame()), error)) << error;
+    ASSERT_TRUE(write(StoredProgress(persistence_samples::midGame()), error)) << error;
     const std::string before = contents(path);
     EXPECT_FALSE(write(c.record, error));
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
@@ -96,7 +96,7 @@ TEST(RoundTripProperty, WriteReadWriteGivesTheSameRecord) {
   std::size_t largest = 0;
   for (std::uint32_t seed = 1; seed <= kRecords; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    const SavesValuesData d = persistence_samples::randomRecord(seed);
+    const StoredProgress d = persistence_samples::randomRecord(seed);
     std::vector<std::uint8_t> first;
     std::string error;
     ASSERT_TRUE(SaveFile::encode(d, first, error)) << error;
@@ -108,7 +108,7 @@ TEST(RoundTripProperty, WriteReadWriteGivesTheSameRecord) {
     ASSERT_TRUE(SaveFile::encode(*back.record, again, error)) << error;
     ASSERT_EQ(wordslice::nrbf::NrbfReader::decode(again).record, d);
 
-    SavesValuesData fromDump;
+    StoredProgress fromDump;
     const auto parsed = nlohmann::json::parse(wordslice::savetool::formatJson(*back.record));
     ASSERT_TRUE(wordslice::savetool::fromJson(parsed, fromDump, error)) << error;
     ASSERT_EQ(fromDump, d);

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 // Records the persistence tests share. The interop program builds the same
 // ones in C# (interop/SaveInterop.cs): change both together.
 namespace persistence_samples {
 
 // A new record: every default.
-wordslice::SaveValue fresh();
+wordslice::ProgressRecord fresh();
 
 // A game under way: levels done in three languages, found words and hints in
 // Russian, decoys with a repeated slice, Cyrillic and accented slices, one
 // decoy longer than 127 bytes.
-wordslice::SaveValue midGame();
+wordslice::ProgressRecord midGame();
 
 // Lists that were filled and emptied again, so they keep their capacity, and
 // lists with capacity to spare.
-wordslice::SaveValue emptied();
+wordslice::ProgressRecord emptied();
 
 // The mid-game record a little further on: used where two records must differ.
-wordslice::SaveValue later();
+wordslice::ProgressRecord later();
 
 }  // namespace persistence_samples

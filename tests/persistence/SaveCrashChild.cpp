@@ -4,18 +4,18 @@
 #include <unistd.h>
 
 #include "engine/headless/HeadlessApp.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/SaveStore.h"
 #include "tests/persistence/SampleRecords.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   engine::headless::HeadlessApp app({.dataDirectory = argv[1]});
-  const wordslice::SaveValue first = persistence_samples::midGame();
-  const wordslice::SaveValue second = persistence_samples::later();
+  const wordslice::ProgressRecord first = persistence_samples::midGame();
+  const wordslice::ProgressRecord second = persistence_samples::later();
   if (write(STDOUT_FILENO, "R", 1) != 1) return 1;
   for (;;) {
-    wordslice::SavesXMLLogic::SavesValues(first);
-    wordslice::SavesXMLLogic::SavesValues(second);
+    wordslice::SaveStore::save(first);
+    wordslice::SaveStore::save(second);
     if (!app.log().empty()) return 3;
   }
 }

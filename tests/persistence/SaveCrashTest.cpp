@@ -13,15 +13,15 @@
 
 #include "engine/headless/HeadlessApp.h"
 #include "game/persistence/SaveFile.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/SaveStore.h"
 #include "tests/persistence/SampleRecords.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using wordslice::SaveFile;
-using wordslice::SavesValuesData;
-using wordslice::SavesXMLLogic;
+using wordslice::SaveStore;
+using wordslice::StoredProgress;
 
 int fromEnvironment(const char* name, int fallback) {
   const char* value = std::getenv(name);
@@ -66,9 +66,9 @@ TEST(SaveCrashTest, AKilledSaveLeavesAWholeRecord) {
   const int seed = fromEnvironment("WORDSLICE_CRASH_SEED", 1);
   testing_support::TempDir dir;
   engine::headless::HeadlessApp app({.dataDirectory = dir.path()});
-  const SavesValuesData first(persistence_samples::midGame());
-  const SavesValuesData second(persistence_samples::later());
-  SavesXMLLogic::SavesValues(persistence_samples::midGame());
+  const StoredProgress first(persistence_samples::midGame());
+  const StoredProgress second(persistence_samples::later());
+  SaveStore::save(persistence_samples::midGame());
 
   std::mt19937 random(static_cast<unsigned>(seed));
   std::uniform_int_distribution<int> delayMicros(0, 4000);
@@ -94,7 +94,7 @@ TEST(SaveCrashTest, AKilledSaveLeavesAWholeRecord) {
       FAIL() << "after kill " << kill << " the file holds neither record";
     }
     if (temporaries(dir.path()) > 0) ++leftBehind;
-    SavesXMLLogic::CleanUpInterruptedSaves();
+    SaveStore::cleanUpInterruptedSaves();
     ASSERT_EQ(temporaries(dir.path()), 0);
   }
   std::cout << kills << " kills: the first record " << sawFirst << " times, the second "
@@ -107,13 +107,13 @@ TEST(SaveCrashTest, AKilledSaveLeavesAWholeRecord) {
 TEST(SaveCrashTest, AStartUpCleanUpLeavesTheSavesOfAGameThatRuns) {
   testing_support::TempDir dir;
   engine::headless::HeadlessApp app({.dataDirectory = dir.path()});
-  SavesXMLLogic::SavesValues(persistence_samples::midGame());
+  SaveStore::save(persistence_samples::midGame());
   const pid_t child = startSaving(dir.path());
   ASSERT_GT(child, 0) << "the saving process did not start";
   int status = 0;
   int cleanUps = 0;
   for (; cleanUps < 3000 && waitpid(child, &status, WNOHANG) == 0; ++cleanUps) {
-    SavesXMLLogic::CleanUpInterruptedSaves();
+    SaveStore::cleanUpInterruptedSaves();
   }
   if (cleanUps == 3000) {
     ::kill(child, SIGKILL);

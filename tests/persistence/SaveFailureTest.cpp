@@ -13,9 +13,9 @@
 
 #include "engine/headless/HeadlessApp.h"
 #include "game/persistence/NrbfWriter.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/persistence/SaveFile.h"
-#include "game/persistence/SaveValue.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/SaveStore.h"
 #include "game/persistence/UnreadableCopies.h"
 #include "tests/persistence/FaultyFileOps.h"
 #include "tests/persistence/SampleRecords.h"
@@ -27,10 +27,10 @@ namespace {
 
 using engine::LogLevel;
 using persistence_samples::FaultyFileOps;
+using wordslice::ProgressRecord;
 using wordslice::SaveFile;
-using wordslice::SavesValuesData;
-using wordslice::SavesXMLLogic;
-using wordslice::SaveValue;
+using wordslice::SaveStore;
+using wordslice::StoredProgress;
 
 std::string contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -44,19 +44,19 @@ void writeFile(const std::string& path, const std::string& bytes) {
 // A copy's name without its 15-character UTC time.
 std::string withoutStamp(const std::string& name) { return name.substr(0, name.size() - 15); }
 
-std::string encoded(const SaveValue& r) {
-  const auto bytes = wordslice::nrbf::NrbfWriter::encode(SavesValuesData(r));
+std::string encoded(const ProgressRecord& r) {
+  const auto bytes = wordslice::nrbf::NrbfWriter::encode(StoredProgress(r));
   return {bytes.begin(), bytes.end()};
 }
 
 // One found word with its reward, the way the board records it: reload,
 // change, save.
 void findWord(int word) {
-  SaveValue r;
-  r.LoadSave();
-  r.indexSolvedWords[2].push_back(word);
-  r.ChangeCoins(5);
-  r.ValueSave();
+  ProgressRecord r;
+  r.load();
+  r.foundWords[2].push_back(word);
+  r.earnCoins(5);
+  r.save();
 }
 
 class SaveFailureTest : public ::testing::Test {
@@ -84,22 +84,22 @@ class SaveFailureTest : public ::testing::Test {
 // Ten words found on a full disk: the old file stays whole, every load sees
 // the words found so far, and the first save that gets through stores them all.
 TEST_F(SaveFailureTest, AFullDiskLosesNothingStillInPlay) {
-  const SaveValue before = persistence_samples::midGame();
-  SavesXMLLogic::SavesValues(before);
+  const ProgressRecord before = persistence_samples::midGame();
+  SaveStore::save(before);
   const std::string oldFile = contents(savePath);
   FaultyFileOps fullDisk(FaultyFileOps::Mode::FailEveryCall);
-  SavesXMLLogic::useFileOps(&fullDisk);
+  SaveStore::useFileOps(&fullDisk);
 
   for (int word = 0; word < 10; ++word) {
     SCOPED_TRACE(testing::Message() << "word " << word);
     app.clearLog();
     findWord(100 + word);
-    EXPECT_EQ(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed), word == 0);
+    EXPECT_EQ(app.logged(LogLevel::Error, SaveStore::kSaveFailed), word == 0);
     EXPECT_EQ(contents(savePath), oldFile);
-    SaveValue now;
-    EXPECT_EQ(now.LoadSaveCoins(), std::to_string(before.coins + 5 * (word + 1)));
-    now.LoadSave();
-    EXPECT_EQ(now.indexSolvedWords[2].size(), before.indexSolvedWords[2].size() + word + 1);
+    ProgressRecord now;
+    EXPECT_EQ(now.reloadCoinsText(), std::to_string(before.coins + 5 * (word + 1)));
+    now.load();
+    EXPECT_EQ(now.foundWords[2].size(), before.foundWords[2].size() + word + 1);
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                           std::filesystem::directory_iterator()),
@@ -110,18 +110,18 @@ TEST_F(SaveFailureTest, AFullDiskLosesNothingStillInPlay) {
   findWord(110);
   ASSERT_EQ(app.log().size(), 1u);
   EXPECT_TRUE(app.logged(LogLevel::Info, "the save is written again, after 10 that failed"));
-  SaveValue expected = before;
-  for (int word = 100; word <= 110; ++word) expected.indexSolvedWords[2].push_back(word);
+  ProgressRecord expected = before;
+  for (int word = 100; word <= 110; ++word) expected.foundWords[2].push_back(word);
   expected.coins += 5 * 11;
   const auto stored = SaveFile::read(savePath);
   ASSERT_TRUE(stored.record) << stored.reason;
-  EXPECT_EQ(*stored.record, SavesValuesData(expected));
+  EXPECT_EQ(*stored.record, StoredProgress(expected));
 
   // Nothing is held any more: a change made on disk is seen.
-  SavesXMLLogic::useFileOps(nullptr);
+  SaveStore::useFileOps(nullptr);
   writeFile(savePath, encoded(persistence_samples::later()));
-  SaveValue reloaded;
-  reloaded.LoadSave();
+  ProgressRecord reloaded;
+  reloaded.load();
   EXPECT_EQ(reloaded, persistence_samples::later());
 }
 
@@ -129,13 +129,13 @@ TEST_F(SaveFailureTest, AFullDiskLosesNothingStillInPlay) {
 // saves start failing, at every hundredth failure, and when one gets through.
 TEST_F(SaveFailureTest, ARunOfFailedSavesIsLoggedAtItsStartEveryHundredthAndItsEnd) {
   FaultyFileOps fullDisk(FaultyFileOps::Mode::FailEveryCall);
-  SavesXMLLogic::useFileOps(&fullDisk);
+  SaveStore::useFileOps(&fullDisk);
   for (int save = 1; save <= 250; ++save) {
-    SavesXMLLogic::SavesValues(persistence_samples::midGame());
+    SaveStore::save(persistence_samples::midGame());
   }
   fullDisk.stopFailing();
-  SavesXMLLogic::SavesValues(persistence_samples::later());
-  SavesXMLLogic::SavesValues(persistence_samples::midGame());
+  SaveStore::save(persistence_samples::later());
+  SaveStore::save(persistence_samples::midGame());
 
   std::vector<std::string> lines;
   for (const auto& line : app.log()) {
@@ -143,15 +143,15 @@ TEST_F(SaveFailureTest, ARunOfFailedSavesIsLoggedAtItsStartEveryHundredthAndItsE
   }
   const std::string goesOn = ", the game goes on with the record in memory";
   EXPECT_EQ(lines, (std::vector<std::string>{
-                       SavesXMLLogic::kSaveFailed,
+                       SaveStore::kSaveFailed,
                        "the save was not written" + goesOn,
-                       SavesXMLLogic::kSaveFailed,
+                       SaveStore::kSaveFailed,
                        "the save has failed 100 times in a row" + goesOn,
-                       SavesXMLLogic::kSaveFailed,
+                       SaveStore::kSaveFailed,
                        "the save has failed 200 times in a row" + goesOn,
                        "the save is written again, after 250 that failed",
                    }));
-  EXPECT_EQ(SaveFile::read(savePath).record, SavesValuesData(persistence_samples::midGame()));
+  EXPECT_EQ(SaveFile::read(savePath).record, StoredProgress(persistence_samples::midGame()));
 }
 
 // A record held after a failed save belongs to its save file: another data
@@ -162,15 +162,15 @@ TEST(SaveFailureOtherDirectory, AHeldRecordStaysWithItsSavePath) {
   {
     testing_support::TempDir first;
     engine::headless::HeadlessApp app({.dataDirectory = first.path()});
-    SavesXMLLogic::SavesValues(persistence_samples::midGame(), fullDisk);
-    ASSERT_TRUE(SavesXMLLogic::LoadSave());
+    SaveStore::save(persistence_samples::midGame(), fullDisk);
+    ASSERT_TRUE(SaveStore::load());
   }
   testing_support::TempDir second;
   engine::headless::HeadlessApp app({.dataDirectory = second.path()});
-  EXPECT_FALSE(SavesXMLLogic::LoadSave());
-  SavesXMLLogic::SavesValues(persistence_samples::later());
-  SaveValue r;
-  r.LoadSave();
+  EXPECT_FALSE(SaveStore::load());
+  SaveStore::save(persistence_samples::later());
+  ProgressRecord r;
+  r.load();
   EXPECT_EQ(r, persistence_samples::later());
   testing_support::resetGameStatics();
 }
@@ -179,7 +179,7 @@ TEST(SaveFailureOtherDirectory, AHeldRecordStaysWithItsSavePath) {
 // record takes its place; the three newest such copies are kept, and the
 // start-up clean-up leaves them alone.
 TEST_F(SaveFailureTest, AFileWithoutARecordIsKeptBesideItBeforeItIsReplaced) {
-  std::string otherClass = encoded(SaveValue{});
+  std::string otherClass = encoded(ProgressRecord{});
   otherClass.replace(otherClass.find("SavesValuesData"), 15, "SavesValuesDatb");
   std::string oversized = encoded(persistence_samples::midGame());
   oversized.resize(SaveFile::kMaxBytes + 1, 'x');
@@ -194,12 +194,12 @@ TEST_F(SaveFailureTest, AFileWithoutARecordIsKeptBesideItBeforeItIsReplaced) {
   for (const std::string& bytes : unreadable) {
     SCOPED_TRACE(testing::Message() << "a file of " << bytes.size() << " bytes");
     writeFile(savePath, bytes);
-    SaveValue r;
-    r.LoadSave();  // no record: the defaults stay
-    EXPECT_EQ(r, SaveValue{});
+    ProgressRecord r;
+    r.load();  // no record: the defaults stay
+    EXPECT_EQ(r, ProgressRecord{});
     r.coins = static_cast<int>(kept.size());
     app.clearLog();
-    r.ValueSave();
+    r.save();
     kept.push_back(bytes);
     const std::string keptAs = "; it is kept as " + savePath + wordslice::UnreadableCopies::kInfix;
     EXPECT_TRUE(std::any_of(app.log().begin(), app.log().end(), [&](const auto& line) {
@@ -218,7 +218,7 @@ TEST_F(SaveFailureTest, AFileWithoutARecordIsKeptBesideItBeforeItIsReplaced) {
   for (const auto& [name, copy] : copies()) names.push_back(withoutStamp(name));
   EXPECT_EQ(names, (std::vector<std::string>{"sv.gm.unreadable-3-", "sv.gm.unreadable-4-",
                                              "sv.gm.unreadable-5-"}));
-  SavesXMLLogic::CleanUpInterruptedSaves();
+  SaveStore::cleanUpInterruptedSaves();
   EXPECT_EQ(copies().size(), 3u);
 }
 
@@ -252,7 +252,7 @@ TEST_F(SaveFailureTest, AClockSetBackNeverTakesTheCopyJustMade) {
     for (const auto& [name, copy] : copies()) std::filesystem::remove(dir.file(name));
     for (const std::string& rest : c.before) writeFile(savePath + ".unreadable-" + rest, rest);
     writeFile(savePath, "damaged");
-    SavesXMLLogic::SavesValues(persistence_samples::midGame());
+    SaveStore::save(persistence_samples::midGame());
 
     std::map<std::string, std::string> expected;
     for (const std::string& rest : c.before) {
@@ -273,13 +273,13 @@ TEST_F(SaveFailureTest, AClockSetBackNeverTakesTheCopyJustMade) {
 TEST_F(SaveFailureTest, AFileThatCannotBeMovedAsideIsNotReplaced) {
   writeFile(savePath, "damaged");
   FaultyFileOps fullDisk(FaultyFileOps::Mode::FailEveryCall);
-  SaveValue r;
+  ProgressRecord r;
   r.coins = 77;
-  SavesXMLLogic::SavesValues(r, fullDisk);
-  EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed));
+  SaveStore::save(r, fullDisk);
+  EXPECT_TRUE(app.logged(LogLevel::Error, SaveStore::kSaveFailed));
   EXPECT_EQ(contents(savePath), "damaged");
   EXPECT_TRUE(copies().empty());
-  const auto held = SavesXMLLogic::LoadSave();
+  const auto held = SaveStore::load();
   ASSERT_TRUE(held);
   EXPECT_EQ(held->coins, 77);
 }
@@ -291,16 +291,16 @@ TEST_F(SaveFailureTest, AFileThatCannotBeMovedAsideIsNotReplaced) {
 class UnopenableSaveTest : public SaveFailureTest {
  protected:
   void expectNeverReplaced(const std::string& why, const std::function<void()>& makeReadable) {
-    SaveValue r;
-    r.LoadSave();
-    EXPECT_EQ(r, SaveValue{});
-    EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kLoadFailed));
+    ProgressRecord r;
+    r.load();
+    EXPECT_EQ(r, ProgressRecord{});
+    EXPECT_TRUE(app.logged(LogLevel::Error, SaveStore::kLoadFailed));
     EXPECT_TRUE(app.logged(LogLevel::Warning,
                            "the save file cannot be read, and this run leaves it as it is: " +
                                ("cannot open " + savePath + ": ") + why));
-    r.languageCount = 4;
-    r.ValueSave();
-    EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed));
+    r.chosenLanguage = 4;
+    r.save();
+    EXPECT_TRUE(app.logged(LogLevel::Error, SaveStore::kSaveFailed));
 
     makeReadable();
     app.clearLog();
@@ -309,17 +309,17 @@ class UnopenableSaveTest : public SaveFailureTest {
     EXPECT_TRUE(app.logged(LogLevel::Info,
                            "the save file can be read again; this run leaves it as it is, and the "
                            "progress in it is back at the next start"));
-    SaveValue inPlay;
-    inPlay.LoadSave();
-    EXPECT_EQ(inPlay.languageCount, 4);
-    EXPECT_EQ(inPlay.indexSolvedWords[2], (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(inPlay.coins, SaveValue{}.coins + 15);
+    ProgressRecord inPlay;
+    inPlay.load();
+    EXPECT_EQ(inPlay.chosenLanguage, 4);
+    EXPECT_EQ(inPlay.foundWords[2], (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(inPlay.coins, ProgressRecord{}.coins + 15);
     EXPECT_TRUE(contents(savePath) == valid) << "the save file was written over";
     EXPECT_TRUE(copies().empty());
 
-    SavesXMLLogic::startNewRun();
-    SaveValue nextRun;
-    nextRun.LoadSave();
+    SaveStore::startNewRun();
+    ProgressRecord nextRun;
+    nextRun.load();
     EXPECT_EQ(nextRun, persistence_samples::midGame());
   }
 
@@ -330,7 +330,7 @@ TEST_F(UnopenableSaveTest, AnIoErrorAtTheFirstOpen) {
   writeFile(savePath, valid);
   FaultyFileOps failing;
   failing.refuseReading(EIO);
-  SavesXMLLogic::useFileOps(&failing);
+  SaveStore::useFileOps(&failing);
   expectNeverReplaced("Input/output error", [&] { failing.refuseReading(0); });
 }
 

@@ -13,9 +13,9 @@
 
 #include "engine/headless/HeadlessApp.h"
 #include "game/persistence/NrbfWriter.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/persistence/SaveFile.h"
-#include "game/persistence/SaveValue.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/SaveStore.h"
 #include "tests/persistence/FaultyFileOps.h"
 #include "tests/persistence/SampleRecords.h"
 #include "tests/support/TempDir.h"
@@ -24,11 +24,11 @@ namespace {
 
 using engine::LogLevel;
 using persistence_samples::FaultyFileOps;
+using wordslice::ProgressRecord;
 using wordslice::SaveFile;
 using wordslice::SaveReadResult;
-using wordslice::SavesValuesData;
-using wordslice::SavesXMLLogic;
-using wordslice::SaveValue;
+using wordslice::SaveStore;
+using wordslice::StoredProgress;
 
 class SaveFileTest : public ::testing::Test {
  protected:
@@ -46,8 +46,8 @@ class SaveFileTest : public ::testing::Test {
   void writeFile(const std::string& path, const std::string& bytes) const {
     std::ofstream(path, std::ios::binary) << bytes;
   }
-  static std::string encoded(const SaveValue& r) {
-    const auto bytes = wordslice::nrbf::NrbfWriter::encode(SavesValuesData(r));
+  static std::string encoded(const ProgressRecord& r) {
+    const auto bytes = wordslice::nrbf::NrbfWriter::encode(StoredProgress(r));
     return {bytes.begin(), bytes.end()};
   }
 
@@ -57,9 +57,9 @@ class SaveFileTest : public ::testing::Test {
 };
 
 TEST_F(SaveFileTest, SaveReplacesTheFileAndLeavesNothingElse) {
-  SavesXMLLogic::SavesValues(persistence_samples::midGame());
-  SavesXMLLogic::SavesValues(persistence_samples::later());
-  EXPECT_EQ(SavesXMLLogic::SavePath(), savePath);
+  SaveStore::save(persistence_samples::midGame());
+  SaveStore::save(persistence_samples::later());
+  EXPECT_EQ(SaveStore::savePath(), savePath);
   EXPECT_EQ(filesInDataDirectory(), std::set<std::string>{"sv.gm"});
   EXPECT_EQ(contents(savePath), encoded(persistence_samples::later()));
   EXPECT_TRUE(app.log().empty());
@@ -69,10 +69,10 @@ TEST_F(SaveFileTest, SaveReplacesTheFileAndLeavesNothingElse) {
 // always a whole record, the old one until the rename, and the failure is
 // logged.
 TEST_F(SaveFileTest, AFailingStepNeverDamagesTheSave) {
-  const SaveValue oldRecord = persistence_samples::midGame();
-  const SaveValue newRecord = persistence_samples::later();
+  const ProgressRecord oldRecord = persistence_samples::midGame();
+  const ProgressRecord newRecord = persistence_samples::later();
   FaultyFileOps clean;
-  SavesXMLLogic::SavesValues(oldRecord, clean);
+  SaveStore::save(oldRecord, clean);
   ASSERT_FALSE(clean.failed());
   const auto& steps = clean.trace();
   ASSERT_EQ(steps, (std::vector<std::string>{"create", "write", "sync", "close", "rename",
@@ -83,12 +83,12 @@ TEST_F(SaveFileTest, AFailingStepNeverDamagesTheSave) {
     for (int k = 1; k <= clean.calls(); ++k) {
       SCOPED_TRACE(testing::Message() << "step " << k << " (" << steps[k - 1] << ")"
                                       << (mode == FaultyFileOps::Mode::Fail ? "" : ", disk full"));
-      SavesXMLLogic::SavesValues(oldRecord);
+      SaveStore::save(oldRecord);
       app.clearLog();
       FaultyFileOps faulty(k, mode);
-      SavesXMLLogic::SavesValues(newRecord, faulty);
+      SaveStore::save(newRecord, faulty);
       ASSERT_TRUE(faulty.failed());
-      EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed));
+      EXPECT_TRUE(app.logged(LogLevel::Error, SaveStore::kSaveFailed));
       EXPECT_EQ(contents(savePath), encoded(k <= rename ? oldRecord : newRecord));
       EXPECT_EQ(filesInDataDirectory(), std::set<std::string>{"sv.gm"});
     }
@@ -97,15 +97,15 @@ TEST_F(SaveFileTest, AFailingStepNeverDamagesTheSave) {
 
 TEST_F(SaveFileTest, SaveIntoAFolderThatIsGoneIsLogged) {
   std::filesystem::remove_all(dir.path());
-  SavesXMLLogic::SavesValues(SaveValue{});
-  EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed));
+  SaveStore::save(ProgressRecord{});
+  EXPECT_TRUE(app.logged(LogLevel::Error, SaveStore::kSaveFailed));
   std::filesystem::create_directory(dir.path());
 }
 
 // The temporary of a save under way is locked, as another game on the same
 // folder holds it here: the clean-up leaves it until the lock is gone.
 TEST_F(SaveFileTest, LeftoversOfInterruptedSavesAreRemovedAndNeverLoaded) {
-  SavesXMLLogic::SavesValues(persistence_samples::midGame());
+  SaveStore::save(persistence_samples::midGame());
   writeFile(dir.file("sv.gm.tmp.Ab12Cd"), encoded(persistence_samples::later()));
   writeFile(dir.file("sv.gm.tmp.zz99zz"), std::string(100, 'x'));
   writeFile(dir.file("sv.gm.tmp.Saving"), "a save under way");
@@ -113,16 +113,16 @@ TEST_F(SaveFileTest, LeftoversOfInterruptedSavesAreRemovedAndNeverLoaded) {
   const int saving = open(dir.file("sv.gm.tmp.Saving").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(flock(saving, LOCK_EX), 0);
 
-  SaveValue loaded;
-  loaded.LoadSave();
+  ProgressRecord loaded;
+  loaded.load();
   EXPECT_EQ(loaded, persistence_samples::midGame());
 
-  SavesXMLLogic::CleanUpInterruptedSaves();
+  SaveStore::cleanUpInterruptedSaves();
   EXPECT_EQ(filesInDataDirectory(),
             (std::set<std::string>{"notes.txt", "sv.gm", "sv.gm.tmp.Saving"}));
   EXPECT_EQ(contents(savePath), encoded(persistence_samples::midGame()));
   close(saving);
-  SavesXMLLogic::CleanUpInterruptedSaves();
+  SaveStore::cleanUpInterruptedSaves();
   EXPECT_EQ(filesInDataDirectory(), (std::set<std::string>{"notes.txt", "sv.gm"}));
 }
 
@@ -133,9 +133,9 @@ TEST_F(SaveFileTest, LoadOfAMissingOrDamagedFileIsNoRecord) {
     std::string bytes;
     bool logged;
   };
-  std::string otherClass = encoded(SaveValue{});
+  std::string otherClass = encoded(ProgressRecord{});
   otherClass.replace(otherClass.find("SavesValuesData"), 15, "SavesValuesDatb");
-  std::string oversized = encoded(SaveValue{});
+  std::string oversized = encoded(ProgressRecord{});
   oversized.resize(SaveFile::kMaxBytes + 1, '\0');
   const Case cases[] = {
       {"missing", false, "", true},
@@ -150,12 +150,12 @@ TEST_F(SaveFileTest, LoadOfAMissingOrDamagedFileIsNoRecord) {
     std::filesystem::remove(savePath);
     if (c.exists) writeFile(savePath, c.bytes);
     app.clearLog();
-    EXPECT_FALSE(SavesXMLLogic::LoadSave());
-    EXPECT_EQ(app.logged(LogLevel::Error, SavesXMLLogic::kLoadFailed), c.logged);
+    EXPECT_FALSE(SaveStore::load());
+    EXPECT_EQ(app.logged(LogLevel::Error, SaveStore::kLoadFailed), c.logged);
   }
   // A save still goes through and replaces whatever was there.
-  SavesXMLLogic::SavesValues(persistence_samples::midGame());
-  ASSERT_TRUE(SavesXMLLogic::LoadSave());
+  SaveStore::save(persistence_samples::midGame());
+  ASSERT_TRUE(SaveStore::load());
   EXPECT_EQ(SaveFile::read(savePath).status, SaveReadResult::Status::Record);
 }
 
@@ -165,7 +165,7 @@ TEST_F(SaveFileTest, ALargeValidFileWithinTheLimitLoads) {
   writeFile(savePath, padded);
   const SaveReadResult result = SaveFile::read(savePath);
   ASSERT_EQ(result.status, SaveReadResult::Status::Record) << result.reason;
-  EXPECT_EQ(*result.record, SavesValuesData(persistence_samples::midGame()));
+  EXPECT_EQ(*result.record, StoredProgress(persistence_samples::midGame()));
 }
 
 }  // namespace

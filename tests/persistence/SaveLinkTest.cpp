@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/headless/HeadlessApp.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/persistence/SaveFile.h"
-#include "game/persistence/SaveValue.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/SaveStore.h"
 #include "tests/persistence/SampleRecords.h"
 #include "tests/support/GameStatics.h"
 #include "tests/support/TempDir.h"
@@ -17,8 +17,8 @@ namespace {
 
 using engine::LogLevel;
 using wordslice::SaveFile;
-using wordslice::SavesValuesData;
-using wordslice::SavesXMLLogic;
+using wordslice::SaveStore;
+using wordslice::StoredProgress;
 namespace fs = std::filesystem;
 
 std::set<std::string> namesIn(const std::string& folder) {
@@ -69,22 +69,22 @@ TEST_F(SaveLinkTest, ASaveGoesToTheLinksTargetAndTheLinkStays) {
     fs::remove(target);
     fs::create_symlink(c.link, savePath);
     if (!c.middle.empty()) fs::create_symlink(c.middle, data.file("middle"));
-    if (c.targetThere) SavesXMLLogic::SavesValues(persistence_samples::midGame());
+    if (c.targetThere) SaveStore::save(persistence_samples::midGame());
     writeFile(elsewhere.file("save.bin.tmp.Ab12Cd"), "left by a crash");
     app.clearLog();
 
-    SavesXMLLogic::SavesValues(persistence_samples::later());
+    SaveStore::save(persistence_samples::later());
     EXPECT_TRUE(app.log().empty());
     ASSERT_TRUE(fs::is_symlink(savePath));
     EXPECT_EQ(fs::read_symlink(savePath), c.link);
     const auto stored = SaveFile::read(target);
     ASSERT_TRUE(stored.record) << stored.reason;
-    EXPECT_EQ(*stored.record, SavesValuesData(persistence_samples::later()));
-    wordslice::SaveValue loaded;
-    loaded.LoadSave();
+    EXPECT_EQ(*stored.record, StoredProgress(persistence_samples::later()));
+    wordslice::ProgressRecord loaded;
+    loaded.load();
     EXPECT_EQ(loaded, persistence_samples::later());
 
-    SavesXMLLogic::CleanUpInterruptedSaves();
+    SaveStore::cleanUpInterruptedSaves();
     EXPECT_EQ(namesIn(elsewhere.path()), std::set<std::string>{"save.bin"});
     EXPECT_EQ(namesIn(data.path()).count("sv.gm"), 1u);
     EXPECT_EQ(namesIn(data.path()).size(), c.middle.empty() ? 1u : 2u);
@@ -95,9 +95,9 @@ TEST_F(SaveLinkTest, ASaveGoesToTheLinksTargetAndTheLinkStays) {
 TEST_F(SaveLinkTest, ADamagedTargetIsKeptBesideIt) {
   fs::create_symlink(target, savePath);
   writeFile(target, "damaged");
-  SavesXMLLogic::SavesValues(persistence_samples::midGame());
+  SaveStore::save(persistence_samples::midGame());
   ASSERT_TRUE(fs::is_symlink(savePath));
-  EXPECT_EQ(SaveFile::read(target).record, SavesValuesData(persistence_samples::midGame()));
+  EXPECT_EQ(SaveFile::read(target).record, StoredProgress(persistence_samples::midGame()));
   std::set<std::string> names = namesIn(elsewhere.path());
   ASSERT_EQ(names.erase("save.bin"), 1u);
   ASSERT_EQ(names.size(), 1u);
@@ -112,13 +112,13 @@ TEST_F(SaveLinkTest, ADamagedTargetIsKeptBesideIt) {
 TEST_F(SaveLinkTest, ALoopOfLinksIsAFailedSave) {
   fs::create_symlink(data.file("other"), savePath);
   fs::create_symlink(savePath, data.file("other"));
-  SavesXMLLogic::SavesValues(persistence_samples::midGame());
-  EXPECT_TRUE(app.logged(LogLevel::Error, SavesXMLLogic::kSaveFailed));
+  SaveStore::save(persistence_samples::midGame());
+  EXPECT_TRUE(app.logged(LogLevel::Error, SaveStore::kSaveFailed));
   EXPECT_TRUE(fs::is_symlink(savePath));
   EXPECT_TRUE(fs::is_symlink(data.file("other")));
   EXPECT_EQ(namesIn(data.path()), (std::set<std::string>{"other", "sv.gm"}));
-  wordslice::SaveValue held;
-  held.LoadSave();
+  wordslice::ProgressRecord held;
+  held.load();
   EXPECT_EQ(held, persistence_samples::midGame());
 }
 

@@ -17,7 +17,7 @@
 namespace {
 
 using wordslice::SaveFile;
-using wordslice::SavesValuesData;
+using wordslice::StoredProgress;
 
 struct ToolRun {
   int code;
@@ -45,7 +45,7 @@ class SaveToolTest : public ::testing::Test {
 };
 
 TEST_F(SaveToolTest, WriteThenDumpGivesTheRecordBack) {
-  const SavesValuesData record(persistence_samples::midGame());
+  const StoredProgress record(persistence_samples::midGame());
   const std::string json = wordslice::savetool::toJson(record).dump();
   ASSERT_EQ(tool("write", path, json).code, 0);
 
@@ -61,7 +61,7 @@ TEST_F(SaveToolTest, WriteThenDumpGivesTheRecordBack) {
 
 TEST_F(SaveToolTest, DumpNamesTheFieldsInTheRecordsOrder) {
   ASSERT_EQ(tool("write", path,
-                 wordslice::savetool::toJson(SavesValuesData(persistence_samples::fresh())).dump())
+                 wordslice::savetool::toJson(StoredProgress(persistence_samples::fresh())).dump())
                 .code,
             0);
   EXPECT_EQ(tool("dump", path).out,
@@ -103,7 +103,7 @@ TEST_F(SaveToolTest, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
 
 TEST_F(SaveToolTest, WriteRefusesJsonThatIsNotARecord) {
   const std::string good =
-      wordslice::savetool::toJson(SavesValuesData(persistence_samples::midGame())).dump();
+      wordslice::savetool::toJson(StoredProgress(persistence_samples::midGame())).dump();
   auto with = [&](const char* key, const nlohmann::json& value) {
     nlohmann::json j = nlohmann::json::parse(good);
     if (value.is_discarded()) {
@@ -152,10 +152,10 @@ TEST_F(SaveToolTest, WriteRefusesJsonThatIsNotARecord) {
 // gives back the file byte for byte; a UTF-8 string that looks like such an
 // object stays a string.
 TEST_F(SaveToolTest, DumpThenWriteGivesBackTheSameBytes) {
-  SavesValuesData record(persistence_samples::midGame());
+  StoredProgress record(persistence_samples::midGame());
   const std::string lookalike = R"({"bytes": "ff"})";
-  record.falseName[0] = {"\xff\xfe", "ok", std::string("a\0b", 3), lookalike, "\xd0", "\xd0"};
-  record.falseName[6] = {"\xc0\xaf", "\xed\xa0\x80", "жук"};
+  record.decoySlices[0] = {"\xff\xfe", "ok", std::string("a\0b", 3), lookalike, "\xd0", "\xd0"};
+  record.decoySlices[6] = {"\xc0\xaf", "\xed\xa0\x80", "жук"};
   std::string error;
   ASSERT_TRUE(SaveFile::write(path, record, wordslice::systemFileOps(), error)) << error;
   const ToolRun dump = tool("dump", path);
@@ -183,7 +183,7 @@ TEST_F(SaveToolTest, DumpThenWriteGivesBackTheSameBytes) {
 
 TEST_F(SaveToolTest, WriteRefusesARecordTooLargeToReadBack) {
   const std::string good =
-      wordslice::savetool::toJson(SavesValuesData(persistence_samples::midGame())).dump();
+      wordslice::savetool::toJson(StoredProgress(persistence_samples::midGame())).dump();
   ASSERT_EQ(tool("write", path, good).code, 0);
   const std::string before = contents(path);
   nlohmann::json big = nlohmann::json::parse(good);

@@ -6,8 +6,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
-#include "game/lang/TranslateVariableText.h"
-#include "game/persistence/SaveValue.h"
+#include "game/lang/GameTables.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/NIntsandPurchasesTranslate.h"
 #include "game/scenes/PleaseWaitAnim.h"
@@ -46,9 +46,9 @@ class DialogsTest : public ::testing::Test {
     return a;
   }
   void startAll() { game.app().runFrames(1); }
-  SaveValue stored() const {
-    SaveValue r;
-    r.LoadSave();
+  ProgressRecord stored() const {
+    ProgressRecord r;
+    r.load();
     return r;
   }
 
@@ -67,7 +67,7 @@ TEST_F(DialogsTest, RulesAndRateDialogsInRussianAndSpanish) {
   startAll();
   EXPECT_EQ(text(rules.uppanel), "ПРАВИЛА");
   EXPECT_EQ(text(rules.ok), "ок");
-  EXPECT_EQ(text(rules.reglament), TranslateVariableText::m_helpText[Ru]);
+  EXPECT_EQ(text(rules.reglament), GameTables::rulesText[Ru]);
 
   LangList::translate = Sp;
   Node& window = root.addChild("rate");
@@ -86,11 +86,11 @@ TEST_F(DialogsTest, RulesAndRateDialogsInRussianAndSpanish) {
 }
 
 TEST_F(DialogsTest, RatingIsStoredBeforeTheStorePageOpens) {
-  SaveValue{}.ValueSave();
+  ProgressRecord{}.save();
   auto& rate = root.addComponent<RateWindow>();
   startAll();
   rate.OpenUrl();
-  EXPECT_TRUE(stored().rate);
+  EXPECT_TRUE(stored().rated);
   ASSERT_EQ(game.app().links().opened().size(), 1u);
   EXPECT_EQ(game.app().links().opened()[0],
             "market://details?id=" + game.settings().applicationIdentifier);
@@ -113,10 +113,9 @@ TEST_F(DialogsTest, ThePraiseComesFromTheRowOfTheLanguage) {
     game.app().services().random().script({c.drawn});
     startAll();
     EXPECT_EQ(text(victory.victorytext), c.praise);
-    EXPECT_EQ(text(victory.nexttext),
-              TranslateVariableText::m_nxt[static_cast<std::size_t>(c.lang)]);
+    EXPECT_EQ(text(victory.nexttext), GameTables::nextText[static_cast<std::size_t>(c.lang)]);
   }
-  EXPECT_EQ(TranslateVariableText::m_bravoText, TranslateVariableText::praiseTexts);
+  EXPECT_EQ(GameTables::praiseCaptions, GameTables::praiseTexts);
   // An English window draws among four: five would be out of range.
   LangList::translate = En;
   Node& window = root.addChild("victory");
@@ -145,17 +144,17 @@ TEST_F(DialogsTest, TheHintPanelShowsItsCaptionsWithLeadingBlanksAndThePrices) {
 }
 
 TEST_F(DialogsTest, AResetClearsOnlyTheCurrentLanguageAndKeepsItsDecoys) {
-  SaveValue record;
-  record.progress_ended_levels[Sp] = 5;
-  record.progress_ended_levels[Fr] = 2;
-  record.indexSolvedWords[Sp] = {3, 1};
-  record.indexTakeHintSmall[Sp] = {4};
-  record.iTHS[Sp] = {1};
-  record.indexTakeHint[Sp] = {2};
-  record.falseName[Sp] = {"AB", "CD"};
-  record.indexSolvedWords[Fr] = {7};
+  ProgressRecord record;
+  record.finishedLevels[Sp] = 5;
+  record.finishedLevels[Fr] = 2;
+  record.foundWords[Sp] = {3, 1};
+  record.sliceHintWords[Sp] = {4};
+  record.sliceHintDepths[Sp] = {1};
+  record.wordHintWords[Sp] = {2};
+  record.decoySlices[Sp] = {"AB", "CD"};
+  record.foundWords[Fr] = {7};
   record.coins = 321;
-  record.ValueSave();
+  record.save();
   LangList::translate = Sp;
 
   Node& button = root.addChild("reset");
@@ -169,23 +168,23 @@ TEST_F(DialogsTest, AResetClearsOnlyTheCurrentLanguageAndKeepsItsDecoys) {
   EXPECT_EQ(button.component<engine::Animation>()->playing(), "ResetButtonStart");
 
   reset.ClearProgress();
-  const SaveValue after = stored();
-  EXPECT_EQ(after.progress_ended_levels[Sp], 0);
-  EXPECT_TRUE(after.indexSolvedWords[Sp].empty());
-  EXPECT_TRUE(after.indexTakeHintSmall[Sp].empty());
-  EXPECT_TRUE(after.iTHS[Sp].empty());
-  EXPECT_TRUE(after.indexTakeHint[Sp].empty());
-  EXPECT_EQ(after.falseName[Sp], (std::vector<std::string>{"AB", "CD"}));
-  EXPECT_EQ(after.progress_ended_levels[Fr], 2);
-  EXPECT_EQ(after.indexSolvedWords[Fr], std::vector<int>{7});
+  const ProgressRecord after = stored();
+  EXPECT_EQ(after.finishedLevels[Sp], 0);
+  EXPECT_TRUE(after.foundWords[Sp].empty());
+  EXPECT_TRUE(after.sliceHintWords[Sp].empty());
+  EXPECT_TRUE(after.sliceHintDepths[Sp].empty());
+  EXPECT_TRUE(after.wordHintWords[Sp].empty());
+  EXPECT_EQ(after.decoySlices[Sp], (std::vector<std::string>{"AB", "CD"}));
+  EXPECT_EQ(after.finishedLevels[Fr], 2);
+  EXPECT_EQ(after.foundWords[Fr], std::vector<int>{7});
   EXPECT_EQ(after.coins, 321);
   EXPECT_EQ(button.component<engine::Animation>()->playing(), "ResetButtonStop");
 }
 
 TEST_F(DialogsTest, TheResetIsNotOfferedBelowItsLevelCount) {
-  SaveValue record;
-  record.progress_ended_levels[En] = 2;
-  record.ValueSave();
+  ProgressRecord record;
+  record.finishedLevels[En] = 2;
+  record.save();
   Node& button = root.addChild("reset");
   button.setActive(false);
   auto& reset = root.addComponent<ResetProgress>();
@@ -219,9 +218,9 @@ TEST_F(DialogsTest, PleaseWaitFollowsTheStoredLanguageOrElseTheGamesLanguage) {
         Case{false, 0, "пожалуйста подождите..."}}) {
     std::filesystem::remove(game.dataDirectory() + "/sv.gm");
     if (c.file) {
-      SaveValue record;
-      record.languageCount = c.storedLanguage;
-      record.ValueSave();
+      ProgressRecord record;
+      record.chosenLanguage = c.storedLanguage;
+      record.save();
     }
     Node& panel = root.addChild("wait");
     auto& wait = panel.addComponent<PleaseWaitAnim>();

@@ -9,7 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
@@ -26,15 +26,15 @@ namespace scene = wordslice::app;
 // A game whose save file already holds a chosen language and `edit` on top.
 template <class Edit>
 void store(Edit edit) {
-  SaveValue record;
-  record.languageCount = 0;
+  ProgressRecord record;
+  record.chosenLanguage = 0;
   edit(record);
-  record.ValueSave();
+  record.save();
 }
 
-SaveValue stored() {
-  SaveValue record;
-  record.LoadSave();
+ProgressRecord stored() {
+  ProgressRecord record;
+  record.load();
   return record;
 }
 
@@ -58,7 +58,7 @@ TEST(MenuTest, OpensWithTheStoredTileSize) {
                        Case{-1, paths::kSmallSize}, Case{7, paths::kSmallSize}}) {
     SCOPED_TRACE(c.stored);
     GameHarness game;
-    store([&](SaveValue& r) { r.sizeTiles = c.stored; });
+    store([&](ProgressRecord& r) { r.tileSize = c.stored; });
     game.load(scene::kMenuScene);
     for (const std::string_view size : kSizes) {
       EXPECT_EQ(isOn(game, size), size == c.on) << size;
@@ -69,15 +69,15 @@ TEST(MenuTest, OpensWithTheStoredTileSize) {
 
 TEST(MenuTest, EachTileSizeChoiceIsSavedAndSwitchesTheOthersOff) {
   GameHarness game;
-  store([](SaveValue&) {});
+  store([](ProgressRecord&) {});
   game.load(scene::kMenuScene);
   ASSERT_TRUE(game.tap(paths::kSmallSize));
-  EXPECT_EQ(stored().sizeTiles, -1);
+  EXPECT_EQ(stored().tileSize, -1);
   EXPECT_EQ(PlayScene::sizeTiles, -1);
   EXPECT_TRUE(isOn(game, paths::kSmallSize));
   EXPECT_FALSE(isOn(game, paths::kNormalSize));
   ASSERT_TRUE(game.tap(paths::kBigSize));
-  EXPECT_EQ(stored().sizeTiles, 1);
+  EXPECT_EQ(stored().tileSize, 1);
   EXPECT_FALSE(isOn(game, paths::kSmallSize));
   ASSERT_TRUE(game.tap(paths::kBigSize));  // chosen again: stays on
   EXPECT_TRUE(isOn(game, paths::kBigSize));
@@ -85,7 +85,7 @@ TEST(MenuTest, EachTileSizeChoiceIsSavedAndSwitchesTheOthersOff) {
 
 TEST(MenuTest, CaptionsFollowTheLanguageWithTheirCase) {
   GameHarness game;
-  store([](SaveValue& r) { r.languageCount = 2; });
+  store([](ProgressRecord& r) { r.chosenLanguage = 2; });
   LangList::translate = 2;
   game.load(scene::kMenuScene);
   EXPECT_EQ(text(game, paths::kLanguageLabel), "язык");
@@ -97,7 +97,7 @@ TEST(MenuTest, CaptionsFollowTheLanguageWithTheirCase) {
 
 TEST(MenuTest, TheSoundSwitchIsSavedAndTheClickFollowsItAtTheNextScene) {
   GameHarness game;
-  store([](SaveValue&) {});  // a new save has the sound on
+  store([](ProgressRecord&) {});  // a new save has the sound on
   game.load(scene::kBootScene);
   game.load(scene::kMenuScene);
   EXPECT_TRUE(game.find(paths::kSoundOn)->activeSelf());
@@ -125,7 +125,7 @@ TEST(MenuTest, TheSoundSwitchIsSavedAndTheClickFollowsItAtTheNextScene) {
 
 TEST(MenuTest, TheCreditsNameTheArtAndTheWords) {
   GameHarness game({}, testing_support::gameAssets() + "/levels");
-  store([](SaveValue&) {});
+  store([](ProgressRecord&) {});
   game.load(scene::kMenuScene);
   EXPECT_FALSE(game.find(paths::kCreditsWindow)->activeSelf());
   ASSERT_TRUE(game.tap(paths::kCredits));

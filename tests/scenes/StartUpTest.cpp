@@ -7,8 +7,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Text.h"
-#include "game/persistence/SaveValue.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/ProgressRecord.h"
+#include "game/persistence/SaveStore.h"
 #include "game/scenes/LangList.h"
 #include "tests/persistence/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
@@ -22,9 +22,9 @@ using namespace wordslice;
 using testing_support::GameHarness;
 namespace scene = wordslice::app;
 
-SaveValue stored() {
-  SaveValue record;
-  record.LoadSave();
+ProgressRecord stored() {
+  ProgressRecord record;
+  record.load();
   return record;
 }
 
@@ -38,11 +38,11 @@ TEST(StartUpTest, TheFirstRunCreatesTheSaveAndOffersSevenLanguagesOneAfterAnothe
   game.load(scene::kBootScene);
   ASSERT_TRUE(game.runUntilScene(scene::kLanguageScene));
 
-  const auto record = SavesXMLLogic::LoadSave();
+  const auto record = SaveStore::load();
   ASSERT_TRUE(record.has_value());
   EXPECT_TRUE(record->sound);
   EXPECT_EQ(record->coins, 180);
-  EXPECT_EQ(record->languageCount, -1);
+  EXPECT_EQ(record->chosenLanguage, -1);
 
   engine::Node* window = game.find(paths::kWindowLang);
   ASSERT_NE(window, nullptr);
@@ -77,7 +77,7 @@ TEST(StartUpTest, ChoosingFrenchStoresItAndTheNextStartGoesStraightOnInFrench) {
     ASSERT_TRUE(game.runUntilScene(scene::kLanguageScene));
     ASSERT_TRUE(game.app().tap(game.find(paths::kLangContent)->child(1)));
     EXPECT_EQ(LangList::translate, 1);
-    EXPECT_EQ(stored().languageCount, 1);
+    EXPECT_EQ(stored().chosenLanguage, 1);
     ASSERT_TRUE(game.runUntilScene(scene::kTitleScene, 0.1));
     ASSERT_TRUE(game.runUntilScene(scene::kMenuScene));
     EXPECT_EQ(labelOf(game.find(paths::kPlay)), "JOUER");
@@ -94,7 +94,7 @@ TEST(StartUpTest, ChoosingFrenchStoresItAndTheNextStartGoesStraightOnInFrench) {
   ASSERT_TRUE(again.runUntilScene(scene::kMenuScene));
   ASSERT_TRUE(again.tap(paths::kLanguage));
   ASSERT_TRUE(again.runUntilScene(scene::kLanguageScene, 0.1));
-  EXPECT_EQ(stored().languageCount, -1);
+  EXPECT_EQ(stored().chosenLanguage, -1);
   again.app().runFrames(1);
   EXPECT_TRUE(again.find(paths::kWindowLang)->activeSelf());
 }
@@ -106,16 +106,16 @@ TEST(StartUpTest, AFullDiskFromTheFirstStartKeepsTheChosenLanguage) {
   GameHarness game;
   persistence_samples::FaultyFileOps fullDisk(
       persistence_samples::FaultyFileOps::Mode::FailEveryCall);
-  SavesXMLLogic::useFileOps(&fullDisk);
+  SaveStore::useFileOps(&fullDisk);
   game.load(scene::kBootScene);
   ASSERT_TRUE(game.runUntilScene(scene::kLanguageScene));
   ASSERT_TRUE(game.app().tap(game.find(paths::kLangContent)->child(1)));
   ASSERT_TRUE(game.runUntilScene(scene::kTitleScene, 0.1));
-  EXPECT_FALSE(game.app().services().fileExists(SavesXMLLogic::SavePath()));
+  EXPECT_FALSE(game.app().services().fileExists(SaveStore::savePath()));
 
   game.load(scene::kLanguageScene);
   EXPECT_FALSE(game.find(paths::kWindowLang)->activeSelf());
-  EXPECT_EQ(stored().languageCount, 1);
+  EXPECT_EQ(stored().chosenLanguage, 1);
   EXPECT_TRUE(game.runUntilScene(scene::kTitleScene, 0.1)) << "on at once, in French";
 }
 

@@ -31,12 +31,12 @@ class WindowOrderTest : public BoardTest {
 
   // Level 2 with all but its last word found, the game not rated yet.
   void nearlyFinishLevelTwo() {
-    SaveValue record = stored();
-    record.progress_ended_levels[0] = 1;
-    record.indexSolvedWords[0].resize(19);
-    std::iota(record.indexSolvedWords[0].begin(), record.indexSolvedWords[0].end(), 0);
-    record.rate = false;
-    record.ValueSave();
+    ProgressRecord record = stored();
+    record.finishedLevels[0] = 1;
+    record.foundWords[0].resize(19);
+    std::iota(record.foundWords[0].begin(), record.foundWords[0].end(), 0);
+    record.rated = false;
+    record.save();
   }
   engine::Node& levelButton(std::size_t level) { return node(paths::kLevelButtons)->child(level); }
   // Opens a level from the list and waits for the please-wait panel to go.
@@ -69,7 +69,7 @@ TEST_F(WindowOrderTest, AtALevelsEndTheRateWindowIsOnTopThenTheVictoryWindowThen
       << "where Next lies, the rate window's Rate takes the tap";
   EXPECT_TRUE(active(paths::kVictoryWindow));
   EXPECT_EQ(game->app().links().opened().size(), 1u) << "the finger there pressed Rate";
-  EXPECT_TRUE(stored().rate);
+  EXPECT_TRUE(stored().rated);
   game->runFor(0.6);  // its closing clip
   EXPECT_FALSE(active(paths::kRateWindow));
   EXPECT_EQ(top(), node(paths::kVictoryWindow));

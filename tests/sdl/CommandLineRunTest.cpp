@@ -15,8 +15,8 @@
 
 #include "app/scenes/Style.h"
 #include "engine/headless/HeadlessApp.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/persistence/SaveFile.h"
-#include "game/persistence/SaveValue.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
@@ -173,10 +173,10 @@ TEST_F(CommandLineRunTest, AutoplayFinishesTheLevels) {
       runGame(dir, {"--autoplay", "--screenshot", png, "--frames", "3000", "--seed", "5",
                     "--levels", testing_support::fixtureLevels(), "--data-dir", data});
   ASSERT_EQ(run.status, 0) << run.err;
-  wordslice::SaveValue record;
+  wordslice::ProgressRecord record;
   engine::headless::HeadlessApp app({.dataDirectory = data});
-  record.LoadSave();
-  EXPECT_EQ(record.progress_ended_levels[0], 3);
+  record.load();
+  EXPECT_EQ(record.finishedLevels[0], 3);
 }
 
 // SIGINT and SIGTERM end the game as closing its window does, whatever it is
@@ -201,11 +201,11 @@ TEST_F(CommandLineRunTest, ASignalEndsTheGameWithItsSaveWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // A player who has chosen a language: the menu has one to speak.
-    wordslice::SaveValue saved;
-    saved.languageCount = 0;
+    wordslice::ProgressRecord saved;
+    saved.chosenLanguage = 0;
     std::filesystem::create_directories(data);
     std::string error;
-    ASSERT_TRUE(wordslice::SaveFile::write(data + "/sv.gm", wordslice::SavesValuesData(saved),
+    ASSERT_TRUE(wordslice::SaveFile::write(data + "/sv.gm", wordslice::StoredProgress(saved),
                                            wordslice::systemFileOps(), error))
         << error;
 

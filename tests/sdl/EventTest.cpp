@@ -12,7 +12,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/board/BoardController.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
 #include "game/tiles/LetterTiles.h"
@@ -143,10 +143,10 @@ TEST_F(GameEventTest, AClickOrATouchOnALanguageCardChoosesThatLanguage) {
   for (const Case c : {Case{false, 2}, Case{true, 5}}) {
     SCOPED_TRACE(c.touch ? "touch" : "mouse");
     wordslice::LangList::translate = 0;
-    wordslice::SaveValue unchosen;
-    unchosen.LoadSave();
-    unchosen.languageCount = -1;  // so that the scene offers the languages again
-    unchosen.ValueSave();
+    wordslice::ProgressRecord unchosen;
+    unchosen.load();
+    unchosen.chosenLanguage = -1;  // so that the scene offers the languages again
+    unchosen.save();
     game.load(scene::kLanguageScene);
     game.runFor(1.5);  // the cards have risen into place
     engine::Node* card =
@@ -160,18 +160,18 @@ TEST_F(GameEventTest, AClickOrATouchOnALanguageCardChoosesThatLanguage) {
     }
     frame();
     EXPECT_EQ(wordslice::LangList::translate, c.language);
-    wordslice::SaveValue record;
-    record.LoadSave();
-    EXPECT_EQ(record.languageCount, c.language);
+    wordslice::ProgressRecord record;
+    record.load();
+    EXPECT_EQ(record.chosenLanguage, c.language);
   }
 }
 
 // Through SDL's own event path: a level opened from the list, the rules
 // closed, and a word spelled tile by tile, all with the mouse.
 TEST_F(GameEventTest, ClicksOpenALevelAndSpellAWord) {
-  wordslice::SaveValue record;
-  record.languageCount = 0;
-  record.ValueSave();
+  wordslice::ProgressRecord record;
+  record.chosenLanguage = 0;
+  record.save();
   wordslice::PlayScene::sizeTiles = -1;  // small tiles: the whole grid is in view
   game.load(scene::kGameScene);
   game.runFor(0.5);
@@ -192,8 +192,8 @@ TEST_F(GameEventTest, ClicksOpenALevelAndSpellAWord) {
     frame();
   }
   EXPECT_EQ(letters.words[2], wordslice::BoardController::kPlaceholder);
-  record.LoadSave();
-  EXPECT_EQ(record.indexSolvedWords[0], std::vector<int>{2});
+  record.load();
+  EXPECT_EQ(record.foundWords[0], std::vector<int>{2});
 }
 
 TEST_F(GameEventTest, AClickOnTheBackgroundBetweenCardsChoosesNothing) {
@@ -203,16 +203,16 @@ TEST_F(GameEventTest, AClickOnTheBackgroundBetweenCardsChoosesNothing) {
   const engine::Rect first = content->child(0).canvasRect();
   events.click({first.x + first.w / 2, first.y + first.h + 14});  // in the gap below the first card
   frame();
-  wordslice::SaveValue record;
-  record.LoadSave();
-  EXPECT_EQ(record.languageCount, -1);
+  wordslice::ProgressRecord record;
+  record.load();
+  EXPECT_EQ(record.chosenLanguage, -1);
   EXPECT_EQ(game.world().tapsDelivered(), 0);
 }
 
 TEST_F(GameEventTest, EscapeIsTheBackKeyAndClosingTheWindowQuits) {
-  wordslice::SaveValue record;
-  record.languageCount = 0;
-  record.ValueSave();
+  wordslice::ProgressRecord record;
+  record.chosenLanguage = 0;
+  record.save();
   game.load(scene::kMenuScene);
   events.key(SDLK_ESCAPE);
   frame();

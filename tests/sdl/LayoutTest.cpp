@@ -21,9 +21,9 @@
 #include "engine/sdl/TtfTextMeasure.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Text.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/levelpack/WordList.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/ResetProgress.h"
 #include "tests/sdl/SdlFixture.h"
@@ -43,7 +43,7 @@ using engine::DrawCommand;
 using engine::Rect;
 using engine::TextRun;
 using testing_support::GameHarness;
-using T = wordslice::TranslateVariableText;
+using T = wordslice::GameTables;
 
 constexpr int kLanguages = 7;
 const char* const kLanguageNames[kLanguages] = {"English",    "French", "Russian", "Spanish",
@@ -235,7 +235,7 @@ std::string widestWord(int language, engine::TextMeasure& measure, int size, boo
       text << in.rdbuf();
       const auto lang = static_cast<std::size_t>(language);
       for (const std::string& word :
-           wordslice::wordsOf(text.str(), T::langKey[lang], T::langKey2[lang])) {
+           wordslice::wordsOf(text.str(), T::shortKeys[lang], T::longKeys[lang])) {
         const float w = measure.width(word, size, bold);
         if (w > most) {
           most = w;
@@ -260,10 +260,10 @@ class LayoutTest : public SdlTest {
     measure = owned.get();
     services.setTextMeasure(std::move(owned));
     language_ = language;
-    wordslice::SaveValue record;
-    record.languageCount = language;
-    record.progress_ended_levels[static_cast<std::size_t>(language)] = finished;
-    record.ValueSave();
+    wordslice::ProgressRecord record;
+    record.chosenLanguage = language;
+    record.finishedLevels[static_cast<std::size_t>(language)] = finished;
+    record.save();
     wordslice::LangList::translate = language;
     game->world().setDrawListWanted(true);
   }
@@ -342,9 +342,9 @@ TEST_F(LayoutTest, TheLanguageTitleAndMenuScenesShowEveryCaptionWhole) {
 
 TEST_F(LayoutTest, TheLanguageChoiceShowsEveryNameWhole) {
   start(0);
-  wordslice::SaveValue record;
-  record.languageCount = -1;
-  record.ValueSave();
+  wordslice::ProgressRecord record;
+  record.chosenLanguage = -1;
+  record.save();
   show(scene::kLanguageScene);
   expectWhole("language choice");
 }

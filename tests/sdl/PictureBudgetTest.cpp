@@ -14,7 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/widgets/ScrollView.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 #include "tests/sdl/PictureWriter.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/BoardFixture.h"
@@ -64,9 +64,9 @@ class PictureBudgetTest : public SdlTest {
   void play(std::uint64_t budget) {
     SCOPED_TRACE("a budget of " + std::to_string(budget) + " bytes");
     GameHarness game({}, pack.path());
-    wordslice::SaveValue record;
-    record.languageCount = 0;
-    record.ValueSave();
+    wordslice::ProgressRecord record;
+    record.chosenLanguage = 0;
+    record.save();
     game.world().setDrawListWanted(true);
     engine::sdl::CanvasRenderer canvas(game.app().services().resources(),
                                        game.app().services().log(), {}, budget);

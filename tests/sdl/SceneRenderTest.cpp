@@ -17,8 +17,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/board/BoardController.h"
-#include "game/lang/TranslateVariableText.h"
-#include "game/persistence/SaveValue.h"
+#include "game/lang/GameTables.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
 #include "game/tiles/LetterTiles.h"
@@ -41,9 +41,9 @@ class SceneRenderTest : public SdlTest {
   SDL_Surface* show(int buildIndex, double settle) {
     if (buildIndex !=
         scene::kLanguageScene) {  // a language is chosen, or the scene goes back to choose one
-      wordslice::SaveValue record;
-      record.languageCount = 0;
-      record.ValueSave();
+      wordslice::ProgressRecord record;
+      record.chosenLanguage = 0;
+      record.save();
     }
     game.app().services().setTextMeasure(std::make_unique<engine::sdl::TtfTextMeasure>(
         game.app().services().resources(), game.app().services().log()));
@@ -170,7 +170,7 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   canvas.draw(game.world().drawList());
   SDL_Surface* s = canvas.surface();
 
-  const engine::Color selected = wordslice::TranslateVariableText::color[static_cast<std::size_t>(
+  const engine::Color selected = wordslice::GameTables::kSelectedColors[static_cast<std::size_t>(
       wordslice::BoardModel::paletteIndex)];
   const engine::Rect tile = first->canvasRect();
   EXPECT_TRUE(hasColour(s, static_cast<int>(tile.x + tile.w * 0.2f),

@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Text.h"
 #include "game/boardmodel/BoardModel.h"
-#include "game/lang/TranslateVariableText.h"
+#include "game/lang/GameTables.h"
 #include "game/scenes/LangList.h"
 
 namespace paths = wordslice::app::paths;
@@ -23,16 +23,16 @@ BoardTest::BoardTest(const std::string& data, const std::string& levels, Ads ads
 void BoardTest::startGame(const std::string& data, const std::string& levels, Ads ads) {
   game.reset();
   game = std::make_unique<testing_support::GameHarness>(data, levels, ads);
-  SaveValue record;
-  record.LoadSave();  // keeps the defaults when there is no file yet
-  record.languageCount = LangList::translate;
-  record.ValueSave();
+  ProgressRecord record;
+  record.load();  // keeps the defaults when there is no file yet
+  record.chosenLanguage = LangList::translate;
+  record.save();
 }
 
 void BoardTest::enterGame() { game->load(app::kGameScene); }
 
 void BoardTest::openLevel(int level) {
-  TranslateVariableText::LevelIndex = level;
+  GameTables::levelIndex = level;
   BoardModel::levelIndex = level;
   board().openLevel();
   game->app().runFrames(1);
@@ -72,9 +72,9 @@ void BoardTest::tapAll(const std::vector<engine::Node*>& tiles) {
 
 std::string BoardTest::field() { return letters().wordField->text; }
 
-SaveValue BoardTest::stored() const {
-  SaveValue record;
-  record.LoadSave();
+ProgressRecord BoardTest::stored() const {
+  ProgressRecord record;
+  record.load();
   return record;
 }
 

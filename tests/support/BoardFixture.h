@@ -8,7 +8,7 @@
 #include "app/scenes/Scenes.h"
 #include "engine/scene/Node.h"
 #include "game/board/BoardController.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/tiles/LetterTiles.h"
 #include "game/tiles/PhotoTiles.h"
 #include "game/tiles/TileComponent.h"
@@ -43,7 +43,7 @@ class BoardTest : public ::testing::Test {
   void tapAll(const std::vector<engine::Node*>& tiles);
   void solve(int word) { tapAll(tilesOf(word)); }
   std::string field();
-  wordslice::SaveValue stored() const;
+  wordslice::ProgressRecord stored() const;
   bool active(std::string_view path);
 
   std::unique_ptr<testing_support::GameHarness> game;

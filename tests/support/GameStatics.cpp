@@ -2,8 +2,8 @@
 
 #include "game/board/BoardController.h"
 #include "game/boardmodel/BoardModel.h"
-#include "game/lang/TranslateVariableText.h"
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/lang/GameTables.h"
+#include "game/persistence/SaveStore.h"
 #include "game/scenes/Click.h"
 #include "game/scenes/LangList.h"
 #include "game/scenes/PlayScene.h"
@@ -19,14 +19,14 @@ void resetGameStatics() {
   BoardModel::selectedPhoto = -1;
   BoardModel::paletteIndex = 0;
   BoardModel::levelIndex = 0;
-  TranslateVariableText::LevelIndex = 0;
-  TranslateVariableText::adInitializerCounter = 0;
-  TranslateVariableText::adInitializer = false;
-  TranslateVariableText::m_bravoText = {};
-  TranslateVariableText::m_hbBigText = {};
-  TranslateVariableText::m_hbSmallText = {};
-  SavesXMLLogic::useFileOps(nullptr);
-  SavesXMLLogic::startNewRun();
+  GameTables::levelIndex = 0;
+  GameTables::adManagerStarts = 0;
+  GameTables::rewardedVideoLoaded = false;
+  GameTables::praiseCaptions = {};
+  GameTables::hintBigCaptions = {};
+  GameTables::hintSmallCaptions = {};
+  SaveStore::useFileOps(nullptr);
+  SaveStore::startNewRun();
 }
 
 }  // namespace testing_support

@@ -14,15 +14,15 @@
 #include "engine/draw/DrawList.h"
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
-#include "game/lang/TranslateVariableText.h"
-#include "game/persistence/SaveValue.h"
+#include "game/lang/GameTables.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/scenes/LangList.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
-using wordslice::TranslateVariableText;
-using T = TranslateVariableText;
+using wordslice::GameTables;
+using T = GameTables;
 
 enum Lang { En, Fr, Ru, Sp, Pt, Ge, It };
 
@@ -30,34 +30,34 @@ enum Lang { En, Fr, Ru, Sp, Pt, Ge, It };
 // name the table that fails.
 const std::vector<std::pair<const char*, const T::Texts*>>& allTexts() {
   static const std::vector<std::pair<const char*, const T::Texts*>> tables{
-      {"fileName", &T::fileName},
-      {"langKey", &T::langKey},
-      {"m_langKey", &T::m_langKey},
-      {"langKey2", &T::langKey2},
-      {"m_play", &T::m_play},
-      {"sizeTextNormal", &T::sizeTextNormal},
-      {"sizeTextSmall", &T::sizeTextSmall},
-      {"sizeTextBig", &T::sizeTextBig},
-      {"m_languageLabel", &T::m_languageLabel},
-      {"moreGametext", &T::moreGametext},
-      {"pleasewait", &T::pleasewait},
-      {"m_chooseLevel", &T::m_chooseLevel},
-      {"m_level", &T::m_level},
-      {"m_solved", &T::m_solved},
-      {"m_of", &T::m_of},
-      {"m_help", &T::m_help},
-      {"m_free", &T::m_free},
-      {"m_reset", &T::m_reset},
-      {"m_ok", &T::m_ok},
-      {"m_rules", &T::m_rules},
-      {"m_nxt", &T::m_nxt},
-      {"m_rate", &T::m_rate},
-      {"m_rate2", &T::m_rate2},
-      {"m_close2", &T::m_close2},
-      {"sizetile1", &T::sizetile1},
-      {"m_helpText", &T::m_helpText},
-      {"m_eraseWarning", &T::m_eraseWarning},
-      {"m_rateInvitationStart2", &T::m_rateInvitationStart2},
+      {"exportFileNames", &T::exportFileNames},
+      {"shortKeys", &T::shortKeys},
+      {"exportKeys", &T::exportKeys},
+      {"longKeys", &T::longKeys},
+      {"playText", &T::playText},
+      {"normalSizeText", &T::normalSizeText},
+      {"smallSizeText", &T::smallSizeText},
+      {"bigSizeText", &T::bigSizeText},
+      {"languageText", &T::languageText},
+      {"moreGamesText", &T::moreGamesText},
+      {"pleaseWaitText", &T::pleaseWaitText},
+      {"chooseLevelText", &T::chooseLevelText},
+      {"levelText", &T::levelText},
+      {"solvedText", &T::solvedText},
+      {"ofText", &T::ofText},
+      {"hintPanelTitle", &T::hintPanelTitle},
+      {"freeText", &T::freeText},
+      {"resetText", &T::resetText},
+      {"okText", &T::okText},
+      {"rulesTitle", &T::rulesTitle},
+      {"nextText", &T::nextText},
+      {"rateText", &T::rateText},
+      {"secondRateText", &T::secondRateText},
+      {"closeText", &T::closeText},
+      {"tileSizeHeading", &T::tileSizeHeading},
+      {"rulesText", &T::rulesText},
+      {"eraseWarningText", &T::eraseWarningText},
+      {"rateInvitationText", &T::rateInvitationText},
   };
   return tables;
 }
@@ -81,7 +81,7 @@ void expectWellFormed(const std::string& text, const std::string& where) {
   EXPECT_EQ(text.find("\\n"), std::string::npos) << text;
 }
 
-TEST(TranslateVariableTextTest, EveryTextIsPresentAndWellFormed) {
+TEST(GameTablesTest, EveryTextIsPresentAndWellFormed) {
   for (const auto& [name, table] : allTexts()) {
     ASSERT_EQ(table->size(), 7u) << name;
     for (std::size_t i = 0; i < table->size(); ++i) {
@@ -135,16 +135,16 @@ std::set<std::string> textsShownBy(testing_support::GameHarness& game, int build
 // Every scene of the scene table, in each language, shows the tables' texts
 // of that language: a caption that is another language's text and none of
 // its own was left in the wrong language.
-TEST(TranslateVariableTextTest, EverySceneShowsTheTextsOfThePlayersLanguage) {
+TEST(GameTablesTest, EverySceneShowsTheTextsOfThePlayersLanguage) {
   const auto texts = textsByLanguage();
   for (const wordslice::app::Scene& scene : wordslice::app::kScenes) {
     for (std::size_t language = 0; language < 7; ++language) {
       SCOPED_TRACE(std::string(scene.name) + " in language " + std::to_string(language));
       testing_support::GameHarness game;
-      wordslice::SaveValue record;
-      record.languageCount = static_cast<int>(language);
-      record.progress_ended_levels[language] = 1;  // the menu offers the reset control
-      record.ValueSave();
+      wordslice::ProgressRecord record;
+      record.chosenLanguage = static_cast<int>(language);
+      record.finishedLevels[language] = 1;  // the menu offers the reset control
+      record.save();
       wordslice::LangList::translate = static_cast<int>(language);
       for (const std::string& text : textsShownBy(game, scene.buildIndex)) {
         if (texts[language].contains(text)) continue;
@@ -159,36 +159,36 @@ TEST(TranslateVariableTextTest, EverySceneShowsTheTextsOfThePlayersLanguage) {
 
 // Level word lists carry these prefixes, so they are a content format; the
 // irregular ones (sp, ge, pt next to pr:) are the ones easy to "fix" by mistake.
-TEST(TranslateVariableTextTest, LanguageKeysKeepTheirIrregularValues) {
+TEST(GameTablesTest, LanguageKeysKeepTheirIrregularValues) {
   const T::Texts fileName{"en", "fr", "ru", "sp", "pt", "ge", "it"};
   const T::Texts shortKey{"e:", "f:", "r:", "s:", "p:", "g:", "i:"};
   const T::Texts longKey{"en:", "fr:", "ru:", "sp:", "pr:", "ge:", "it:"};
-  EXPECT_EQ(T::fileName, fileName);
-  EXPECT_EQ(T::langKey, shortKey);
-  EXPECT_EQ(T::m_langKey, shortKey);
-  EXPECT_EQ(T::langKey2, longKey);
+  EXPECT_EQ(T::exportFileNames, fileName);
+  EXPECT_EQ(T::shortKeys, shortKey);
+  EXPECT_EQ(T::exportKeys, shortKey);
+  EXPECT_EQ(T::longKeys, longKey);
 
-  EXPECT_EQ(T::fileName[Sp], "sp");
-  EXPECT_EQ(T::fileName[Ge], "ge");
-  EXPECT_EQ(T::fileName[Pt], "pt");
-  EXPECT_EQ(T::langKey2[Pt], "pr:");
+  EXPECT_EQ(T::exportFileNames[Sp], "sp");
+  EXPECT_EQ(T::exportFileNames[Ge], "ge");
+  EXPECT_EQ(T::exportFileNames[Pt], "pt");
+  EXPECT_EQ(T::longKeys[Pt], "pr:");
 }
 
-TEST(TranslateVariableTextTest, TextsThatLookLikeSlipsAreIntended) {
-  EXPECT_EQ(T::m_solved[Fr], "mot");
+TEST(GameTablesTest, TextsThatLookLikeSlipsAreIntended) {
+  EXPECT_EQ(T::solvedText[Fr], "mot");
   // The Russian ok is written in Cyrillic; the others are Latin.
-  EXPECT_EQ(engine::text::decode(T::m_ok[Ru]), U"\u043E\u043A");
-  for (Lang lang : {En, Fr, Sp, Pt, Ge, It}) EXPECT_EQ(T::m_ok[lang], "ok") << lang;
-  EXPECT_EQ(T::m_rate, T::m_rate2);
+  EXPECT_EQ(engine::text::decode(T::okText[Ru]), U"\u043E\u043A");
+  for (Lang lang : {En, Fr, Sp, Pt, Ge, It}) EXPECT_EQ(T::okText[lang], "ok") << lang;
+  EXPECT_EQ(T::rateText, T::secondRateText);
 }
 
-TEST(TranslateVariableTextTest, CaptionSetsHoldNoRowsUntilTheirWindowsFillThem) {
-  for (const auto* set : {&T::m_bravoText, &T::m_hbBigText, &T::m_hbSmallText}) {
+TEST(GameTablesTest, CaptionSetsHoldNoRowsUntilTheirWindowsFillThem) {
+  for (const auto* set : {&T::praiseCaptions, &T::hintBigCaptions, &T::hintSmallCaptions}) {
     for (const auto& row : *set) EXPECT_TRUE(row.empty());
   }
 }
 
-TEST(TranslateVariableTextTest, PraiseRowsDifferInLength) {
+TEST(GameTablesTest, PraiseRowsDifferInLength) {
   std::vector<std::size_t> lengths;
   for (const auto& row : T::praiseTexts) lengths.push_back(row.size());
   EXPECT_EQ(lengths, (std::vector<std::size_t>{4, 4, 4, 5, 5, 5, 4}));
@@ -196,7 +196,7 @@ TEST(TranslateVariableTextTest, PraiseRowsDifferInLength) {
   EXPECT_EQ(T::praiseTexts[Ge][4], "Good job!");
 }
 
-TEST(TranslateVariableTextTest, HintCaptionsNameTheThreeButtons) {
+TEST(GameTablesTest, HintCaptionsNameTheThreeButtons) {
   for (std::size_t lang = 0; lang < 7; ++lang) {
     SCOPED_TRACE(lang);
     ASSERT_EQ(T::hintButtonBigTexts[lang].size(), 3u);
@@ -213,16 +213,16 @@ std::size_t countOf(const std::string& s, char c) {
   return static_cast<std::size_t>(std::count(s.begin(), s.end(), c));
 }
 
-TEST(TranslateVariableTextTest, LineBreaksAreSingleLineFeeds) {
+TEST(GameTablesTest, LineBreaksAreSingleLineFeeds) {
   struct Case {
     const char* name;
     const T::Texts* table;
     std::vector<std::size_t> lineFeeds;  // per language
   };
   const Case cases[] = {
-      {"m_helpText", &T::m_helpText, {2, 2, 2, 2, 2, 2, 2}},
-      {"m_eraseWarning", &T::m_eraseWarning, {1, 1, 1, 0, 0, 0, 0}},
-      {"m_rateInvitationStart2", &T::m_rateInvitationStart2, {1, 1, 0, 0, 0, 0, 1}},
+      {"rulesText", &T::rulesText, {2, 2, 2, 2, 2, 2, 2}},
+      {"eraseWarningText", &T::eraseWarningText, {1, 1, 1, 0, 0, 0, 0}},
+      {"rateInvitationText", &T::rateInvitationText, {1, 1, 0, 0, 0, 0, 1}},
   };
   for (const Case& c : cases) {
     for (std::size_t lang = 0; lang < 7; ++lang) {
@@ -231,32 +231,32 @@ TEST(TranslateVariableTextTest, LineBreaksAreSingleLineFeeds) {
       EXPECT_EQ(countOf(text, '\r'), 0u) << c.name << "[" << lang << "]";
     }
   }
-  EXPECT_EQ(T::m_eraseWarning[En], "All progress\nwill be erased!");
-  EXPECT_EQ(T::m_rateInvitationStart2[It],
+  EXPECT_EQ(T::eraseWarningText[En], "All progress\nwill be erased!");
+  EXPECT_EQ(T::rateInvitationText[It],
             "Se ti piace questo gioco,\nper favore dacci il tuo commento!");
-  EXPECT_NE(T::m_helpText[En].find(".\n\nTap"), std::string::npos);
+  EXPECT_NE(T::rulesText[En].find(".\n\nTap"), std::string::npos);
 
   // No table outside these three breaks lines.
   for (const auto& [name, table] : allTexts()) {
-    if (table == &T::m_helpText || table == &T::m_eraseWarning ||
-        table == &T::m_rateInvitationStart2) {
+    if (table == &T::rulesText || table == &T::eraseWarningText ||
+        table == &T::rateInvitationText) {
       continue;
     }
     for (const std::string& text : *table) EXPECT_EQ(countOf(text, '\n'), 0u) << name;
   }
 }
 
-TEST(TranslateVariableTextTest, EconomyIsTheSameInEveryLevel) {
-  EXPECT_EQ(T::smallHint, 55);
-  EXPECT_EQ(T::bigHint, 155);
+TEST(GameTablesTest, EconomyIsTheSameInEveryLevel) {
+  EXPECT_EQ(T::kSliceHintPrice, 55);
+  EXPECT_EQ(T::kWordHintPrice, 155);
 
-  ASSERT_EQ(T::getCoinc.size(), 144u);
-  for (std::size_t level = 0; level < T::getCoinc.size(); ++level) {
-    EXPECT_EQ(T::getCoinc[level], 3) << "level " << level;
+  ASSERT_EQ(T::kCoinsPerWord.size(), 144u);
+  for (std::size_t level = 0; level < T::kCoinsPerWord.size(); ++level) {
+    EXPECT_EQ(T::kCoinsPerWord[level], 3) << "level " << level;
   }
-  ASSERT_EQ(T::wordsInLevel.size(), 114u);
-  for (std::size_t level = 0; level < T::wordsInLevel.size(); ++level) {
-    EXPECT_EQ(T::wordsInLevel[level], 20) << "level " << level;
+  ASSERT_EQ(T::kWordsPerLevel.size(), 114u);
+  for (std::size_t level = 0; level < T::kWordsPerLevel.size(); ++level) {
+    EXPECT_EQ(T::kWordsPerLevel[level], 20) << "level " << level;
   }
 }
 
@@ -284,40 +284,41 @@ void expectColour(const engine::Color& c, const char* const (&rgb)[3], const int
   EXPECT_EQ(toByte(c.a), 255);
 }
 
-TEST(TranslateVariableTextTest, TileColoursAreTheNearestFloats) {
+TEST(GameTablesTest, TileColoursAreTheNearestFloats) {
   const PaletteEntry expected[8] = {
       {{"0.95", "0.82", "0"}, {242, 209, 0}},  {{"1", "0.32", "0"}, {255, 82, 0}},
       {{"0.52", "0.25", "1"}, {133, 64, 255}}, {{"0.33", "0.76", "1"}, {84, 194, 255}},
       {{"0", "0.8", "0.29"}, {0, 204, 74}},    {{"0.97", "0.63", "0.03"}, {247, 161, 8}},
       {{"1", "0", "0.85"}, {255, 0, 217}},     {{"0.13", "0.37", "1"}, {33, 94, 255}},
   };
-  ASSERT_EQ(T::color.size(), 8u);
+  ASSERT_EQ(T::kSelectedColors.size(), 8u);
   for (std::size_t i = 0; i < 8; ++i) {
-    expectColour(T::color[i], expected[i].rgb, expected[i].bytes,
-                 "color[" + std::to_string(i) + "]");
+    expectColour(T::kSelectedColors[i], expected[i].rgb, expected[i].bytes,
+                 "kSelectedColors[" + std::to_string(i) + "]");
   }
 }
 
-TEST(TranslateVariableTextTest, BorderColoursAreTheNearestFloats) {
+TEST(GameTablesTest, BorderColoursAreTheNearestFloats) {
   const PaletteEntry expected[8] = {
       {{"0.91", "0.63", "0.04"}, {232, 161, 10}}, {{"0.78", "0.18", "0"}, {199, 46, 0}},
       {{"0.29", "0.07", "0.69"}, {74, 18, 176}},  {{"0", "0.52", "0.83"}, {0, 133, 212}},
       {{"0", "0.56", "0.2"}, {0, 143, 51}},       {{"0.82", "0.45", "0"}, {209, 115, 0}},
       {{"0.75", "0", "0.65"}, {191, 0, 166}},     {{"0.02", "0.22", "0.74"}, {5, 56, 189}},
   };
-  ASSERT_EQ(T::borderColor.size(), 8u);
+  ASSERT_EQ(T::kBorderColors.size(), 8u);
   for (std::size_t i = 0; i < 8; ++i) {
-    expectColour(T::borderColor[i], expected[i].rgb, expected[i].bytes,
-                 "borderColor[" + std::to_string(i) + "]");
+    expectColour(T::kBorderColors[i], expected[i].rgb, expected[i].bytes,
+                 "kBorderColors[" + std::to_string(i) + "]");
   }
 }
 
-TEST(TranslateVariableTextTest, GraysAreExactByteShades) {
-  expectColour(T::grayBorder, {"0.67058825", "0.67058825", "0.67058825"}, {171, 171, 171},
-               "grayBorder");
-  expectColour(T::colorText, {"0.32156864", "0.32156864", "0.32156864"}, {82, 82, 82}, "colorText");
-  EXPECT_EQ(T::grayBorder.r, 171 / 255.f);
-  EXPECT_EQ(T::colorText.r, 82 / 255.f);
+TEST(GameTablesTest, GraysAreExactByteShades) {
+  expectColour(T::kGrayBorder, {"0.67058825", "0.67058825", "0.67058825"}, {171, 171, 171},
+               "kGrayBorder");
+  expectColour(T::kTileTextColor, {"0.32156864", "0.32156864", "0.32156864"}, {82, 82, 82},
+               "kTileTextColor");
+  EXPECT_EQ(T::kGrayBorder.r, 171 / 255.f);
+  EXPECT_EQ(T::kTileTextColor.r, 82 / 255.f);
 }
 
 }  // namespace

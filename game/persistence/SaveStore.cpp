@@ -1,4 +1,4 @@
-#include "game/persistence/SavesXMLLogic.h"
+#include "game/persistence/SaveStore.h"
 
 #include <utility>
 
@@ -20,7 +20,7 @@ FileOps& files() { return fileLayer != nullptr ? *fileLayer : systemFileOps(); }
 // number of saves of that path that have failed in a row.
 struct UnsavedRecord {
   std::string path;
-  SavesValuesData data;
+  StoredProgress data;
   int failures = 0;
 };
 std::optional<UnsavedRecord> unsaved;
@@ -44,7 +44,7 @@ constexpr int kFailuresBetweenLogs = 100;
 void logFailure(int failures, const std::string& error) {
   if (failures != 1 && failures % kFailuresBetweenLogs != 0) return;
   engine::Log& log = engine::services().log();
-  log.error(SavesXMLLogic::kSaveFailed);
+  log.error(SaveStore::kSaveFailed);
   if (failures == 1) {
     log.warning("the save was not written, the game goes on with the record in memory: " + error);
   } else {
@@ -78,12 +78,12 @@ bool mayReplace(const std::string& path, FileOps& ops, std::string& error) {
 
 // Holds the record of a save in place of the file that this run could not
 // read, and reads the file again to say, once, when it can be read.
-void holdInPlaceOfUnreadSave(const std::string& path, SavesValuesData data, FileOps& ops) {
+void holdInPlaceOfUnreadSave(const std::string& path, StoredProgress data, FileOps& ops) {
   unsaved = UnsavedRecord{path, std::move(data)};
   engine::Log& log = engine::services().log();
   if (!unread->saidWhy) {
     unread->saidWhy = true;
-    log.error(SavesXMLLogic::kSaveFailed);
+    log.error(SaveStore::kSaveFailed);
     log.warning(
         "the save is not written over a save file that this run could not read, the game goes on "
         "with the record in memory");
@@ -100,22 +100,22 @@ void holdInPlaceOfUnreadSave(const std::string& path, SavesValuesData data, File
 
 }  // namespace
 
-std::string SavesXMLLogic::SavePath() { return engine::services().dataDirectory() + "/sv.gm"; }
+std::string SaveStore::savePath() { return engine::services().dataDirectory() + "/sv.gm"; }
 
-void SavesXMLLogic::useFileOps(FileOps* layer) { fileLayer = layer; }
+void SaveStore::useFileOps(FileOps* layer) { fileLayer = layer; }
 
-bool SavesXMLLogic::holdsUnsavedRecord() { return unsaved && unsaved->path == SavePath(); }
+bool SaveStore::holdsUnsavedRecord() { return unsaved && unsaved->path == savePath(); }
 
-void SavesXMLLogic::startNewRun() {
+void SaveStore::startNewRun() {
   unsaved.reset();
   unread.reset();
 }
 
-void SavesXMLLogic::SavesValues(const SaveValue& saveVal) { SavesValues(saveVal, files()); }
+void SaveStore::save(const ProgressRecord& record) { save(record, files()); }
 
-void SavesXMLLogic::SavesValues(const SaveValue& saveVal, FileOps& ops) {
-  const std::string path = SavePath();
-  SavesValuesData data(saveVal);
+void SaveStore::save(const ProgressRecord& record, FileOps& ops) {
+  const std::string path = savePath();
+  StoredProgress data(record);
   if (unread && unread->path == path) {
     holdInPlaceOfUnreadSave(path, std::move(data), ops);
     return;
@@ -138,8 +138,8 @@ void SavesXMLLogic::SavesValues(const SaveValue& saveVal, FileOps& ops) {
   logFailure(unsaved->failures, error);
 }
 
-std::optional<SavesValuesData> SavesXMLLogic::LoadSave() {
-  const std::string path = SavePath();
+std::optional<StoredProgress> SaveStore::load() {
+  const std::string path = savePath();
   if (unsaved && unsaved->path == path) return unsaved->data;
   // Said when it was found; nothing is held yet that could stand for it.
   if (unread && unread->path == path) return std::nullopt;
@@ -169,6 +169,6 @@ std::optional<SavesValuesData> SavesXMLLogic::LoadSave() {
   return std::nullopt;
 }
 
-void SavesXMLLogic::CleanUpInterruptedSaves() { AtomicFile::removeLeftovers(SavePath()); }
+void SaveStore::cleanUpInterruptedSaves() { AtomicFile::removeLeftovers(savePath()); }
 
 }  // namespace wordslice

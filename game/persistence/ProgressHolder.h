@@ -3,20 +3,20 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/persistence/SaveValue.h"
+#include "game/persistence/ProgressRecord.h"
 
 namespace wordslice {
 
 // Offers the coin operations of its own progress record to a scene's controls.
-class SaveManagement : public engine::Component {
+class ProgressHolder : public engine::Component {
  public:
-  SaveValue newsaves;
+  ProgressRecord progress;
 
-  void LoadSave();
+  void load();
   // The balance in the save file, as decimal text; also kept in the record.
-  std::string HowManyCoins();
-  void PlusCoins(int val, bool added);
-  void ValueSave();
+  std::string reloadCoinsText();
+  void adjustCoins(int amount, bool add);
+  void save();
 };
 
 }  // namespace wordslice

@@ -4,21 +4,21 @@
 #include <string>
 
 #include "game/persistence/FileOps.h"
-#include "game/persistence/SaveValue.h"
-#include "game/persistence/SavesValuesData.h"
+#include "game/persistence/ProgressRecord.h"
+#include "game/persistence/StoredProgress.h"
 
 namespace wordslice {
 
 // The save file "sv.gm" in the private data directory: the one place the
 // progress record is written to and read from.
-class SavesXMLLogic {
+class SaveStore {
  public:
   // Logged at error level when no record can be loaded...
   static constexpr const char* kLoadFailed = "файл сохранений не найден";
   // ...and when the record cannot be saved.
   static constexpr const char* kSaveFailed = "Филе сохранений не найден";
 
-  static std::string SavePath();
+  static std::string savePath();
 
   // Replaces the save file with the record. A failure is logged and leaves
   // the old file as it was; the record is then held in memory as the current
@@ -32,10 +32,10 @@ class SavesXMLLogic {
   // read it, no save of this run writes it: the records in play did not come
   // from it. They are held in memory instead, even after the file can be read
   // again, so that its progress is there at the next start.
-  static void SavesValues(const SaveValue& saveVal);
-  static void SavesValues(const SaveValue& saveVal, FileOps& files);
+  static void save(const ProgressRecord& record);
+  static void save(const ProgressRecord& record, FileOps& files);
 
-  // The file layer that SavesValues(saveVal) and LoadSave() go through: the
+  // The file layer that save(record) and load() go through: the
   // real one unless a test or a tool puts another in its place (nullptr: the
   // real one).
   static void useFileOps(FileOps* files);
@@ -44,7 +44,7 @@ class SavesXMLLogic {
   // file; none if the file is missing, damaged, unreadable or holds an object
   // of another class, and none, without reading it again, once this run found
   // it unreadable.
-  static std::optional<SavesValuesData> LoadSave();
+  static std::optional<StoredProgress> load();
 
   // Whether a record is held after a failed save of the current save path:
   // a game whose first save failed has its record in play, not a missing one.
@@ -57,7 +57,7 @@ class SavesXMLLogic {
 
   // Removes the temporary files of saves that a crash interrupted. Called once
   // at start-up, before anything loads.
-  static void CleanUpInterruptedSaves();
+  static void cleanUpInterruptedSaves();
 };
 
 }  // namespace wordslice
