@@ -183,7 +183,6 @@ void BoardController::solveWord(std::size_t word) {
 
   for (const auto& tile : model.tiles) {
     TileComponent* tc = TileComponent::of(tile.get());
-    lastWalkedTile = tc;
     if (tc == nullptr) continue;
     if (tc->wordNumber == credited) {
       if (auto* button = tile->componentInChildren<engine::Button>()) button->interactable = false;

@@ -17,7 +17,6 @@ class AdsManager;
 class PhotoTiles;
 class LetterTiles;
 class HintPanel;
-class TileComponent;
 class SoundClass;
 class WindowsPrefab;
 
@@ -36,7 +35,6 @@ class BoardController : public engine::Component {
   engine::Handle<LetterTiles> letterTiles;
   engine::Handle<PhotoTiles> photoTiles;
   engine::Handle<WindowsPrefab> dialogs;
-  engine::Handle<TileComponent> lastWalkedTile;
   engine::Handle<AdsManager> adsManager;
   ProgressRecord progress;
   int builtLevel = -1;

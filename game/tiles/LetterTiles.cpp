@@ -19,7 +19,6 @@
 #include "game/tiles/DecoyDraw.h"
 #include "game/tiles/TileComponent.h"
 #include "game/tiles/TileTemplate.h"
-#include "game/tools/ExportWords.h"
 
 namespace wordslice {
 namespace {
@@ -71,12 +70,6 @@ void LetterTiles::readWords(const std::string& languageKey) {
       picturePlaces_.push_back(picture);
     }
   }
-}
-
-void LetterTiles::readExportWords(const std::string& language, int /*unused*/) {
-  words =
-      exportWords(services().resources(), levelFolder(BoardModel::levelIndex) + "/text", language);
-  picturePlaces_.clear();
 }
 
 void LetterTiles::build() {

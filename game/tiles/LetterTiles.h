@@ -32,9 +32,6 @@ class LetterTiles : public engine::Component {
   // cannot be played (too long, a control character) is left out, with a log
   // line; the words after it keep their pictures.
   void readWords(const std::string& languageKey);
-  // The export tool's reading of the level's words (the game does not use
-  // it): the list replaces words; `unused` plays no part.
-  void readExportWords(const std::string& language, int unused);
   // Builds the level's letter tiles and decoys.
   void build();
   void clear();
