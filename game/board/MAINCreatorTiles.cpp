@@ -14,10 +14,10 @@
 #include "game/hints/GetHints.h"
 #include "game/lang/GameTables.h"
 #include "game/levelpack/LevelPack.h"
-#include "game/scenes/LangList.h"
-#include "game/scenes/PlayScene.h"
-#include "game/scenes/SoundClass.h"
-#include "game/scenes/WindowsPrefab.h"
+#include "game/scenes/BoardWindows.h"
+#include "game/scenes/LanguageChoice.h"
+#include "game/scenes/LevelCompleteSound.h"
+#include "game/scenes/MainMenu.h"
 #include "game/tiles/CreateImageTile.h"
 #include "game/tiles/CreateTextTile.h"
 #include "game/tiles/PrefabComponentTiles.h"
@@ -32,10 +32,10 @@ using T = GameTables;
 
 void MAINCreatorTiles::start() {
   get = node().component<GetHints>();
-  sou = node().component<SoundClass>();
+  sou = node().component<LevelCompleteSound>();
   createText = node().component<CreateTextTile>();
   createImage = node().component<CreateImageTile>();
-  windowsPrefab = node().component<WindowsPrefab>();
+  windowsPrefab = node().component<BoardWindows>();
 }
 
 void MAINCreatorTiles::ShowCoins() {
@@ -57,9 +57,9 @@ void MAINCreatorTiles::StartLevel() {
       // The record holds every word but not the finished level (the game
       // ended between the two saves): finish it now, or it could never be.
       CompleteLevel();
-    } else if (WindowsPrefab* windows = windowsPrefab.get();
+    } else if (BoardWindows* windows = windowsPrefab.get();
                BoardModel::indexT == 0 && windows != nullptr) {
-      windows->ShowWindow(windows->reglamentwindow.get(), "reglamentwindow_anim");
+      windows->showWindow(windows->rulesWindow.get(), "reglamentwindow_anim");
     }
   }
   if (model.TilesContainer.empty()) {
@@ -82,7 +82,7 @@ engine::Routine MAINCreatorTiles::PleaseWaitHide() {
 void MAINCreatorTiles::StartCreate() {
   engine::Node* grid = scroll.get();
   if (auto* layout = grid != nullptr ? grid->componentInChildren<engine::GridLayout>() : nullptr) {
-    switch (PlayScene::sizeTiles) {
+    switch (MainMenu::tileSize) {
       case 1:
         layout->cellSize = 240, layout->columns = 4;
         break;
@@ -106,7 +106,7 @@ void MAINCreatorTiles::StartCreate() {
   // Words found in an earlier visit: their tiles hidden, their entries replaced.
   const std::vector<int> solved = foundWords();
   AC = static_cast<int>(solved.size());
-  if (const std::size_t stored = newsaves.foundWords[LangList::language()].size();
+  if (const std::size_t stored = newsaves.foundWords[LanguageChoice::language()].size();
       stored > solved.size()) {
     services().log().warning(levelFolder(T::levelIndex) + ": " +
                              std::to_string(stored - solved.size()) +
@@ -125,7 +125,7 @@ void MAINCreatorTiles::StartCreate() {
   LINEProgress();
   setCaption(CoinsCount, newsaves.reloadCoinsText());
   setCaption(LevelName,
-             T::levelText[LangList::language()] + " " + std::to_string(T::levelIndex + 1));
+             T::levelText[LanguageChoice::language()] + " " + std::to_string(T::levelIndex + 1));
 }
 
 void MAINCreatorTiles::ContentShuffle() {
@@ -143,8 +143,9 @@ void MAINCreatorTiles::StartAnimationTile() {
 void MAINCreatorTiles::LINEProgress() {
   const CreateTextTile* text = createText.get();
   const std::size_t words = text != nullptr ? text->Lname.size() : 0;
-  setCaption(lineProgress, T::solvedText[LangList::language()] + " " + std::to_string(AC) + " " +
-                               T::ofText[LangList::language()] + " " + std::to_string(words));
+  setCaption(lineProgress, T::solvedText[LanguageChoice::language()] + " " + std::to_string(AC) +
+                               " " + T::ofText[LanguageChoice::language()] + " " +
+                               std::to_string(words));
 }
 
 // --------------------------------------------------------------- every frame
@@ -167,7 +168,7 @@ void MAINCreatorTiles::update() {
 }
 
 void MAINCreatorTiles::SolveWord(std::size_t i) {
-  const std::size_t lang = LangList::language();
+  const std::size_t lang = LanguageChoice::language();
   // A word that a hint is helping with is credited to its own photo.
   const int c = model.creditedWord(static_cast<int>(i));
   BoardModel::colorIndex =
@@ -206,7 +207,7 @@ std::vector<int> MAINCreatorTiles::foundWords() const {
   const std::size_t words = text != nullptr ? text->Lname.size() : 0;
   std::vector<bool> seen(words, false);
   std::vector<int> found;
-  for (int s : newsaves.foundWords[LangList::language()]) {
+  for (int s : newsaves.foundWords[LanguageChoice::language()]) {
     if (s < 0 || static_cast<std::size_t>(s) >= words || seen[static_cast<std::size_t>(s)])
       continue;
     seen[static_cast<std::size_t>(s)] = true;
@@ -230,12 +231,13 @@ bool MAINCreatorTiles::AllWordsFound() const {
 }
 
 void MAINCreatorTiles::CompleteLevel() {
-  if (SoundClass* sound = sou.get(); sound != nullptr && newsaves.sound) sound->soundS.invoke();
-  if (WindowsPrefab* windows = windowsPrefab.get()) {
-    if (!newsaves.rated) windows->ShowWindow(windows->RateWindow.get(), "ratewindow_anim");
-    windows->ShowWindow(windows->winVictory.get(), "");
+  if (LevelCompleteSound* sound = sou.get(); sound != nullptr && newsaves.sound)
+    sound->played.invoke();
+  if (BoardWindows* windows = windowsPrefab.get()) {
+    if (!newsaves.rated) windows->showWindow(windows->rateWindow.get(), "ratewindow_anim");
+    windows->showWindow(windows->victoryWindow.get(), "");
   }
-  newsaves.finishLevel(LangList::translate);
+  newsaves.finishLevel(LanguageChoice::languageIndex);
   startRoutine(EndFalseBlockAnim());
 }
 

@@ -18,8 +18,8 @@ class CreateImageTile;
 class CreateTextTile;
 class GetHints;
 class PrefabComponentTiles;
-class SoundClass;
-class WindowsPrefab;
+class LevelCompleteSound;
+class BoardWindows;
 
 // The board controller: builds a level's board, recognises found words every
 // frame, and finishes the level.
@@ -32,10 +32,10 @@ class MAINCreatorTiles : public engine::Component {
   BoardModel model;
   // The board's other components, found on its node when it starts.
   engine::Handle<GetHints> get;
-  engine::Handle<SoundClass> sou;
+  engine::Handle<LevelCompleteSound> sou;
   engine::Handle<CreateTextTile> createText;
   engine::Handle<CreateImageTile> createImage;
-  engine::Handle<WindowsPrefab> windowsPrefab;
+  engine::Handle<BoardWindows> windowsPrefab;
   engine::Handle<PrefabComponentTiles> prefabComponent;
   engine::Handle<AdsManager> adsManager;
   ProgressRecord newsaves;

@@ -10,8 +10,8 @@
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/GameTables.h"
-#include "game/scenes/LangList.h"
-#include "game/scenes/WindowsPrefab.h"
+#include "game/scenes/BoardWindows.h"
+#include "game/scenes/LanguageChoice.h"
 #include "game/tiles/CreateImageTile.h"
 #include "game/tiles/PrefabComponentTiles.h"
 #include "game/tiles/TileBorders.h"
@@ -33,7 +33,7 @@ std::size_t GetHints::BeginHint() {
   LookUp();
   setCaption(hintText, "");
   if (engine::Text* label = hintText.get()) label->color = levelBorder();
-  return LangList::language();
+  return LanguageChoice::language();
 }
 
 void GetHints::start() {
@@ -53,7 +53,7 @@ void GetHints::start() {
       ProgressRecord record;
       record.load();
       // Each entry restores once; the restore may save anew, so the list is copied.
-      const std::vector<int> hinted = record.sliceHintWords[LangList::language()];
+      const std::vector<int> hinted = record.sliceHintWords[LanguageChoice::language()];
       for (int entry : hinted) {
         if (entry == w) BuySmallHint(w, true);
       }
@@ -61,7 +61,7 @@ void GetHints::start() {
   }
 }
 
-void GetHints::LookUp() { windowsPrefab = node().component<WindowsPrefab>(); }
+void GetHints::LookUp() { windowsPrefab = node().component<BoardWindows>(); }
 
 std::vector<int> GetHints::Candidates(
     std::initializer_list<const std::vector<int>*> excluded) const {

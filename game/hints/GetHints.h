@@ -12,7 +12,7 @@
 
 namespace wordslice {
 
-class WindowsPrefab;
+class BoardWindows;
 
 // The hint panel's controller: the slice hint, the word hint and the shuffle.
 class GetHints : public engine::Component {
@@ -77,7 +77,7 @@ class GetHints : public engine::Component {
 
   ProgressRecord newsaves;
   // The board's other components, looked up on its node at every hint.
-  engine::Handle<WindowsPrefab> windowsPrefab;
+  engine::Handle<BoardWindows> windowsPrefab;
 };
 
 }  // namespace wordslice

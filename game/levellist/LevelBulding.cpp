@@ -8,8 +8,8 @@
 #include "game/common/SceneTools.h"
 #include "game/lang/GameTables.h"
 #include "game/levellist/LevelContent.h"
-#include "game/scenes/Click.h"
-#include "game/scenes/LangList.h"
+#include "game/scenes/ClickSound.h"
+#include "game/scenes/LanguageChoice.h"
 #include "game/tiles/CreateImageTile.h"
 #include "game/tiles/CreateTextTile.h"
 
@@ -36,7 +36,7 @@ void destroyChildren(const engine::Handle<engine::Node>& container) {
 }  // namespace
 
 engine::Routine LevelBulding::StartAsynk() {
-  setCaption(chooselevel, engine::text::lower(T::chooseLevelText[LangList::language()]));
+  setCaption(chooselevel, engine::text::lower(T::chooseLevelText[LanguageChoice::language()]));
   newsaves.load();
   for (int i = 0; i < NumberLevels; ++i) {
     co_await engine::nextFrame();
@@ -50,7 +50,8 @@ void LevelBulding::InstantiateLevel(int a) {
   engine::Node& made = world().instantiate(LPrefs, *content);
   auto* button = made.component<LevelContent>();
   if (button == nullptr) return;
-  setCaption(button->namesbutton, T::levelText[LangList::language()] + " " + std::to_string(a + 1));
+  setCaption(button->namesbutton,
+             T::levelText[LanguageChoice::language()] + " " + std::to_string(a + 1));
   button->count = a;
   if (engine::Slider* slider = button->sliderlevelbutton.get()) {
     slider->maxValue = static_cast<float>(T::kWordsPerLevel[static_cast<std::size_t>(a)]);
@@ -67,7 +68,7 @@ void LevelBulding::InstantiateLevel(int a) {
 
 // Finished below the count of completed levels, current at it, locked above.
 void LevelBulding::ApplyState(LevelContent& button, bool building) {
-  const int p = newsaves.finishedLevels[LangList::language()];
+  const int p = newsaves.finishedLevels[LanguageChoice::language()];
   const int c = button.count;
   engine::Slider* slider = button.sliderlevelbutton.get();
   engine::Button* level = button.level.get();
@@ -77,7 +78,7 @@ void LevelBulding::ApplyState(LevelContent& button, bool building) {
       show(button.ActiveCheck, true);
     }
     if (slider != nullptr)
-      slider->value = static_cast<float>(newsaves.foundWords[LangList::language()].size());
+      slider->value = static_cast<float>(newsaves.foundWords[LanguageChoice::language()].size());
     if (level != nullptr) level->interactable = true;
   } else if (c < p) {
     setActive(button.s_lock, false);
@@ -102,7 +103,7 @@ void LevelBulding::CheckLevelProgress() {
 }
 
 void LevelBulding::OpenLevel(int a) {
-  Click::ClickSou();
+  ClickSound::play();
   T::levelIndex = a;
   moveTo(LevelPanelCanvas, kAway);
   BoardModel::indexT = a;

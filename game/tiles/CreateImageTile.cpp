@@ -13,9 +13,9 @@
 #include "game/common/SceneTools.h"
 #include "game/lang/GameTables.h"
 #include "game/levelpack/LevelPack.h"
-#include "game/scenes/Click.h"
-#include "game/scenes/LangList.h"
-#include "game/scenes/WindowsPrefab.h"
+#include "game/scenes/BoardWindows.h"
+#include "game/scenes/ClickSound.h"
+#include "game/scenes/LanguageChoice.h"
 #include "game/tiles/CreateTextTile.h"
 #include "game/tiles/PrefabComponentTiles.h"
 #include "game/tiles/TileBorders.h"
@@ -91,10 +91,10 @@ void CreateImageTile::ImageClick(const engine::Handle<engine::Node>& tile,
   engine::Node* t = tile.get();
   PrefabComponentTiles* photo = tileComponent.get();
   if (t == nullptr || photo == nullptr) return;
-  const auto lang = LangList::language();
+  const auto lang = LanguageChoice::language();
 
   if (auto* anim = t->component<engine::Animation>()) anim->play("ImageTile1");
-  Click::ClickSou();
+  ClickSound::play();
   BoardModel::imIndex = w;
   if (engine::Image* shown = BIGImageWindowSprite.get()) {
     engine::Image* face = photo->image.get();
@@ -102,9 +102,9 @@ void CreateImageTile::ImageClick(const engine::Handle<engine::Node>& tile,
   }
   if (engine::Node* window = nodeOf(BIGImageWindow)) window->setWorldPosition(t->worldPosition());
   newsaves.load();
-  windowsPrefab = node().component<WindowsPrefab>();
-  if (WindowsPrefab* windows = windowsPrefab.get()) {
-    windows->ShowWindow(windows->BIGImageWindow.get(), "BigImageWindowStart");
+  windowsPrefab = node().component<BoardWindows>();
+  if (BoardWindows* windows = windowsPrefab.get()) {
+    windows->showWindow(windows->zoomWindow.get(), "BigImageWindowStart");
   }
   if (const BoardModel* model = board.get()) greyBorders(model->TilesContainer);
   const std::vector<int>& hinted = newsaves.sliceHintWords[lang];

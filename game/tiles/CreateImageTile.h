@@ -15,7 +15,7 @@
 
 namespace wordslice {
 
-class WindowsPrefab;
+class BoardWindows;
 class CreateTextTile;
 class PrefabComponentTiles;
 
@@ -56,7 +56,7 @@ class CreateImageTile : public engine::Component {
                   const engine::Handle<PrefabComponentTiles>& tileComponent, int w);
 
   // The board's other components, looked up on its node.
-  engine::Handle<WindowsPrefab> windowsPrefab;
+  engine::Handle<BoardWindows> windowsPrefab;
   engine::Handle<CreateTextTile> textTile;
   ProgressRecord newsaves;
   std::vector<engine::SpritePtr> Limage;

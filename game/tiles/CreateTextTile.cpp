@@ -14,8 +14,8 @@
 #include "game/levelpack/WordList.h"
 #include "game/persistence/ProgressRecord.h"
 #include "game/persistence/SaveStore.h"
-#include "game/scenes/Click.h"
-#include "game/scenes/LangList.h"
+#include "game/scenes/ClickSound.h"
+#include "game/scenes/LanguageChoice.h"
 #include "game/tiles/DecoyDraw.h"
 #include "game/tiles/PrefabComponentTiles.h"
 #include "game/tiles/TileTemplate.h"
@@ -45,7 +45,7 @@ void CreateTextTile::RetireWord(int w) {
 }
 
 void CreateTextTile::ReadText(const std::string& langkey) {
-  const std::string& longKey = GameTables::longKeys[LangList::language()];
+  const std::string& longKey = GameTables::longKeys[LanguageChoice::language()];
   const std::string folder = levelFolder(GameTables::levelIndex) + "/text/";
   const std::vector<engine::TextAsset> texts = services().resources().textsIn(folder);
   // A word list that was refused takes the level's words with it: reading
@@ -80,7 +80,7 @@ void CreateTextTile::ReadText(const std::string& indexLanguage, int /*x*/) {
 }
 
 void CreateTextTile::TEXTCreator() {
-  ReadText(GameTables::shortKeys[LangList::language()]);
+  ReadText(GameTables::shortKeys[LanguageChoice::language()]);
   for (std::size_t i = 0; i < Lname.size(); ++i) {
     Preslice(Lname[i], static_cast<int>(i), false);
   }
@@ -118,7 +118,7 @@ void CreateTextTile::TileInstantiate(int ind, const std::string& chartext) {
 void CreateTextTile::FalseText() {
   ProgressRecord saved;
   saved.load();
-  auto& decoys = saved.decoySlices[LangList::language()];
+  auto& decoys = saved.decoySlices[LanguageChoice::language()];
   // With no slice to draw from (no word in this language) no decoy is drawn.
   if (decoys.empty() && !falseNames.empty()) {
     decoys = drawDecoys(falseNames, services().random());
@@ -152,7 +152,7 @@ void CreateTextTile::TileClick(const engine::Handle<engine::Node>& tile,
   PrefabComponentTiles* state = tileComponent.get();
   if (tileNode == nullptr || state == nullptr) return;
   if (auto* anim = tileNode->component<engine::Animation>()) anim->play("TextTile1");
-  Click::ClickSou();
+  ClickSound::play();
   auto* label = tileNode->componentInChildren<engine::Text>();
   engine::Image* face = state->image.get();
   const std::string slice = text::upper(chartext);
