@@ -7,7 +7,7 @@
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "game/persistence/SaveStore.h"
-#include "game/scenes/LangList.h"
+#include "game/scenes/LanguageChoice.h"
 
 namespace wordslice::app {
 
@@ -18,7 +18,7 @@ void requestFirstScene(engine::World& world, const std::string& scene) {
   }
   const bool saved = engine::services().fileExists(SaveStore::savePath());
   if (const auto stored = saved ? SaveStore::load() : std::nullopt)
-    LangList::UseStoredLanguage(stored->chosenLanguage);
+    LanguageChoice::useStoredLanguage(stored->chosenLanguage);
   int index = 0;
   const char* end = scene.data() + scene.size();
   if (auto [ptr, ec] = std::from_chars(scene.data(), end, index); ec == std::errc{} && ptr == end) {

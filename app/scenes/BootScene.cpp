@@ -2,8 +2,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "game/scenes/Click.h"
-#include "game/scenes/DontDestroySound.h"
+#include "game/scenes/ClickSound.h"
+#include "game/scenes/KeepAcrossScenes.h"
 
 namespace wordslice::app {
 
@@ -12,10 +12,10 @@ namespace wordslice::app {
 engine::Node& buildBootScene(engine::World& world, const SceneSetup& /*setup*/) {
   engine::Node& root = world.createRoot("Boot");
   root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
-  if (world.findByName(Click::kSoundObject) == nullptr) {  // coming back here keeps the one
-    engine::Node& sound = world.createRoot(Click::kSoundObject);
+  if (world.findByName(ClickSound::kSoundObject) == nullptr) {  // coming back here keeps the one
+    engine::Node& sound = world.createRoot(ClickSound::kSoundObject);
     sound.addComponent<engine::AudioSource>().clip = kClickSound;
-    sound.addComponent<DontDestroySound>();
+    sound.addComponent<KeepAcrossScenes>();
   }
   world.loadScene(kLanguageScene);
   return root;

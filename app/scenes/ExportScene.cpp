@@ -3,7 +3,7 @@
 #include "app/scenes/Scenes.h"
 #include "app/scenes/Style.h"
 #include "engine/scene/World.h"
-#include "game/tools/CreateTXT.h"
+#include "game/tools/LevelTextExport.h"
 
 namespace wordslice::app {
 
@@ -13,17 +13,17 @@ engine::Node& buildExportScene(engine::World& world, const SceneSetup& setup) {
   const ExportJob& job = setup.job;
   engine::Node& root = kit::canvas(world);
   kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
-  auto& tool = root.addComponent<CreateTXT>();
-  tool.pt = job.prefix;
-  tool.num = job.from;
-  tool.max = job.count;
+  auto& tool = root.addComponent<LevelTextExport>();
+  tool.pathPrefix = job.prefix;
+  tool.level = job.from;
+  tool.levelCount = job.count;
   kit::label(root, "Title", "level text export", {0, -600, 0}, {1000, 100}, style::kHeadingSize,
              style::kInk, true);
   kit::label(root, "Job",
              job.prefix + " · " + std::to_string(job.from) + " + " + std::to_string(job.count),
              {0, -460, 0}, {1000, 80}, style::kSmallSize, style::kSoftInk);
   engine::Node& again = kit::button(root, "Reload", {0, 0, 0}, {520, 150}, style::kAccent,
-                                    [&tool] { tool.REload(); });
+                                    [&tool] { tool.reload(); });
   kit::buttonLabel(again).text = "↻";
   return root;
 }

@@ -22,16 +22,16 @@
 #include "game/hints/HintPanel.h"
 #include "game/lang/GameTables.h"
 #include "game/levellist/LevelList.h"
-#include "game/scenes/Click.h"
-#include "game/scenes/ExitWindows.h"
-#include "game/scenes/LoadScene.h"
-#include "game/scenes/NIntsandPurchasesTranslate.h"
-#include "game/scenes/PleaseWaitAnim.h"
-#include "game/scenes/RateWindow.h"
-#include "game/scenes/ReglamentWindow.h"
-#include "game/scenes/SoundClass.h"
-#include "game/scenes/TextVictory.h"
-#include "game/scenes/WindowsPrefab.h"
+#include "game/scenes/BoardWindows.h"
+#include "game/scenes/ClickSound.h"
+#include "game/scenes/HintPanelCaptions.h"
+#include "game/scenes/LevelCompleteSound.h"
+#include "game/scenes/PleaseWaitPanel.h"
+#include "game/scenes/RateDialog.h"
+#include "game/scenes/RulesDialog.h"
+#include "game/scenes/SceneLoader.h"
+#include "game/scenes/VictoryTexts.h"
+#include "game/scenes/WindowSwitch.h"
 #include "game/tiles/LetterTiles.h"
 #include "game/tiles/PhotoTiles.h"
 #include "game/tiles/ZoomCloser.h"
@@ -84,7 +84,7 @@ Node& scroller(Node& parent, std::string_view name, Vec3 at, engine::Vec2 view, 
 
 // The zoom window: a shade that ends the zoom when tapped, the travelling
 // picture and the place it travels to.
-void zoomWindow(Node& board, WindowsPrefab& windows, PhotoTiles& photos, ZoomCloser& ender) {
+void zoomWindow(Node& board, BoardWindows& windows, PhotoTiles& photos, ZoomCloser& ender) {
   Node& zoom = kit::panel(board, paths::kZoomWindow.name(), {},
                           {engine::kCanvasWidth, engine::kCanvasHeight}, style::kShade);
   zoom.addComponent<engine::Modal>();
@@ -102,7 +102,7 @@ void zoomWindow(Node& board, WindowsPrefab& windows, PhotoTiles& photos, ZoomClo
   photo.component<engine::Image>()->raycastTarget = false;
   photo.component<engine::Image>()->preserveAspect = true;
   zoom.setActive(false);
-  windows.BIGImageWindow = zoom;
+  windows.zoomWindow = zoom;
   photos.zoomWindow = picture.component<engine::Image>();
   photos.zoomPicture = photo.component<engine::Image>();
   photos.zoomTarget = target.component<engine::Image>();
@@ -113,71 +113,71 @@ void zoomWindow(Node& board, WindowsPrefab& windows, PhotoTiles& photos, ZoomClo
 struct Dialog {
   Node& window;
   Node& card;
-  ExitWindows& closer;
+  WindowSwitch& closer;
 };
 Dialog dialog(Node& board, std::string_view name, engine::Vec2 size,
               int layer = engine::Modal::kWindows) {
   Node& window = kit::window(board, name, size, layer);
-  auto& closer = window.addComponent<ExitWindows>();
-  closer.game = window;
+  auto& closer = window.addComponent<WindowSwitch>();
+  closer.window = window;
   return {window, *window.find(part::kDialog), closer};
 }
 
-void rulesWindow(Node& board, WindowsPrefab& windows) {
+void rulesWindow(Node& board, BoardWindows& windows) {
   Dialog d = dialog(board, paths::kRulesWindow.name(), {900, 980});
-  auto& rules = d.window.addComponent<ReglamentWindow>();
-  rules.uppanel = kit::label(d.card, "Title", "", {0, -380, 0}, {820, 110}, style::kHeadingSize,
-                             style::kChosen, true);
-  rules.reglament =
+  auto& rules = d.window.addComponent<RulesDialog>();
+  rules.title = kit::label(d.card, "Title", "", {0, -380, 0}, {820, 110}, style::kHeadingSize,
+                           style::kChosen, true);
+  rules.rules =
       kit::label(d.card, "Text", "", {0, -40, 0}, {800, 520}, style::kBodySize, style::kInk);
   Node& ok = kit::button(d.card, paths::kRulesOk.name(), {0, 350, 0}, {400, 130}, style::kGood,
-                         [&closer = d.closer] { closer.ExitAnim("WindowClose"); });
-  rules.ok = kit::buttonLabel(ok);
-  windows.reglamentwindow = d.window;
+                         [&closer = d.closer] { closer.playClip("WindowClose"); });
+  rules.okLabel = kit::buttonLabel(ok);
+  windows.rulesWindow = d.window;
 }
 
-void rateWindow(Node& board, WindowsPrefab& windows) {
+void rateWindow(Node& board, BoardWindows& windows) {
   Dialog d = dialog(board, paths::kRateWindow.name(), {900, 860}, kit::kPromptLayer);
-  auto& rate = d.window.addComponent<RateWindow>();
-  rate.iwindow = d.window;
-  rate.uppanel = kit::label(d.card, "Title", "", {0, -320, 0}, {820, 110}, style::kHeadingSize,
-                            style::kPlay, true);
-  rate.reglament =
+  auto& rate = d.window.addComponent<RateDialog>();
+  rate.window = d.window;
+  rate.title = kit::label(d.card, "Title", "", {0, -320, 0}, {820, 110}, style::kHeadingSize,
+                          style::kPlay, true);
+  rate.invitation =
       kit::label(d.card, "Text", "", {0, -80, 0}, {800, 300}, style::kBodySize, style::kInk);
   Node& open = kit::button(d.card, paths::kRateOpen.name(), {0, 170, 0}, {520, 130}, style::kPlay,
                            [&rate, &closer = d.closer] {
-                             rate.OpenUrl();
-                             closer.ExitAnim("WindowClose");
+                             rate.openStorePage();
+                             closer.playClip("WindowClose");
                            });
-  rate.rate = kit::buttonLabel(open);
+  rate.rateLabel = kit::buttonLabel(open);
   Node& close =
       kit::button(d.card, paths::kRateClose.name(), {0, 320, 0}, {520, 110}, style::kUnchosen,
-                  [&closer = d.closer] { closer.ExitAnim("WindowClose"); });
+                  [&closer = d.closer] { closer.playClip("WindowClose"); });
   kit::buttonLabel(close).color = style::kInk;
-  rate.glose = kit::buttonLabel(close);
-  windows.RateWindow = d.window;
+  rate.closeLabel = kit::buttonLabel(close);
+  windows.rateWindow = d.window;
 }
 
-Node& victoryWindow(Node& board, WindowsPrefab& windows) {
+Node& victoryWindow(Node& board, BoardWindows& windows) {
   Dialog d = dialog(board, paths::kVictoryWindow.name(), {900, 760});
-  auto& texts = d.window.addComponent<TextVictory>();
-  texts.victorytext = kit::label(d.card, paths::kVictoryPraise.name(), "", {0, -150, 0}, {820, 160},
+  auto& texts = d.window.addComponent<VictoryTexts>();
+  texts.praiseLabel = kit::label(d.card, paths::kVictoryPraise.name(), "", {0, -150, 0}, {820, 160},
                                  96, style::kGood, true);
   Node& next = kit::button(d.card, paths::kVictoryNext.name(), {0, 200, 0}, {520, 140},
                            style::kPlay, nullptr);
-  texts.nexttext = kit::buttonLabel(next);
-  windows.winVictory = d.window;
+  texts.nextLabel = kit::buttonLabel(next);
+  windows.victoryWindow = d.window;
   return next;
 }
 
 // The hint panel: the slice hint, the word hint and the shuffle, each with
 // its captions and price.
-void hintPanel(Node& board, HintPanel& hints, Click& click) {
+void hintPanel(Node& board, HintPanel& hints, ClickSound& click) {
   Node& panel =
       kit::node(board, paths::kHintPanel.name(), {0, kHintPanelY, 0}, {1080, kHintPanelHeight});
-  auto& captions = panel.addComponent<NIntsandPurchasesTranslate>();
-  captions.hinttext = kit::label(panel, paths::kHintHeading.name(), "", {0, -88, 0}, {1000, 44}, 34,
-                                 style::kSoftInk, true);
+  auto& captions = panel.addComponent<HintPanelCaptions>();
+  captions.title = kit::label(panel, paths::kHintHeading.name(), "", {0, -88, 0}, {1000, 44}, 34,
+                              style::kSoftInk, true);
   struct HintButton {
     std::string_view name;
     const char* icon;
@@ -194,7 +194,7 @@ void hintPanel(Node& board, HintPanel& hints, Click& click) {
     Node& button = kit::panel(panel, b.name, {(static_cast<float>(i) - 1) * 350, 20, 0}, {330, 150},
                               b.color, 36);
     button.addComponent<engine::Button>().onClick.add([&click, use = b.use] {
-      click.ClickSou2();
+      click.reloadAndPlay();
       use();
     });
     Node& icon = kit::panel(button, "Icon", {-120, -10, 0}, {70, 70}, style::kWhite, 16);
@@ -207,17 +207,17 @@ void hintPanel(Node& board, HintPanel& hints, Click& click) {
     engine::Text& small =
         kit::label(button, "Small", "", {35, 17, 0}, {240, 34}, 28, style::kWhite);
     small.hAlign = engine::HAlign::Left;
-    captions.bigtext[i] = big;
-    captions.smalltext[i] = small;
+    captions.bigCaptions[i] = big;
+    captions.smallCaptions[i] = small;
     Node& price = kit::panel(button, "Price", {0, 58, 0}, {170, 44}, style::kCard, 22);
     price.component<engine::Image>()->raycastTarget = false;
     // Clear of the pill's round ends.
     engine::Text& amount = kit::label(price, "Amount", "", {}, {140, 44}, 30, style::kInk, true);
     amount.wrap = false;
     if (i < 2) {
-      captions.count.emplace_back(amount);
+      captions.prices.emplace_back(amount);
     } else {
-      captions.freetext = amount;
+      captions.freeCaption = amount;
     }
   }
 }
@@ -225,9 +225,8 @@ void hintPanel(Node& board, HintPanel& hints, Click& click) {
 void pleaseWait(Node& board, BoardController& main) {
   Node& panel =
       kit::panel(board, paths::kPleaseWait.name(), {0, 75, 0}, {1080, 1770}, style::kBackground);
-  auto& wait = panel.addComponent<PleaseWaitAnim>();
-  wait.pleasewaittext =
-      kit::label(panel, "Text", "", {}, {900, 120}, style::kHeadingSize, style::kSoftInk);
+  auto& wait = panel.addComponent<PleaseWaitPanel>();
+  wait.label = kit::label(panel, "Text", "", {}, {900, 120}, style::kHeadingSize, style::kSoftInk);
   panel.setActive(false);
   main.pleaseWaitPanel = panel;
 }
@@ -250,8 +249,8 @@ void videoButton(Node& board, AdsManager& ads) {
 Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   Node& root = kit::canvas(world);
   kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
-  auto& click = root.addComponent<Click>();
-  root.addComponent<LoadScene>();
+  auto& click = root.addComponent<ClickSound>();
+  root.addComponent<SceneLoader>();
   auto& ads = root.addChild(std::string(paths::kAds.name())).addComponent<AdsManager>();
   ads.adAppKey = setup.settings.adAppKey;
 
@@ -260,8 +259,8 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   auto& letters = board.addComponent<LetterTiles>();
   auto& photos = board.addComponent<PhotoTiles>();
   auto& hints = board.addComponent<HintPanel>();
-  auto& windows = board.addComponent<WindowsPrefab>();
-  auto& sound = board.addComponent<SoundClass>();
+  auto& windows = board.addComponent<BoardWindows>();
+  auto& sound = board.addComponent<LevelCompleteSound>();
   auto& ender = board.addComponent<ZoomCloser>();
   main.adsManager = ads;
   const engine::Handle<BoardModel> model(main.model, main);
@@ -315,7 +314,7 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   engine::Node& complete = board.addChild("LevelComplete");
   auto& completeSound = complete.addComponent<engine::AudioSource>();
   completeSound.clip = kCompleteSound;
-  sound.soundS.add([&completeSound] { completeSound.play(); });
+  sound.played.add([&completeSound] { completeSound.play(); });
 
   hintPanel(board, hints, click);
   videoButton(board, ads);
@@ -330,12 +329,12 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   levels.photoTiles = &photos;
   levels.letterTiles = &letters;
   levels.pleaseWaitPanel = main.pleaseWaitPanel;
-  levels.victoryWindow = windows.winVictory;
+  levels.victoryWindow = windows.victoryWindow;
   levels.letterTileContainer = grid;
   levels.photoContainer = photoRow;
   back.component<engine::Button>()->onClick.add([&levels] { levels.onBack(); });
   next.component<engine::Button>()->onClick.add([&levels, &click] {
-    click.ClickSou2();
+    click.reloadAndPlay();
     levels.onNext();
   });
   return root;

@@ -5,9 +5,9 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/StackLayout.h"
-#include "game/scenes/Click.h"
-#include "game/scenes/LangList.h"
+#include "game/scenes/ClickSound.h"
 #include "game/scenes/LanguageButton.h"
+#include "game/scenes/LanguageChoice.h"
 
 namespace wordslice::app {
 namespace {
@@ -21,8 +21,8 @@ engine::Node& languageButton(engine::Node& parent) {
       kit::label(b, "Name", "", {}, {700, 150}, style::kButtonSize, style::kInk, true);
   kit::animated(b);
   auto& lb = b.addComponent<LanguageButton>();
-  lb.languageButton = button;
-  lb.textLang = name;
+  lb.button = button;
+  lb.label = name;
   return b;
 }
 
@@ -32,9 +32,9 @@ engine::Node& buildLanguageScene(engine::World& world, const SceneSetup& /*setup
   engine::Node& root = kit::canvas(world);
   kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
   // First on the node, so that it creates the save file before anything reads it.
-  auto& langList = root.addComponent<LangList>();
+  auto& langList = root.addComponent<LanguageChoice>();
   langList.nextScene = kTitleScene;
-  root.addComponent<Click>();
+  root.addComponent<ClickSound>();
 
   engine::Node& window =
       kit::node(root, paths::kWindowLang.name(), {}, {engine::kCanvasWidth, engine::kCanvasHeight});
@@ -45,9 +45,11 @@ engine::Node& buildLanguageScene(engine::World& world, const SceneSetup& /*setup
   stack.spacing = 28;
   stack.padding = 20;
 
-  langList.LangContent = content;
-  langList.WindowLang = window;
-  langList.LangPrefs = [](engine::Node& parent) -> engine::Node& { return languageButton(parent); };
+  langList.buttonContainer = content;
+  langList.languageWindow = window;
+  langList.buttonTemplate = [](engine::Node& parent) -> engine::Node& {
+    return languageButton(parent);
+  };
   return root;
 }
 

@@ -8,14 +8,14 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
-#include "game/scenes/ButtonSoundLogic.h"
-#include "game/scenes/Click.h"
-#include "game/scenes/ExitWindows.h"
-#include "game/scenes/LoadScene.h"
-#include "game/scenes/MoreGames.h"
-#include "game/scenes/PlayScene.h"
-#include "game/scenes/ResetProgress.h"
+#include "game/scenes/ClickSound.h"
+#include "game/scenes/MainMenu.h"
+#include "game/scenes/MoreGamesButton.h"
+#include "game/scenes/ProgressReset.h"
+#include "game/scenes/SceneLoader.h"
+#include "game/scenes/SoundSwitch.h"
 #include "game/scenes/ThanksForGame.h"
+#include "game/scenes/WindowSwitch.h"
 
 namespace wordslice::app {
 namespace {
@@ -42,7 +42,7 @@ engine::Toggle& sizeChoice(Node& parent, std::string_view name, float x, float t
 }
 
 // The sound switch: a round control with a note, struck through while off.
-void soundSwitch(Node& root, ButtonSoundLogic*& logic) {
+void soundSwitch(Node& root, SoundSwitch*& logic) {
   Node& control =
       kit::panel(root, paths::kSound.name(), {-380, 800, 0}, {150, 150}, style::kCard, 75);
   Node& on = kit::node(control, paths::kSoundOn.name(), {}, {150, 150});
@@ -52,39 +52,39 @@ void soundSwitch(Node& root, ButtonSoundLogic*& logic) {
   kit::panel(off, "Strike", {}, {110, 10}, style::kWarning, 5)
       .component<engine::Image>()
       ->raycastTarget = false;
-  logic = &control.addComponent<ButtonSoundLogic>();
-  logic->iftrue = on;
-  logic->ifalse = off;
-  control.addComponent<engine::Button>().onClick.add([logic] { logic->IftrueOrfalse(); });
+  logic = &control.addComponent<SoundSwitch>();
+  logic->onIcon = on;
+  logic->offIcon = off;
+  control.addComponent<engine::Button>().onClick.add([logic] { logic->toggle(); });
 }
 
 // The reset control, offered after the first completed level, and its
 // confirmation window.
-void resetControls(Node& root, ResetProgress& reset) {
+void resetControls(Node& root, ProgressReset& reset) {
   Node& control = kit::button(root, paths::kReset.name(), {330, 800, 0}, {340, 120},
-                              style::kWarning, [&reset] { reset.Show(); });
+                              style::kWarning, [&reset] { reset.showConfirmation(); });
   kit::buttonLabel(control).fontSize = style::kSmallSize;
   kit::animated(control);
   control.setActive(false);
-  reset.ResetButton = control;
-  reset.textReset = kit::buttonLabel(control);
+  reset.resetButton = control;
+  reset.resetLabel = kit::buttonLabel(control);
 
   Node& window = kit::window(root, paths::kResetWindow.name(), {880, 700});
   Node& card = *window.find(part::kDialog);
-  auto& closer = window.addComponent<ExitWindows>();
-  closer.game = window;
-  reset.ResetWindow = window;
-  reset.uppanel = kit::label(card, "Title", "", {0, -250, 0}, {800, 110}, style::kHeadingSize,
-                             style::kWarning, true);
-  reset.reglament =
+  auto& closer = window.addComponent<WindowSwitch>();
+  closer.window = window;
+  reset.confirmWindow = window;
+  reset.title = kit::label(card, "Title", "", {0, -250, 0}, {800, 110}, style::kHeadingSize,
+                           style::kWarning, true);
+  reset.warning =
       kit::label(card, "Warning", "", {0, -40, 0}, {780, 260}, style::kBodySize, style::kInk);
   Node& ok = kit::button(card, "Ok", {0, 230, 0}, {420, 130}, style::kWarning, [&reset, &closer] {
-    reset.ClearProgress();
-    closer.ExitAnim("WindowClose");
+    reset.clearProgress();
+    closer.playClip("WindowClose");
   });
-  reset.ok = kit::buttonLabel(ok);
+  reset.okLabel = kit::buttonLabel(ok);
   Node& close = kit::button(card, "Close", {370, -280, 0}, {100, 100}, style::kUnchosen,
-                            [&closer] { closer.ExitAnim("WindowClose"); });
+                            [&closer] { closer.playClip("WindowClose"); });
   kit::buttonLabel(close).text = "×";
   kit::buttonLabel(close).color = style::kInk;
 }
@@ -93,8 +93,8 @@ void resetControls(Node& root, ResetProgress& reset) {
 void creditsControls(Node& root) {
   Node& window = kit::window(root, paths::kCreditsWindow.name(), {900, 820});
   window.addComponent<ThanksForGame>();
-  auto& closer = window.addComponent<ExitWindows>();
-  closer.game = window;
+  auto& closer = window.addComponent<WindowSwitch>();
+  closer.window = window;
   Node& card = *window.find(part::kDialog);
   kit::label(card, "Title", "WORDSLICE", {0, -300, 0}, {800, 110}, style::kHeadingSize,
              style::kPlay, true);
@@ -103,7 +103,7 @@ void creditsControls(Node& root) {
                                   {0, 20, 0}, {820, 460}, 36, style::kInk);
   text.wrap = true;
   Node& close = kit::button(card, "Close", {370, -340, 0}, {100, 100}, style::kUnchosen,
-                            [&closer] { closer.ExitAnim("WindowClose"); });
+                            [&closer] { closer.playClip("WindowClose"); });
   kit::buttonLabel(close).text = "×";
   kit::buttonLabel(close).color = style::kInk;
   Node& open =
@@ -119,60 +119,60 @@ void creditsControls(Node& root) {
 Node& buildMenuScene(engine::World& world, const SceneSetup& setup) {
   Node& root = kit::canvas(world);
   kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
-  auto& click = root.addComponent<Click>();
-  auto& loader = root.addComponent<LoadScene>();
-  auto& menu = root.addComponent<PlayScene>();
+  auto& click = root.addComponent<ClickSound>();
+  auto& loader = root.addComponent<SceneLoader>();
+  auto& menu = root.addComponent<MainMenu>();
 
   kit::label(root, "Title", "WORDSLICE", {0, -760, 0}, {1000, 160}, style::kTitleSize, style::kPlay,
              true);
 
   Node& play = kit::button(root, paths::kPlay.name(), {0, -470, 0}, {640, 190}, style::kPlay,
                            [&click, &loader] {
-                             click.ClickSou2();
-                             loader.Loadingnext(kGameScene);
+                             click.reloadAndPlay();
+                             loader.load(kGameScene);
                            });
   kit::buttonLabel(play).fontSize = 84;
-  menu.playtext = kit::buttonLabel(play);
+  menu.playLabel = kit::buttonLabel(play);
 
   Node& language = kit::button(root, paths::kLanguage.name(), {0, -250, 0}, {520, 130},
                                style::kAccent, [&click, &loader] {
-                                 click.ClickSou2();
-                                 loader.LoadingLangScene(kLanguageScene);
+                                 click.reloadAndPlay();
+                                 loader.loadLanguageChoice(kLanguageScene);
                                });
-  menu.langtext = kit::buttonLabel(language);
+  menu.languageLabel = kit::buttonLabel(language);
 
-  menu.chooseSize = kit::label(root, paths::kChooseSize.name(), "", {0, -60, 0}, {1000, 130}, 44,
-                               style::kInk, true);
+  menu.tileSizeHeading = kit::label(root, paths::kChooseSize.name(), "", {0, -60, 0}, {1000, 130},
+                                    44, style::kInk, true);
   Node& sizes = kit::node(root, paths::kSizes.name(), {0, 190, 0}, {1000, 300});
-  auto bind = [&click, &menu](engine::Toggle& toggle, void (PlayScene::*choose)()) {
+  auto bind = [&click, &menu](engine::Toggle& toggle, void (MainMenu::*choose)()) {
     toggle.onValueChanged.add([&click, &menu, choose](bool on) {
       if (!on) return;
-      click.ClickSou2();
+      click.reloadAndPlay();
       (menu.*choose)();
     });
   };
-  auto& small = sizeChoice(sizes, paths::kSmallSize.name(), -330, 70, menu.smallTile);
-  auto& normal = sizeChoice(sizes, paths::kNormalSize.name(), 0, 110, menu.normalTile);
-  auto& big = sizeChoice(sizes, paths::kBigSize.name(), 330, 150, menu.bigTile);
-  bind(small, &PlayScene::SetToogleSmall);
-  bind(normal, &PlayScene::SetToogleNormal);
-  bind(big, &PlayScene::SetToogleBig);
-  menu.smallTileToogle = small;
-  menu.normalTileToogle = normal;
-  menu.bigTileToogle = big;
+  auto& small = sizeChoice(sizes, paths::kSmallSize.name(), -330, 70, menu.smallSizeLabel);
+  auto& normal = sizeChoice(sizes, paths::kNormalSize.name(), 0, 110, menu.normalSizeLabel);
+  auto& big = sizeChoice(sizes, paths::kBigSize.name(), 330, 150, menu.bigSizeLabel);
+  bind(small, &MainMenu::chooseSmallSize);
+  bind(normal, &MainMenu::chooseNormalSize);
+  bind(big, &MainMenu::chooseBigSize);
+  menu.smallSizeToggle = small;
+  menu.normalSizeToggle = normal;
+  menu.bigSizeToggle = big;
 
-  auto& more = root.addComponent<MoreGames>();
+  auto& more = root.addComponent<MoreGamesButton>();
   more.developerPage = setup.settings.moreGamesLink;
   Node& moreControl = kit::button(root, paths::kMoreGames.name(), {0, 520, 0}, {640, 120},
-                                  style::kGood, [&more] { more.OpenUrl(); });
+                                  style::kGood, [&more] { more.openDeveloperPage(); });
   kit::buttonLabel(moreControl).fontSize = style::kBodySize;
-  more.moregame = kit::buttonLabel(moreControl);
+  more.label = kit::buttonLabel(moreControl);
 
-  ButtonSoundLogic* sound = nullptr;
+  SoundSwitch* sound = nullptr;
   soundSwitch(root, sound);
 
-  auto& reset = root.addComponent<ResetProgress>();
-  reset.value = 1;
+  auto& reset = root.addComponent<ProgressReset>();
+  reset.levelsToOffer = 1;
   resetControls(root, reset);
   creditsControls(root);
   return root;

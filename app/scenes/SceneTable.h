@@ -7,7 +7,7 @@
 
 #include "app/scenes/NodePaths.h"
 #include "app/scenes/SceneSetup.h"
-#include "game/tools/CreateTXT.h"
+#include "game/tools/LevelTextExport.h"
 
 namespace engine {
 class Node;
@@ -73,7 +73,8 @@ inline constexpr auto kScenes = std::to_array<Scene>({
              kRulesWindow, kRulesOk, kRateWindow, kRateOpen, kRateClose, kVictoryWindow,
              kVictoryPraise, kVictoryNext, kLevelPanel, kLevels, kLevelButtons>},
     // The level text export tool, loaded by its name from the command line.
-    {5, CreateTXT::kSceneName, buildExportScene, BackKey::nothing(), pathsOf<kBackground>},
+    {5, LevelTextExport::kToolSceneName, buildExportScene, BackKey::nothing(),
+     pathsOf<kBackground>},
 });
 }  // namespace scene_table
 
@@ -112,6 +113,6 @@ inline constexpr int kLanguageScene = buildIndexOf("language");
 inline constexpr int kTitleScene = buildIndexOf("title");
 inline constexpr int kMenuScene = buildIndexOf("menu");
 inline constexpr int kGameScene = buildIndexOf("game");
-inline constexpr int kExportScene = buildIndexOf(CreateTXT::kSceneName);
+inline constexpr int kExportScene = buildIndexOf(LevelTextExport::kToolSceneName);
 
 }  // namespace wordslice::app

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "game/scenes/AndroidBackButton.h"
+#include "game/scenes/BackKeyControl.h"
 
 namespace wordslice::app {
 namespace {
@@ -14,8 +14,8 @@ namespace {
 // nothing there.
 void addBackKey(engine::Node& root, const BackKey& back) {
   if (back.does == BackKey::Does::Nothing) return;
-  root.addComponent<AndroidBackButton>().backScene =
-      back.does == BackKey::Does::Quit ? AndroidBackButton::kQuitGame : back.scene;
+  root.addComponent<BackKeyControl>().backScene =
+      back.does == BackKey::Does::Quit ? BackKeyControl::kQuitGame : back.scene;
 }
 
 }  // namespace

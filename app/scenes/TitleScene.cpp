@@ -7,8 +7,8 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "game/lang/GameTables.h"
-#include "game/scenes/Click.h"
-#include "game/scenes/LoadScene.h"
+#include "game/scenes/ClickSound.h"
+#include "game/scenes/SceneLoader.h"
 #include "game/scenes/SplashScreen.h"
 
 namespace wordslice::app {
@@ -16,14 +16,13 @@ namespace wordslice::app {
 // The game's name as a row of tiles, for a moment or until a tap.
 engine::Node& buildTitleScene(engine::World& world, const SceneSetup& /*setup*/) {
   engine::Node& root = kit::canvas(world);
-  root.addComponent<Click>();
-  auto& loader = root.addComponent<LoadScene>();
+  root.addComponent<ClickSound>();
+  auto& loader = root.addComponent<SceneLoader>();
   root.addComponent<SplashScreen>().nextScene = kMenuScene;
 
   engine::Node& background =
       kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
-  background.addComponent<engine::Button>().onClick.add(
-      [&loader] { loader.Loadingnext(kMenuScene); });
+  background.addComponent<engine::Button>().onClick.add([&loader] { loader.load(kMenuScene); });
 
   engine::Node& logo = kit::node(root, paths::kLogo.name(), {0, -120, 0}, {1000, 260});
   const std::array<const char*, 5> slices{"WO", "RD", "SL", "IC", "E"};

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/scenes/LangList.h"
+#include "game/scenes/LanguageChoice.h"
 
 namespace wordslice {
 
@@ -17,7 +17,7 @@ inline const std::array<std::string, 7> houseAdBanner{
 
 // The banner's line in the current language.
 inline std::string houseAdBannerText() {
-  const std::size_t lang = LangList::language();
+  const std::size_t lang = LanguageChoice::language();
   return lang < houseAdBanner.size() ? houseAdBanner[lang] : houseAdBanner[0];
 }
 

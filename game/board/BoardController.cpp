@@ -14,10 +14,10 @@
 #include "game/hints/HintPanel.h"
 #include "game/lang/GameTables.h"
 #include "game/levelpack/LevelPack.h"
-#include "game/scenes/LangList.h"
-#include "game/scenes/PlayScene.h"
-#include "game/scenes/SoundClass.h"
-#include "game/scenes/WindowsPrefab.h"
+#include "game/scenes/BoardWindows.h"
+#include "game/scenes/LanguageChoice.h"
+#include "game/scenes/LevelCompleteSound.h"
+#include "game/scenes/MainMenu.h"
 #include "game/tiles/LetterTiles.h"
 #include "game/tiles/PhotoTiles.h"
 #include "game/tiles/TileComponent.h"
@@ -32,10 +32,10 @@ using T = GameTables;
 
 void BoardController::start() {
   hintPanel = node().component<HintPanel>();
-  sounds = node().component<SoundClass>();
+  sounds = node().component<LevelCompleteSound>();
   letterTiles = node().component<LetterTiles>();
   photoTiles = node().component<PhotoTiles>();
-  dialogs = node().component<WindowsPrefab>();
+  dialogs = node().component<BoardWindows>();
 }
 
 void BoardController::showCoins() {
@@ -57,9 +57,9 @@ void BoardController::openLevel() {
       // The record holds every word but not the finished level (the game
       // ended between the two saves): finish it now, or it could never be.
       completeLevel();
-    } else if (WindowsPrefab* windows = dialogs.get();
+    } else if (BoardWindows* windows = dialogs.get();
                BoardModel::levelIndex == 0 && windows != nullptr) {
-      windows->ShowWindow(windows->reglamentwindow.get(), "reglamentwindow_anim");
+      windows->showWindow(windows->rulesWindow.get(), "reglamentwindow_anim");
     }
   }
   if (model.tiles.empty()) {
@@ -82,7 +82,7 @@ engine::Routine BoardController::hidePleaseWait() {
 void BoardController::buildBoard() {
   engine::Node* grid = tileGrid.get();
   if (auto* layout = grid != nullptr ? grid->componentInChildren<engine::GridLayout>() : nullptr) {
-    switch (PlayScene::sizeTiles) {
+    switch (MainMenu::tileSize) {
       case 1:
         layout->cellSize = 240, layout->columns = 4;
         break;
@@ -106,7 +106,7 @@ void BoardController::buildBoard() {
   // Words found in an earlier visit: their tiles hidden, their entries replaced.
   const std::vector<int> solved = foundWords();
   foundCount = static_cast<int>(solved.size());
-  if (const std::size_t stored = progress.foundWords[LangList::language()].size();
+  if (const std::size_t stored = progress.foundWords[LanguageChoice::language()].size();
       stored > solved.size()) {
     services().log().warning(levelFolder(T::levelIndex) + ": " +
                              std::to_string(stored - solved.size()) +
@@ -125,7 +125,7 @@ void BoardController::buildBoard() {
   showProgress();
   setCaption(coinsLabel, progress.reloadCoinsText());
   setCaption(levelTitle,
-             T::levelText[LangList::language()] + " " + std::to_string(T::levelIndex + 1));
+             T::levelText[LanguageChoice::language()] + " " + std::to_string(T::levelIndex + 1));
 }
 
 void BoardController::shuffleTiles() {
@@ -143,8 +143,9 @@ void BoardController::playAppearance() {
 void BoardController::showProgress() {
   const LetterTiles* text = letterTiles.get();
   const std::size_t words = text != nullptr ? text->words.size() : 0;
-  setCaption(progressLine, T::solvedText[LangList::language()] + " " + std::to_string(foundCount) +
-                               " " + T::ofText[LangList::language()] + " " + std::to_string(words));
+  setCaption(progressLine, T::solvedText[LanguageChoice::language()] + " " +
+                               std::to_string(foundCount) + " " +
+                               T::ofText[LanguageChoice::language()] + " " + std::to_string(words));
 }
 
 // --------------------------------------------------------------- every frame
@@ -167,7 +168,7 @@ void BoardController::update() {
 }
 
 void BoardController::solveWord(std::size_t word) {
-  const std::size_t lang = LangList::language();
+  const std::size_t lang = LanguageChoice::language();
   // A word that a hint is helping with is credited to its own photo.
   const int credited = model.creditedWord(static_cast<int>(word));
   BoardModel::paletteIndex =
@@ -205,7 +206,7 @@ std::vector<int> BoardController::foundWords() const {
   const std::size_t words = text != nullptr ? text->words.size() : 0;
   std::vector<bool> seen(words, false);
   std::vector<int> found;
-  for (int s : progress.foundWords[LangList::language()]) {
+  for (int s : progress.foundWords[LanguageChoice::language()]) {
     if (s < 0 || static_cast<std::size_t>(s) >= words || seen[static_cast<std::size_t>(s)])
       continue;
     seen[static_cast<std::size_t>(s)] = true;
@@ -229,12 +230,13 @@ bool BoardController::allWordsFound() const {
 }
 
 void BoardController::completeLevel() {
-  if (SoundClass* sound = sounds.get(); sound != nullptr && progress.sound) sound->soundS.invoke();
-  if (WindowsPrefab* windows = dialogs.get()) {
-    if (!progress.rated) windows->ShowWindow(windows->RateWindow.get(), "ratewindow_anim");
-    windows->ShowWindow(windows->winVictory.get(), "");
+  if (LevelCompleteSound* sound = sounds.get(); sound != nullptr && progress.sound)
+    sound->played.invoke();
+  if (BoardWindows* windows = dialogs.get()) {
+    if (!progress.rated) windows->showWindow(windows->rateWindow.get(), "ratewindow_anim");
+    windows->showWindow(windows->victoryWindow.get(), "");
   }
-  progress.finishLevel(LangList::translate);
+  progress.finishLevel(LanguageChoice::languageIndex);
   startRoutine(playClosingClip());
 }
 

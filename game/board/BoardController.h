@@ -17,8 +17,8 @@ class AdsManager;
 class PhotoTiles;
 class LetterTiles;
 class HintPanel;
-class SoundClass;
-class WindowsPrefab;
+class LevelCompleteSound;
+class BoardWindows;
 
 // The board controller: builds a level's board, recognises found words every
 // frame, and finishes the level.
@@ -31,10 +31,10 @@ class BoardController : public engine::Component {
   BoardModel model;
   // The board's other components, found on its node when it starts.
   engine::Handle<HintPanel> hintPanel;
-  engine::Handle<SoundClass> sounds;
+  engine::Handle<LevelCompleteSound> sounds;
   engine::Handle<LetterTiles> letterTiles;
   engine::Handle<PhotoTiles> photoTiles;
-  engine::Handle<WindowsPrefab> dialogs;
+  engine::Handle<BoardWindows> dialogs;
   engine::Handle<AdsManager> adsManager;
   ProgressRecord progress;
   int builtLevel = -1;

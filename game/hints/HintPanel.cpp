@@ -10,8 +10,8 @@
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
 #include "game/lang/GameTables.h"
-#include "game/scenes/LangList.h"
-#include "game/scenes/WindowsPrefab.h"
+#include "game/scenes/BoardWindows.h"
+#include "game/scenes/LanguageChoice.h"
 #include "game/tiles/PhotoTiles.h"
 #include "game/tiles/TileBorders.h"
 #include "game/tiles/TileComponent.h"
@@ -33,7 +33,7 @@ std::size_t HintPanel::beginHint() {
   lookUp();
   setCaption(hintText, "");
   if (engine::Text* label = hintText.get()) label->color = levelBorder();
-  return LangList::language();
+  return LanguageChoice::language();
 }
 
 void HintPanel::start() {
@@ -53,7 +53,7 @@ void HintPanel::start() {
       ProgressRecord record;
       record.load();
       // Each entry restores once; the restore may save anew, so the list is copied.
-      const std::vector<int> hinted = record.sliceHintWords[LangList::language()];
+      const std::vector<int> hinted = record.sliceHintWords[LanguageChoice::language()];
       for (int entry : hinted) {
         if (entry == w) buySliceHint(w, true);
       }
@@ -61,7 +61,7 @@ void HintPanel::start() {
   }
 }
 
-void HintPanel::lookUp() { dialogs_ = node().component<WindowsPrefab>(); }
+void HintPanel::lookUp() { dialogs_ = node().component<BoardWindows>(); }
 
 std::vector<int> HintPanel::drawableWords(
     std::initializer_list<const std::vector<int>*> excluded) const {

@@ -12,7 +12,7 @@
 
 namespace wordslice {
 
-class WindowsPrefab;
+class BoardWindows;
 
 // The hint panel's controller: the slice hint, the word hint and the shuffle.
 class HintPanel : public engine::Component {
@@ -77,7 +77,7 @@ class HintPanel : public engine::Component {
 
   ProgressRecord progress_;
   // The board's other components, looked up on its node at every hint.
-  engine::Handle<WindowsPrefab> dialogs_;
+  engine::Handle<BoardWindows> dialogs_;
 };
 
 }  // namespace wordslice

@@ -8,8 +8,8 @@
 #include "game/common/SceneTools.h"
 #include "game/lang/GameTables.h"
 #include "game/levellist/LevelButton.h"
-#include "game/scenes/Click.h"
-#include "game/scenes/LangList.h"
+#include "game/scenes/ClickSound.h"
+#include "game/scenes/LanguageChoice.h"
 #include "game/tiles/LetterTiles.h"
 #include "game/tiles/PhotoTiles.h"
 
@@ -36,7 +36,7 @@ void destroyChildren(const engine::Handle<engine::Node>& container) {
 }  // namespace
 
 engine::Routine LevelList::buildButtons() {
-  setCaption(heading, engine::text::lower(T::chooseLevelText[LangList::language()]));
+  setCaption(heading, engine::text::lower(T::chooseLevelText[LanguageChoice::language()]));
   progress.load();
   for (int i = 0; i < levelCount; ++i) {
     co_await engine::nextFrame();
@@ -50,7 +50,8 @@ void LevelList::addButton(int level) {
   engine::Node& made = world().instantiate(buttonTemplate, *content);
   auto* button = made.component<LevelButton>();
   if (button == nullptr) return;
-  setCaption(button->caption, T::levelText[LangList::language()] + " " + std::to_string(level + 1));
+  setCaption(button->caption,
+             T::levelText[LanguageChoice::language()] + " " + std::to_string(level + 1));
   button->levelIndex = level;
   if (engine::Slider* slider = button->progressBar.get()) {
     slider->maxValue = static_cast<float>(T::kWordsPerLevel[static_cast<std::size_t>(level)]);
@@ -67,7 +68,7 @@ void LevelList::addButton(int level) {
 
 // Finished below the count of completed levels, current at it, locked above.
 void LevelList::applyState(LevelButton& button, bool building) {
-  const int p = progress.finishedLevels[LangList::language()];
+  const int p = progress.finishedLevels[LanguageChoice::language()];
   const int c = button.levelIndex;
   engine::Slider* slider = button.progressBar.get();
   engine::Button* control = button.button.get();
@@ -77,7 +78,7 @@ void LevelList::applyState(LevelButton& button, bool building) {
       show(button.currentMark, true);
     }
     if (slider != nullptr)
-      slider->value = static_cast<float>(progress.foundWords[LangList::language()].size());
+      slider->value = static_cast<float>(progress.foundWords[LanguageChoice::language()].size());
     if (control != nullptr) control->interactable = true;
   } else if (c < p) {
     setActive(button.lock, false);
@@ -102,7 +103,7 @@ void LevelList::refreshButtons() {
 }
 
 void LevelList::openLevel(int level) {
-  Click::ClickSou();
+  ClickSound::play();
   T::levelIndex = level;
   moveTo(panel, kAway);
   BoardModel::levelIndex = level;

@@ -10,9 +10,9 @@ namespace wordslice {
 // One button of the language window.
 class LanguageButton : public engine::Component {
  public:
-  engine::Handle<engine::Button> languageButton;
-  engine::Handle<engine::Text> textLang;
-  int numberButton = 0;
+  engine::Handle<engine::Button> button;
+  engine::Handle<engine::Text> label;
+  int language = 0;
 };
 
 }  // namespace wordslice

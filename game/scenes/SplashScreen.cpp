@@ -4,7 +4,7 @@
 
 namespace wordslice {
 
-engine::Routine SplashScreen::GoOn() {
+engine::Routine SplashScreen::goOn() {
   co_await engine::seconds(seconds);
   if (!world().sceneLoadPending()) world().loadScene(nextScene);
 }

@@ -14,8 +14,8 @@
 #include "game/levelpack/WordList.h"
 #include "game/persistence/ProgressRecord.h"
 #include "game/persistence/SaveStore.h"
-#include "game/scenes/Click.h"
-#include "game/scenes/LangList.h"
+#include "game/scenes/ClickSound.h"
+#include "game/scenes/LanguageChoice.h"
 #include "game/tiles/DecoyDraw.h"
 #include "game/tiles/TileComponent.h"
 #include "game/tiles/TileTemplate.h"
@@ -44,7 +44,7 @@ void LetterTiles::retireWord(int word) {
 }
 
 void LetterTiles::readWords(const std::string& languageKey) {
-  const std::string& longKey = GameTables::longKeys[LangList::language()];
+  const std::string& longKey = GameTables::longKeys[LanguageChoice::language()];
   const std::string folder = levelFolder(GameTables::levelIndex) + "/text/";
   const std::vector<engine::TextAsset> texts = services().resources().textsIn(folder);
   // A word list that was refused takes the level's words with it: reading
@@ -73,7 +73,7 @@ void LetterTiles::readWords(const std::string& languageKey) {
 }
 
 void LetterTiles::build() {
-  readWords(GameTables::shortKeys[LangList::language()]);
+  readWords(GameTables::shortKeys[LanguageChoice::language()]);
   for (std::size_t i = 0; i < words.size(); ++i) {
     cutWord(words[i], static_cast<int>(i), false);
   }
@@ -111,7 +111,7 @@ void LetterTiles::addTile(int wordNumber, const std::string& slice) {
 void LetterTiles::addDecoys() {
   ProgressRecord saved;
   saved.load();
-  auto& decoys = saved.decoySlices[LangList::language()];
+  auto& decoys = saved.decoySlices[LanguageChoice::language()];
   // With no slice to draw from (no word in this language) no decoy is drawn.
   if (decoys.empty() && !slicePool.empty()) {
     decoys = drawDecoys(slicePool, services().random());
@@ -145,7 +145,7 @@ void LetterTiles::onTileTapped(const engine::Handle<engine::Node>& tile,
   TileComponent* state = tileComponent.get();
   if (tileNode == nullptr || state == nullptr) return;
   if (auto* anim = tileNode->component<engine::Animation>()) anim->play("TextTile1");
-  Click::ClickSou();
+  ClickSound::play();
   auto* label = tileNode->componentInChildren<engine::Text>();
   engine::Image* face = state->face.get();
   const std::string slice = text::upper(cutSlice);

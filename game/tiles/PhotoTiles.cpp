@@ -13,9 +13,9 @@
 #include "game/common/SceneTools.h"
 #include "game/lang/GameTables.h"
 #include "game/levelpack/LevelPack.h"
-#include "game/scenes/Click.h"
-#include "game/scenes/LangList.h"
-#include "game/scenes/WindowsPrefab.h"
+#include "game/scenes/BoardWindows.h"
+#include "game/scenes/ClickSound.h"
+#include "game/scenes/LanguageChoice.h"
 #include "game/tiles/LetterTiles.h"
 #include "game/tiles/TileBorders.h"
 #include "game/tiles/TileComponent.h"
@@ -91,10 +91,10 @@ void PhotoTiles::onPhotoTapped(const engine::Handle<engine::Node>& tile,
   engine::Node* t = tile.get();
   TileComponent* photo = tileComponent.get();
   if (t == nullptr || photo == nullptr) return;
-  const auto lang = LangList::language();
+  const auto lang = LanguageChoice::language();
 
   if (auto* anim = t->component<engine::Animation>()) anim->play("ImageTile1");
-  Click::ClickSou();
+  ClickSound::play();
   BoardModel::selectedPhoto = word;
   if (engine::Image* shown = zoomPicture.get()) {
     engine::Image* face = photo->face.get();
@@ -102,9 +102,9 @@ void PhotoTiles::onPhotoTapped(const engine::Handle<engine::Node>& tile,
   }
   if (engine::Node* window = nodeOf(zoomWindow)) window->setWorldPosition(t->worldPosition());
   progress_.load();
-  dialogs_ = node().component<WindowsPrefab>();
-  if (WindowsPrefab* windows = dialogs_.get()) {
-    windows->ShowWindow(windows->BIGImageWindow.get(), "BigImageWindowStart");
+  dialogs_ = node().component<BoardWindows>();
+  if (BoardWindows* windows = dialogs_.get()) {
+    windows->showWindow(windows->zoomWindow.get(), "BigImageWindowStart");
   }
   if (const BoardModel* model = board.get()) greyBorders(model->tiles);
   const std::vector<int>& hinted = progress_.sliceHintWords[lang];

@@ -15,7 +15,7 @@
 
 namespace wordslice {
 
-class WindowsPrefab;
+class BoardWindows;
 class LetterTiles;
 class TileComponent;
 
@@ -56,7 +56,7 @@ class PhotoTiles : public engine::Component {
                      const engine::Handle<TileComponent>& tileComponent, int word);
 
   // The board's other components, looked up on its node.
-  engine::Handle<WindowsPrefab> dialogs_;
+  engine::Handle<BoardWindows> dialogs_;
   engine::Handle<LetterTiles> letterTiles_;
   ProgressRecord progress_;
   std::vector<engine::SpritePtr> pictures_;

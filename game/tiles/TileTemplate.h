@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
-#include "game/scenes/PlayScene.h"
+#include "game/scenes/MainMenu.h"
 
 namespace wordslice {
 
@@ -9,9 +9,9 @@ namespace wordslice {
 // big for 1; any other size keeps the normal one the scene set.
 inline void useTileSize(engine::Template& inUse, const engine::Template& big,
                         const engine::Template& small) {
-  if (PlayScene::sizeTiles == -1) {
+  if (MainMenu::tileSize == -1) {
     inUse = small;
-  } else if (PlayScene::sizeTiles == 1) {
+  } else if (MainMenu::tileSize == 1) {
     inUse = big;
   }
 }

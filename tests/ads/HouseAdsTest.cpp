@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Text.h"
 #include "game/ads/AdsManager.h"
-#include "game/scenes/LangList.h"
+#include "game/scenes/LanguageChoice.h"
 #include "tests/support/BoardFixture.h"
 
 namespace paths = wordslice::app::paths;
@@ -86,7 +86,7 @@ TEST_F(HouseAdsTest, TheBannerHasItsOwnStripAndSpeaksThePlayersLanguage) {
        std::vector<std::pair<int, std::string>>{{0, "Wordslice — play in 7 languages"},
                                                 {1, "Wordslice — jouez en 7 langues"},
                                                 {2, "Wordslice — играйте на 7 языках"}}) {
-    LangList::translate = lang;
+    LanguageChoice::languageIndex = lang;
     enterGame();
     game->runFor(3.5);
     engine::Node* banner = game->find("AdBanner");

@@ -11,8 +11,8 @@
 #include "engine/ads/LocalAdNetwork.h"
 #include "engine/headless/FakeAdSdk.h"
 #include "game/persistence/ProgressRecord.h"
-#include "game/scenes/LangList.h"
-#include "game/tools/CreateTXT.h"
+#include "game/scenes/LanguageChoice.h"
+#include "game/tools/LevelTextExport.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/GameStatics.h"
 #include "tests/support/TempDir.h"
@@ -102,9 +102,10 @@ TEST(GameStartupTest, TheFirstSceneIsTheBootSceneOrTheOneAskedFor) {
     int buildIndex;
     int languageBeforeAnyFrame;
   };
-  const Case cases[] = {{"", wordslice::app::kBootScene, 0},
-                        {"3", wordslice::app::kMenuScene, 2},
-                        {wordslice::CreateTXT::kSceneName, wordslice::app::kExportScene, 2}};
+  const Case cases[] = {
+      {"", wordslice::app::kBootScene, 0},
+      {"3", wordslice::app::kMenuScene, 2},
+      {wordslice::LevelTextExport::kToolSceneName, wordslice::app::kExportScene, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE("--scene " + c.scene);
     const TempDir data;
@@ -115,7 +116,7 @@ TEST(GameStartupTest, TheFirstSceneIsTheBootSceneOrTheOneAskedFor) {
       record.save();
     }
     GameHarness game(data.path(), {}, GameHarness::Ads::Recorded, c.scene);
-    EXPECT_EQ(wordslice::LangList::translate, c.languageBeforeAnyFrame);
+    EXPECT_EQ(wordslice::LanguageChoice::languageIndex, c.languageBeforeAnyFrame);
     game.app().runFrames(1);
     EXPECT_EQ(game.world().activeBuildIndex(), c.buildIndex);
   }

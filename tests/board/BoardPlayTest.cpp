@@ -8,7 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "game/lang/GameTables.h"
-#include "game/scenes/LangList.h"
+#include "game/scenes/LanguageChoice.h"
 #include "tests/support/BoardFixture.h"
 
 namespace paths = wordslice::app::paths;
@@ -274,7 +274,7 @@ TEST_F(BoardTest, AnInterstitialFollowsTheEighthAndSixteenthWordOneSecondLater) 
 }
 
 TEST_F(BoardTest, ALevelWithoutWordsInTheLanguageLeavesThePanelUpInRed) {
-  LangList::translate = 6;  // the third fixture level has no Italian words
+  LanguageChoice::languageIndex = 6;  // the third fixture level has no Italian words
   enterGame();
   engine::Node* panel = game->find(paths::kPleaseWait);
   panel->setActive(true);
@@ -299,7 +299,7 @@ TEST_F(BoardTest, ReadingRulesOfTheFixtureLevels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level * 10 + c.language);
-    LangList::translate = c.language;
+    LanguageChoice::languageIndex = c.language;
     enterGame();
     GameTables::levelIndex = c.level;
     letters().readWords(T::shortKeys[static_cast<std::size_t>(c.language)]);

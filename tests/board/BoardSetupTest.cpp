@@ -7,8 +7,8 @@
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "game/lang/GameTables.h"
-#include "game/scenes/LangList.h"
-#include "game/scenes/PlayScene.h"
+#include "game/scenes/LanguageChoice.h"
+#include "game/scenes/MainMenu.h"
 #include "game/tiles/DecoyDraw.h"
 #include "tests/support/BoardFixture.h"
 
@@ -71,7 +71,7 @@ TEST_F(BoardTest, TheGridFollowsTheTileSize) {
   for (const Case c :
        {Case{1, 240, 4, 240}, Case{0, 160, 6, 160}, Case{-1, 90, 10, 90}, Case{7, 90, 10, 160}}) {
     SCOPED_TRACE(c.size);
-    PlayScene::sizeTiles = c.size;
+    MainMenu::tileSize = c.size;
     enterGame();
     openLevel(0);
     auto* layout = grid().component<engine::GridLayout>();

@@ -16,7 +16,7 @@
 #include "engine/text/Utf8.h"
 #include "game/lang/GameTables.h"
 #include "game/persistence/ProgressRecord.h"
-#include "game/scenes/LangList.h"
+#include "game/scenes/LanguageChoice.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -145,7 +145,7 @@ TEST(GameTablesTest, EverySceneShowsTheTextsOfThePlayersLanguage) {
       record.chosenLanguage = static_cast<int>(language);
       record.finishedLevels[language] = 1;  // the menu offers the reset control
       record.save();
-      wordslice::LangList::translate = static_cast<int>(language);
+      wordslice::LanguageChoice::languageIndex = static_cast<int>(language);
       for (const std::string& text : textsShownBy(game, scene.buildIndex)) {
         if (texts[language].contains(text)) continue;
         for (std::size_t other = 0; other < 7; ++other) {

@@ -8,15 +8,15 @@
 #include "engine/widgets/Text.h"
 #include "game/lang/GameTables.h"
 #include "game/persistence/ProgressRecord.h"
-#include "game/scenes/LangList.h"
-#include "game/scenes/NIntsandPurchasesTranslate.h"
-#include "game/scenes/PleaseWaitAnim.h"
-#include "game/scenes/RateWindow.h"
-#include "game/scenes/ReglamentWindow.h"
-#include "game/scenes/ResetProgress.h"
-#include "game/scenes/TextVictory.h"
-#include "game/scenes/WindowsPrefab.h"
-#include "game/tools/CreateTXT.h"
+#include "game/scenes/BoardWindows.h"
+#include "game/scenes/HintPanelCaptions.h"
+#include "game/scenes/LanguageChoice.h"
+#include "game/scenes/PleaseWaitPanel.h"
+#include "game/scenes/ProgressReset.h"
+#include "game/scenes/RateDialog.h"
+#include "game/scenes/RulesDialog.h"
+#include "game/scenes/VictoryTexts.h"
+#include "game/tools/LevelTextExport.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -54,42 +54,42 @@ class DialogsTest : public ::testing::Test {
 
   // The game started in the export tool's scene, which does nothing without
   // a job, so that the dialogs' tree is all that runs.
-  GameHarness game{{}, {}, GameHarness::Ads::Recorded, CreateTXT::kSceneName};
+  GameHarness game{{}, {}, GameHarness::Ads::Recorded, LevelTextExport::kToolSceneName};
   Node& root = startedTree(game);
 };
 
 TEST_F(DialogsTest, RulesAndRateDialogsInRussianAndSpanish) {
-  LangList::translate = Ru;
-  auto& rules = root.addComponent<ReglamentWindow>();
-  rules.uppanel = label("rulesTitle");
-  rules.reglament = label("rulesText");
-  rules.ok = label("rulesOk");
+  LanguageChoice::languageIndex = Ru;
+  auto& rules = root.addComponent<RulesDialog>();
+  rules.title = label("rulesTitle");
+  rules.rules = label("rulesText");
+  rules.okLabel = label("rulesOk");
   startAll();
-  EXPECT_EQ(text(rules.uppanel), "ПРАВИЛА");
-  EXPECT_EQ(text(rules.ok), "ок");
-  EXPECT_EQ(text(rules.reglament), GameTables::rulesText[Ru]);
+  EXPECT_EQ(text(rules.title), "ПРАВИЛА");
+  EXPECT_EQ(text(rules.okLabel), "ок");
+  EXPECT_EQ(text(rules.rules), GameTables::rulesText[Ru]);
 
-  LangList::translate = Sp;
+  LanguageChoice::languageIndex = Sp;
   Node& window = root.addChild("rate");
   animated(window);
-  auto& rate = window.addComponent<RateWindow>();
-  rate.iwindow = window;
-  rate.uppanel = label("rateTitle");
-  rate.reglament = label("rateText");
-  rate.rate = label("rateButton");
-  rate.glose = label("closeButton");
+  auto& rate = window.addComponent<RateDialog>();
+  rate.window = window;
+  rate.title = label("rateTitle");
+  rate.invitation = label("rateText");
+  rate.rateLabel = label("rateButton");
+  rate.closeLabel = label("closeButton");
   startAll();
-  EXPECT_EQ(text(rate.uppanel), "CRITICAR");
-  EXPECT_EQ(text(rate.reglament), "Si les gusta este juego, por favor, denos su opinión!");
-  EXPECT_EQ(text(rate.glose), "CERRAR");
+  EXPECT_EQ(text(rate.title), "CRITICAR");
+  EXPECT_EQ(text(rate.invitation), "Si les gusta este juego, por favor, denos su opinión!");
+  EXPECT_EQ(text(rate.closeLabel), "CERRAR");
   EXPECT_EQ(window.component<engine::Animation>()->playing(), "ratewindow_anim");
 }
 
 TEST_F(DialogsTest, RatingIsStoredBeforeTheStorePageOpens) {
   ProgressRecord{}.save();
-  auto& rate = root.addComponent<RateWindow>();
+  auto& rate = root.addComponent<RateDialog>();
   startAll();
-  rate.OpenUrl();
+  rate.openStorePage();
   EXPECT_TRUE(stored().rated);
   ASSERT_EQ(game.app().links().opened().size(), 1u);
   EXPECT_EQ(game.app().links().opened()[0],
@@ -105,42 +105,42 @@ TEST_F(DialogsTest, ThePraiseComesFromTheRowOfTheLanguage) {
   };
   for (const Case c :
        {Case{Sp, 4, "¡Qué bien!"}, Case{En, 3, "Good job!"}, Case{5, 4, "Good job!"}}) {
-    LangList::translate = c.lang;
+    LanguageChoice::languageIndex = c.lang;
     Node& window = root.addChild("victory");
-    auto& victory = window.addComponent<TextVictory>();
-    victory.victorytext = window.addChild("praise").addComponent<Text>();
-    victory.nexttext = window.addChild("next").addComponent<Text>();
+    auto& victory = window.addComponent<VictoryTexts>();
+    victory.praiseLabel = window.addChild("praise").addComponent<Text>();
+    victory.nextLabel = window.addChild("next").addComponent<Text>();
     game.app().services().random().script({c.drawn});
     startAll();
-    EXPECT_EQ(text(victory.victorytext), c.praise);
-    EXPECT_EQ(text(victory.nexttext), GameTables::nextText[static_cast<std::size_t>(c.lang)]);
+    EXPECT_EQ(text(victory.praiseLabel), c.praise);
+    EXPECT_EQ(text(victory.nextLabel), GameTables::nextText[static_cast<std::size_t>(c.lang)]);
   }
   EXPECT_EQ(GameTables::praiseCaptions, GameTables::praiseTexts);
   // An English window draws among four: five would be out of range.
-  LangList::translate = En;
+  LanguageChoice::languageIndex = En;
   Node& window = root.addChild("victory");
-  window.addComponent<TextVictory>();
+  window.addComponent<VictoryTexts>();
   game.app().services().random().script({4});
   EXPECT_THROW(startAll(), std::logic_error);
 }
 
 TEST_F(DialogsTest, TheHintPanelShowsItsCaptionsWithLeadingBlanksAndThePrices) {
-  auto& panel = root.addComponent<NIntsandPurchasesTranslate>();
-  panel.hinttext = label("hint");
+  auto& panel = root.addComponent<HintPanelCaptions>();
+  panel.title = label("hint");
   for (std::size_t i = 0; i < 3; ++i) {
-    panel.bigtext[i] = label("big" + std::to_string(i));
-    panel.smalltext[i] = label("small" + std::to_string(i));
+    panel.bigCaptions[i] = label("big" + std::to_string(i));
+    panel.smallCaptions[i] = label("small" + std::to_string(i));
   }
-  panel.count = {label("price0"), label("price1")};
-  panel.freetext = label("free");
+  panel.prices = {label("price0"), label("price1")};
+  panel.freeCaption = label("free");
   startAll();
-  EXPECT_EQ(text(panel.hinttext), "HELP");
-  EXPECT_EQ(text(panel.bigtext[0]), "     REVEAL");
-  EXPECT_EQ(text(panel.bigtext[2]), "     SHUFFLE");
-  EXPECT_EQ(text(panel.smalltext[1]), " one word");
-  EXPECT_EQ(text(panel.count[0]), "55");
-  EXPECT_EQ(text(panel.count[1]), "155");
-  EXPECT_EQ(text(panel.freetext), "free");
+  EXPECT_EQ(text(panel.title), "HELP");
+  EXPECT_EQ(text(panel.bigCaptions[0]), "     REVEAL");
+  EXPECT_EQ(text(panel.bigCaptions[2]), "     SHUFFLE");
+  EXPECT_EQ(text(panel.smallCaptions[1]), " one word");
+  EXPECT_EQ(text(panel.prices[0]), "55");
+  EXPECT_EQ(text(panel.prices[1]), "155");
+  EXPECT_EQ(text(panel.freeCaption), "free");
 }
 
 TEST_F(DialogsTest, AResetClearsOnlyTheCurrentLanguageAndKeepsItsDecoys) {
@@ -155,19 +155,19 @@ TEST_F(DialogsTest, AResetClearsOnlyTheCurrentLanguageAndKeepsItsDecoys) {
   record.foundWords[Fr] = {7};
   record.coins = 321;
   record.save();
-  LangList::translate = Sp;
+  LanguageChoice::languageIndex = Sp;
 
   Node& button = root.addChild("reset");
   animated(button);
   button.setActive(false);
-  auto& reset = root.addComponent<ResetProgress>();
-  reset.ResetButton = button;
-  reset.value = 1;
+  auto& reset = root.addComponent<ProgressReset>();
+  reset.resetButton = button;
+  reset.levelsToOffer = 1;
   startAll();
   EXPECT_TRUE(button.activeSelf()) << "offered from one completed level";
   EXPECT_EQ(button.component<engine::Animation>()->playing(), "ResetButtonStart");
 
-  reset.ClearProgress();
+  reset.clearProgress();
   const ProgressRecord after = stored();
   EXPECT_EQ(after.finishedLevels[Sp], 0);
   EXPECT_TRUE(after.foundWords[Sp].empty());
@@ -187,9 +187,9 @@ TEST_F(DialogsTest, TheResetIsNotOfferedBelowItsLevelCount) {
   record.save();
   Node& button = root.addChild("reset");
   button.setActive(false);
-  auto& reset = root.addComponent<ResetProgress>();
-  reset.ResetButton = button;
-  reset.value = 3;
+  auto& reset = root.addComponent<ProgressReset>();
+  reset.resetButton = button;
+  reset.levelsToOffer = 3;
   startAll();
   EXPECT_FALSE(button.activeSelf());
 }
@@ -198,11 +198,11 @@ TEST_F(DialogsTest, ShowWindowWithNoClipOnlyActivates) {
   Node& window = root.addChild("window");
   auto& anim = animated(window);
   window.setActive(false);
-  auto& windows = root.addComponent<WindowsPrefab>();
-  windows.ShowWindow(&window, "");
+  auto& windows = root.addComponent<BoardWindows>();
+  windows.showWindow(&window, "");
   EXPECT_TRUE(window.activeSelf());
   EXPECT_FALSE(anim.isPlaying());
-  windows.ShowWindow(&window, "reglamentwindow_anim");
+  windows.showWindow(&window, "reglamentwindow_anim");
   EXPECT_EQ(anim.playing(), "reglamentwindow_anim");
 }
 
@@ -212,7 +212,7 @@ TEST_F(DialogsTest, PleaseWaitFollowsTheStoredLanguageOrElseTheGamesLanguage) {
     int storedLanguage;
     const char* expected;
   };
-  LangList::translate = Ru;
+  LanguageChoice::languageIndex = Ru;
   for (const Case c :
        {Case{true, 4, "por favor aguarde..."}, Case{true, -1, "пожалуйста подождите..."},
         Case{false, 0, "пожалуйста подождите..."}}) {
@@ -223,10 +223,10 @@ TEST_F(DialogsTest, PleaseWaitFollowsTheStoredLanguageOrElseTheGamesLanguage) {
       record.save();
     }
     Node& panel = root.addChild("wait");
-    auto& wait = panel.addComponent<PleaseWaitAnim>();
-    wait.pleasewaittext = panel.addComponent<Text>();
+    auto& wait = panel.addComponent<PleaseWaitPanel>();
+    wait.label = panel.addComponent<Text>();
     startAll();
-    EXPECT_EQ(text(wait.pleasewaittext), c.expected);
+    EXPECT_EQ(text(wait.label), c.expected);
   }
 }
 

@@ -10,9 +10,9 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
 #include "game/persistence/ProgressRecord.h"
-#include "game/scenes/Click.h"
-#include "game/scenes/LangList.h"
-#include "game/scenes/PlayScene.h"
+#include "game/scenes/ClickSound.h"
+#include "game/scenes/LanguageChoice.h"
+#include "game/scenes/MainMenu.h"
 #include "tests/support/GameHarness.h"
 
 namespace paths = wordslice::app::paths;
@@ -63,7 +63,7 @@ TEST(MenuTest, OpensWithTheStoredTileSize) {
     for (const std::string_view size : kSizes) {
       EXPECT_EQ(isOn(game, size), size == c.on) << size;
     }
-    EXPECT_EQ(PlayScene::sizeTiles, c.stored) << "an unknown size stays as stored";
+    EXPECT_EQ(MainMenu::tileSize, c.stored) << "an unknown size stays as stored";
   }
 }
 
@@ -73,7 +73,7 @@ TEST(MenuTest, EachTileSizeChoiceIsSavedAndSwitchesTheOthersOff) {
   game.load(scene::kMenuScene);
   ASSERT_TRUE(game.tap(paths::kSmallSize));
   EXPECT_EQ(stored().tileSize, -1);
-  EXPECT_EQ(PlayScene::sizeTiles, -1);
+  EXPECT_EQ(MainMenu::tileSize, -1);
   EXPECT_TRUE(isOn(game, paths::kSmallSize));
   EXPECT_FALSE(isOn(game, paths::kNormalSize));
   ASSERT_TRUE(game.tap(paths::kBigSize));
@@ -86,7 +86,7 @@ TEST(MenuTest, EachTileSizeChoiceIsSavedAndSwitchesTheOthersOff) {
 TEST(MenuTest, CaptionsFollowTheLanguageWithTheirCase) {
   GameHarness game;
   store([](ProgressRecord& r) { r.chosenLanguage = 2; });
-  LangList::translate = 2;
+  LanguageChoice::languageIndex = 2;
   game.load(scene::kMenuScene);
   EXPECT_EQ(text(game, paths::kLanguageLabel), "язык");
   EXPECT_EQ(text(game, paths::kChooseSize), "ВЫБЕРИТЕ РАЗМЕР ИГРОВЫХ ПЛИТОК");
@@ -102,7 +102,7 @@ TEST(MenuTest, TheSoundSwitchIsSavedAndTheClickFollowsItAtTheNextScene) {
   game.load(scene::kMenuScene);
   EXPECT_TRUE(game.find(paths::kSoundOn)->activeSelf());
   EXPECT_FALSE(game.find(paths::kSoundOff)->activeSelf());
-  EXPECT_TRUE(Click::souStatus);
+  EXPECT_TRUE(ClickSound::soundOn);
 
   ASSERT_TRUE(game.tap(paths::kSound));
   EXPECT_FALSE(stored().sound);
@@ -111,15 +111,15 @@ TEST(MenuTest, TheSoundSwitchIsSavedAndTheClickFollowsItAtTheNextScene) {
 
   auto& audio = game.app().audio();
   const int clicks = audio.playsOf(scene::kClickSound);
-  Click::ClickSou();  // still the switch as the menu's Click read it
+  ClickSound::play();  // still the switch as the menu's Click read it
   EXPECT_EQ(audio.playsOf(scene::kClickSound), clicks + 1);
   ASSERT_TRUE(game.tap(paths::kBigSize));  // its control asks the file: off
   EXPECT_EQ(audio.playsOf(scene::kClickSound), clicks + 1);
   EXPECT_EQ(audio.calls().back().kind, engine::headless::RecordingAudio::Call::Kind::Stop);
 
   game.load(scene::kMenuScene);  // a Click starts again and reads the switch
-  EXPECT_FALSE(Click::souStatus);
-  Click::ClickSou();
+  EXPECT_FALSE(ClickSound::soundOn);
+  ClickSound::play();
   EXPECT_EQ(audio.playsOf(scene::kClickSound), clicks + 1);
 }
 
@@ -139,15 +139,15 @@ TEST(MenuTest, TheCreditsNameTheArtAndTheWords) {
 TEST(MenuTest, TheSoundObjectLivesAcrossScenesAndIsMadeOnce) {
   GameHarness game;
   game.load(scene::kBootScene);
-  engine::Node* sound = game.world().findByName(Click::kSoundObject);
+  engine::Node* sound = game.world().findByName(ClickSound::kSoundObject);
   ASSERT_NE(sound, nullptr);
   ASSERT_TRUE(game.runUntilScene(scene::kLanguageScene));
   game.app().pressBack();  // back to the boot scene, which comes straight here again
   ASSERT_TRUE(game.runUntilScene(scene::kLanguageScene));
-  EXPECT_EQ(game.world().findByName(Click::kSoundObject), sound);
+  EXPECT_EQ(game.world().findByName(ClickSound::kSoundObject), sound);
   int count = 0;
   for (std::size_t i = 0; i < game.world().rootCount(); ++i) {
-    count += game.world().root(i).name() == Click::kSoundObject ? 1 : 0;
+    count += game.world().root(i).name() == ClickSound::kSoundObject ? 1 : 0;
   }
   EXPECT_EQ(count, 1);
 }

@@ -9,7 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "game/persistence/ProgressRecord.h"
 #include "game/persistence/SaveStore.h"
-#include "game/scenes/LangList.h"
+#include "game/scenes/LanguageChoice.h"
 #include "tests/persistence/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
@@ -76,19 +76,19 @@ TEST(StartUpTest, ChoosingFrenchStoresItAndTheNextStartGoesStraightOnInFrench) {
     game.load(scene::kBootScene);
     ASSERT_TRUE(game.runUntilScene(scene::kLanguageScene));
     ASSERT_TRUE(game.app().tap(game.find(paths::kLangContent)->child(1)));
-    EXPECT_EQ(LangList::translate, 1);
+    EXPECT_EQ(LanguageChoice::languageIndex, 1);
     EXPECT_EQ(stored().chosenLanguage, 1);
     ASSERT_TRUE(game.runUntilScene(scene::kTitleScene, 0.1));
     ASSERT_TRUE(game.runUntilScene(scene::kMenuScene));
     EXPECT_EQ(labelOf(game.find(paths::kPlay)), "JOUER");
   }
   GameHarness again(data.path());
-  LangList::translate = 0;
+  LanguageChoice::languageIndex = 0;
   again.load(scene::kBootScene);
   ASSERT_TRUE(again.runUntilScene(scene::kLanguageScene));
   EXPECT_FALSE(again.find(paths::kWindowLang)->activeSelf());
   ASSERT_TRUE(again.runUntilScene(scene::kTitleScene, 0.1)) << "on at once";
-  EXPECT_EQ(LangList::translate, 1);
+  EXPECT_EQ(LanguageChoice::languageIndex, 1);
 
   // The menu's language control forgets the language and shows the window again.
   ASSERT_TRUE(again.runUntilScene(scene::kMenuScene));

@@ -13,8 +13,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/board/BoardController.h"
 #include "game/persistence/ProgressRecord.h"
-#include "game/scenes/LangList.h"
-#include "game/scenes/PlayScene.h"
+#include "game/scenes/LanguageChoice.h"
+#include "game/scenes/MainMenu.h"
 #include "game/tiles/LetterTiles.h"
 #include "game/tiles/TileComponent.h"
 #include "tests/sdl/SdlFixture.h"
@@ -142,7 +142,7 @@ TEST_F(GameEventTest, AClickOrATouchOnALanguageCardChoosesThatLanguage) {
   };
   for (const Case c : {Case{false, 2}, Case{true, 5}}) {
     SCOPED_TRACE(c.touch ? "touch" : "mouse");
-    wordslice::LangList::translate = 0;
+    wordslice::LanguageChoice::languageIndex = 0;
     wordslice::ProgressRecord unchosen;
     unchosen.load();
     unchosen.chosenLanguage = -1;  // so that the scene offers the languages again
@@ -159,7 +159,7 @@ TEST_F(GameEventTest, AClickOrATouchOnALanguageCardChoosesThatLanguage) {
       events.click(p);
     }
     frame();
-    EXPECT_EQ(wordslice::LangList::translate, c.language);
+    EXPECT_EQ(wordslice::LanguageChoice::languageIndex, c.language);
     wordslice::ProgressRecord record;
     record.load();
     EXPECT_EQ(record.chosenLanguage, c.language);
@@ -172,7 +172,7 @@ TEST_F(GameEventTest, ClicksOpenALevelAndSpellAWord) {
   wordslice::ProgressRecord record;
   record.chosenLanguage = 0;
   record.save();
-  wordslice::PlayScene::sizeTiles = -1;  // small tiles: the whole grid is in view
+  wordslice::MainMenu::tileSize = -1;  // small tiles: the whole grid is in view
   game.load(scene::kGameScene);
   game.runFor(0.5);
   events.click(centreOf(game.find(paths::kLevelButtons)->child(0)));

@@ -24,8 +24,8 @@
 #include "game/lang/GameTables.h"
 #include "game/levelpack/WordList.h"
 #include "game/persistence/ProgressRecord.h"
-#include "game/scenes/LangList.h"
-#include "game/scenes/ResetProgress.h"
+#include "game/scenes/LanguageChoice.h"
+#include "game/scenes/ProgressReset.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
 
@@ -264,7 +264,7 @@ class LayoutTest : public SdlTest {
     record.chosenLanguage = language;
     record.finishedLevels[static_cast<std::size_t>(language)] = finished;
     record.save();
-    wordslice::LangList::translate = language;
+    wordslice::LanguageChoice::languageIndex = language;
     game->world().setDrawListWanted(true);
   }
   void show(int buildIndex) {
@@ -331,7 +331,7 @@ TEST_F(LayoutTest, TheLanguageTitleAndMenuScenesShowEveryCaptionWhole) {
     show(scene::kMenuScene);
     ASSERT_TRUE(node(paths::kReset).activeSelf());
     expectWhole("menu");
-    node(paths::kCanvas).component<wordslice::ResetProgress>()->Show();
+    node(paths::kCanvas).component<wordslice::ProgressReset>()->showConfirmation();
     game->runFor(1.0);
     expectWhole("reset window");
     close(paths::kResetWindow);

@@ -19,8 +19,8 @@
 #include "game/board/BoardController.h"
 #include "game/lang/GameTables.h"
 #include "game/persistence/ProgressRecord.h"
-#include "game/scenes/LangList.h"
-#include "game/scenes/PlayScene.h"
+#include "game/scenes/LanguageChoice.h"
+#include "game/scenes/MainMenu.h"
 #include "game/tiles/LetterTiles.h"
 #include "game/tiles/TileComponent.h"
 #include "tests/sdl/SdlFixture.h"
@@ -147,8 +147,8 @@ TEST_F(SceneRenderTest, TheMenuShowsItsButtonsAsPillsWithTheirCaptions) {
 // white slice, the word field with the selected slices, photos with their
 // letter counts.
 TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
-  wordslice::LangList::translate = 2;
-  wordslice::PlayScene::sizeTiles = -1;
+  wordslice::LanguageChoice::languageIndex = 2;
+  wordslice::MainMenu::tileSize = -1;
   show(scene::kGameScene, 0.5);
   auto& main = *game.find(paths::kBoard)->component<wordslice::BoardController>();
   auto& letters = *game.find(paths::kBoard)->component<wordslice::LetterTiles>();

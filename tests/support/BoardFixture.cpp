@@ -8,7 +8,7 @@
 #include "engine/widgets/Text.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/lang/GameTables.h"
-#include "game/scenes/LangList.h"
+#include "game/scenes/LanguageChoice.h"
 
 namespace paths = wordslice::app::paths;
 
@@ -25,7 +25,7 @@ void BoardTest::startGame(const std::string& data, const std::string& levels, Ad
   game = std::make_unique<testing_support::GameHarness>(data, levels, ads);
   ProgressRecord record;
   record.load();  // keeps the defaults when there is no file yet
-  record.chosenLanguage = LangList::translate;
+  record.chosenLanguage = LanguageChoice::languageIndex;
   record.save();
 }
 

@@ -4,18 +4,18 @@
 #include "game/boardmodel/BoardModel.h"
 #include "game/lang/GameTables.h"
 #include "game/persistence/SaveStore.h"
-#include "game/scenes/Click.h"
-#include "game/scenes/LangList.h"
-#include "game/scenes/PlayScene.h"
+#include "game/scenes/ClickSound.h"
+#include "game/scenes/LanguageChoice.h"
+#include "game/scenes/MainMenu.h"
 #include "game/tiles/PhotoTiles.h"
 
 namespace testing_support {
 
 void resetGameStatics() {
   using namespace wordslice;
-  LangList::translate = 0;
-  PlayScene::sizeTiles = 0;
-  Click::souStatus = false;
+  LanguageChoice::languageIndex = 0;
+  MainMenu::tileSize = 0;
+  ClickSound::soundOn = false;
   BoardModel::selectedPhoto = -1;
   BoardModel::paletteIndex = 0;
   BoardModel::levelIndex = 0;

@@ -6,13 +6,13 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "game/tools/CreateTXT.h"
+#include "game/tools/LevelTextExport.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using wordslice::CreateTXT;
+using wordslice::LevelTextExport;
 
 std::string read(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -34,10 +34,10 @@ class ExportTest : public ::testing::Test {
   }
   int runTool(int num, int max) {
     game.app().clearLog();
-    auto& tool = game.world().createRoot("tool").addComponent<CreateTXT>();
-    tool.pt = (out / "level_").string();
-    tool.num = num;
-    tool.max = max;
+    auto& tool = game.world().createRoot("tool").addComponent<LevelTextExport>();
+    tool.pathPrefix = (out / "level_").string();
+    tool.level = num;
+    tool.levelCount = max;
     game.app().runFrames(1);
     return static_cast<int>(game.app().log().size());
   }

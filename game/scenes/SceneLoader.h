@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/persistence/ProgressRecord.h"
+
+namespace wordslice {
+
+// Controls that change scenes.
+class SceneLoader : public engine::Component {
+ public:
+  ProgressRecord progress;
+
+  void load(int i);
+  // Forgets the stored language, then loads scene i (the language choice).
+  void loadLanguageChoice(int i);
+};
+
+}  // namespace wordslice
