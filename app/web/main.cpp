@@ -57,10 +57,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   options() = parsed.options;
-  const engine::web::PageSetup setup{
-      .dataDirectory = kData,
-      .regularFont = std::string(kAssets) + "/fonts/DejaVuSans.ttf",
-      .boldFont = std::string(kAssets) + "/fonts/DejaVuSans-Bold.ttf"};
+  // The fonts come from the site beside the page, which preloads them (index.html).
+  const engine::web::PageSetup setup{.dataDirectory = kData,
+                                     .regularFont = "fonts/DejaVuSans.woff2",
+                                     .boldFont = "fonts/DejaVuSans-Bold.woff2"};
   std::function<void()> beforeFrame;
   if (parsed.options.autoplay) beforeFrame = [] { game().beforeFrame(); };
   engine::web::runPage(setup, start, beforeFrame);

@@ -12,7 +12,7 @@ namespace engine::web {
 // What the page needs before the game can start.
 struct PageSetup {
   std::string dataDirectory = "/data";  // kept in IndexedDB
-  std::string regularFont;              // the typeface's files in the packaged assets
+  std::string regularFont;              // the typeface's files: URLs of the site
   std::string boldFont;
 };
 

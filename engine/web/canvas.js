@@ -266,21 +266,15 @@ mergeInto(LibraryManager.library, {
     return WordsliceCanvas.copyBytes(pic);
   },
 
-  // The game's typeface, from the packaged font files, as a web font.
+  // The game's typeface as web fonts from the site's font files (URLs
+  // relative to the page, which preloads them beside the wasm and the data).
   wsFontsLoad__deps: ['$WordsliceCanvas'],
   wsFontsLoad: function(regular, bold) {
-    var faces = [];
-    var add = function(path, weight) {
-      try {
-        var bytes = FS.readFile(UTF8ToString(path));
-        faces.push(new FontFace(WordsliceCanvas.family, bytes, {weight: weight}));
-      } catch (e) {
-        err('cannot read the font ' + UTF8ToString(path) + ': ' + e);
-      }
+    var face = function(url, weight) {
+      return new FontFace(WordsliceCanvas.family, 'url(' + JSON.stringify(UTF8ToString(url)) + ')',
+                          {weight: weight});
     };
-    add(regular, 'normal');
-    add(bold, 'bold');
-    if (faces.length === 0) { WordsliceCanvas.fontState = 2; return; }
+    var faces = [face(regular, 'normal'), face(bold, 'bold')];
     Promise.all(faces.map(function(f) { return f.load(); })).then(function(loaded) {
       loaded.forEach(function(f) { document.fonts.add(f); });
       WordsliceCanvas.fontState = 1;

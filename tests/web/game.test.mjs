@@ -195,6 +195,35 @@ describe('the page', () => {
       await page.closeContext();
     }
   });
+
+  test('fetches the fonts beside the data file and starts once they are in', async () => {
+    const page = await newGamePage(browser);
+    try {
+      await openGame(page, `${server.url}?seed=3`);
+      await gameReady(page);
+      const seen = await page.evaluate(() => ({
+        fetched: performance.getEntriesByType('resource').map((e) => ({
+          name: new URL(e.name).pathname.replace(/^.*\//, ''), start: e.startTime,
+          end: e.responseEnd})),
+        faces: [...document.fonts].filter((f) => f.family.replace(/"/g, '') === 'WordsliceSans')
+          .map((f) => f.status),
+      }));
+      const at = (name) => seen.fetched.find((e) => e.name === name);
+      const data = at('wordslice.data');
+      assert.ok(data, 'the data file is fetched');
+      for (const font of ['DejaVuSans.woff2', 'DejaVuSans-Bold.woff2']) {
+        assert.ok(at(font), `${font} is fetched`);
+        assert.ok(at(font).start < data.end, `${font} is asked for while the data file comes`);
+      }
+      assert.deepEqual(seen.faces, ['loaded', 'loaded'], 'both weights are loaded');
+      // The data file holds the assets alone.
+      const script = await (await fetch(new URL('wordslice.js', server.url))).text();
+      assert.ok(!/\.ttf"/.test(script), 'no TTF is packaged in wordslice.data');
+      noProblems(page);
+    } finally {
+      await page.closeContext();
+    }
+  });
 });
 
 describe('the site', () => {
@@ -204,9 +233,11 @@ describe('the site', () => {
       assert.equal(response.status, 200, name);
       return response.text();
     };
-    // The credits ship with the site, so a file they name must be there too.
+    // The credits ship with the site, so a file they name must be there too:
+    // the fonts' licence beside the fonts, the others beside the game.
+    const at = (name) => (name === 'LICENSE-DejaVu.txt' ? 'fonts/' + name : name);
     const named = new Set((await get('CREDITS.txt')).match(/\bLICENSE(-\w+)?(\.\w+)?/g));
-    for (const name of named) await get(name);
+    for (const name of named) await get(at(name));
     // And each is the licence of the part it is named for.
     const shows = {
       'LICENSE': 'MIT License',
@@ -215,7 +246,7 @@ describe('the site', () => {
       'LICENSE-utf8proc.txt': 'utf8proc license',
     };
     for (const [name, text] of Object.entries(shows))
-      assert.ok((await get(name)).includes(text), `${name} shows "${text}"`);
+      assert.ok((await get(at(name))).includes(text), `${name} shows "${text}"`);
   });
 });
 
