@@ -9,12 +9,12 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
 #include "game/scenes/ClickSound.h"
+#include "game/scenes/CreditsWindow.h"
 #include "game/scenes/MainMenu.h"
 #include "game/scenes/MoreGamesButton.h"
 #include "game/scenes/ProgressReset.h"
 #include "game/scenes/SceneLoader.h"
 #include "game/scenes/SoundSwitch.h"
-#include "game/scenes/ThanksForGame.h"
 #include "game/scenes/WindowSwitch.h"
 
 namespace wordslice::app {
@@ -92,7 +92,7 @@ void resetControls(Node& root, ProgressReset& reset) {
 // The credits of the art and the words, behind a small control.
 void creditsControls(Node& root) {
   Node& window = kit::window(root, paths::kCreditsWindow.name(), {900, 820});
-  window.addComponent<ThanksForGame>();
+  window.addComponent<CreditsWindow>();
   auto& closer = window.addComponent<WindowSwitch>();
   closer.window = window;
   Node& card = *window.find(part::kDialog);

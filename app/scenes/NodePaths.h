@@ -44,11 +44,11 @@ class NodePath {
   std::array<char, N> chars_{};
 };
 
-// A list of paths made at compile time: pathsOf<paths::kPlay, paths::kSound>.
+// A list of paths made at compile time: kPathsOf<paths::kPlay, paths::kSound>.
 template <const auto&... Path>
 inline constexpr std::array<std::string_view, sizeof...(Path)> kPathList{std::string_view(Path)...};
 template <const auto&... Path>
-inline constexpr std::span<const std::string_view> pathsOf{kPathList<Path...>};
+inline constexpr std::span<const std::string_view> kPathsOf{kPathList<Path...>};
 
 namespace part {
 // Children that the scene kit gives every node of a kind.

@@ -6,18 +6,18 @@
 namespace wordslice {
 
 // Coin sums that stop at the limits of int instead of overflowing.
-inline int saturate(std::int64_t v) {
-  constexpr std::int64_t lo = std::numeric_limits<int>::min();
-  constexpr std::int64_t hi = std::numeric_limits<int>::max();
-  return static_cast<int>(v < lo ? lo : (v > hi ? hi : v));
+inline int saturate(std::int64_t sum) {
+  constexpr std::int64_t kLowest = std::numeric_limits<int>::min();
+  constexpr std::int64_t kHighest = std::numeric_limits<int>::max();
+  return static_cast<int>(sum < kLowest ? kLowest : (sum > kHighest ? kHighest : sum));
 }
 
-inline int addCoins(int balance, int val) {
-  return saturate(static_cast<std::int64_t>(balance) + val);
+inline int addCoins(int balance, int amount) {
+  return saturate(static_cast<std::int64_t>(balance) + amount);
 }
 
-inline int subtractCoins(int balance, int val) {
-  return saturate(static_cast<std::int64_t>(balance) - val);
+inline int subtractCoins(int balance, int amount) {
+  return saturate(static_cast<std::int64_t>(balance) - amount);
 }
 
 }  // namespace wordslice

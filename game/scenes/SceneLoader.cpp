@@ -4,13 +4,13 @@
 
 namespace wordslice {
 
-void SceneLoader::load(int i) { world().loadScene(i); }
+void SceneLoader::load(int buildIndex) { world().loadScene(buildIndex); }
 
-void SceneLoader::loadLanguageChoice(int i) {
+void SceneLoader::loadLanguageChoice(int buildIndex) {
   progress.load();
   progress.chosenLanguage = -1;
   progress.save();
-  world().loadScene(i);
+  world().loadScene(buildIndex);
 }
 
 }  // namespace wordslice

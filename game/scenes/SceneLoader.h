@@ -10,9 +10,9 @@ class SceneLoader : public engine::Component {
  public:
   ProgressRecord progress;
 
-  void load(int i);
-  // Forgets the stored language, then loads scene i (the language choice).
-  void loadLanguageChoice(int i);
+  void load(int buildIndex);
+  // Forgets the stored language, then loads scene buildIndex (the language choice).
+  void loadLanguageChoice(int buildIndex);
 };
 
 }  // namespace wordslice

@@ -194,7 +194,7 @@ TEST_F(DialogsTest, TheResetIsNotOfferedBelowItsLevelCount) {
   EXPECT_FALSE(button.activeSelf());
 }
 
-TEST_F(DialogsTest, ShowWindowWithNoClipOnlyActivates) {
+TEST_F(DialogsTest, ShowingAWindowWithNoClipOnlyActivatesIt) {
   Node& window = root.addChild("window");
   auto& anim = animated(window);
   window.setActive(false);
