@@ -57,7 +57,7 @@ struct Output {
   engine::sdl::Painter& painter() { return window ? window->painter() : canvas->painter(); }
 };
 
-void BoardFrame(benchmark::State& state, Path path) {
+void BM_BoardFrame(benchmark::State& state, Path path) {
   Output out(path);
   out.board->openLevel(kLevel);
   out.paint(out.board->drawList());  // the pictures and texts are loaded, as in play
@@ -70,18 +70,18 @@ void BoardFrame(benchmark::State& state, Path path) {
   }
   state.counters["commands"] = static_cast<double>(commands);
 }
-BENCHMARK_CAPTURE(BoardFrame, software_window, Path::SoftwareWindow)
+BENCHMARK_CAPTURE(BM_BoardFrame, software_window, Path::SoftwareWindow)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BoardFrame, screenshot, Path::Screenshot)
+BENCHMARK_CAPTURE(BM_BoardFrame, screenshot, Path::Screenshot)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 // A frame in which one tile is tapped, and the next in which it is let go:
 // only where the tile and the word field changed is painted again.
-void BoardTap(benchmark::State& state, Path path) {
+void BM_BoardTap(benchmark::State& state, Path path) {
   Output out(path);
   out.board->openLevel(kLevel);
   const engine::DrawList before = out.board->drawList();
@@ -96,11 +96,11 @@ void BoardTap(benchmark::State& state, Path path) {
     out.paint(down ? tapped : before);
   }
 }
-BENCHMARK_CAPTURE(BoardTap, software_window, Path::SoftwareWindow)
+BENCHMARK_CAPTURE(BM_BoardTap, software_window, Path::SoftwareWindow)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BoardTap, screenshot, Path::Screenshot)
+BENCHMARK_CAPTURE(BM_BoardTap, screenshot, Path::Screenshot)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
@@ -108,7 +108,7 @@ BENCHMARK_CAPTURE(BoardTap, screenshot, Path::Screenshot)
 // The level list's work before a level opens is left out; each iteration
 // opens the level on a cleared board and paints its first frame with none of
 // its pictures decoded yet.
-void LevelFirstFrame(benchmark::State& state, Path path) {
+void BM_LevelFirstFrame(benchmark::State& state, Path path) {
   Output out(path);
   out.board->openLevel(kLevel);
   out.paint(out.board->drawList());
@@ -122,11 +122,11 @@ void LevelFirstFrame(benchmark::State& state, Path path) {
     out.paint(out.board->app().world().drawList());
   }
 }
-BENCHMARK_CAPTURE(LevelFirstFrame, software_window, Path::SoftwareWindow)
+BENCHMARK_CAPTURE(BM_LevelFirstFrame, software_window, Path::SoftwareWindow)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(LevelFirstFrame, screenshot, Path::Screenshot)
+BENCHMARK_CAPTURE(BM_LevelFirstFrame, screenshot, Path::Screenshot)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

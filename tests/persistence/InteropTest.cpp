@@ -39,10 +39,10 @@ class InteropTest : public ::testing::Test {
     namespace fs = std::filesystem;
     const fs::path source = WORDSLICE_INTEROP_SOURCE;
     const fs::path folder = WORDSLICE_INTEROP_BUILD_DIR;
-    program_ = (folder / "SaveInterop.exe").string();
+    program = (folder / "SaveInterop.exe").string();
     std::error_code ec;
-    if (fs::exists(program_, ec) &&
-        fs::last_write_time(program_, ec) >= fs::last_write_time(source, ec)) {
+    if (fs::exists(program, ec) &&
+        fs::last_write_time(program, ec) >= fs::last_write_time(source, ec)) {
       return;
     }
     fs::create_directories(folder, ec);
@@ -51,28 +51,28 @@ class InteropTest : public ::testing::Test {
     const auto compiled =
         runProcess({"mcs", "-codepage:utf8", "-warnaserror", "-out:" + own, source.string()});
     if (compiled.exitCode != 0) {
-      compileError_ = "mcs failed (is mono-mcs installed? scripts/install-deps test):\n" +
-                      compiled.out + compiled.err;
+      compileError = "mcs failed (is mono-mcs installed? scripts/install-deps test):\n" +
+                     compiled.out + compiled.err;
       return;
     }
-    fs::rename(own, program_, ec);
+    fs::rename(own, program, ec);
   }
 
-  void SetUp() override { ASSERT_EQ(compileError_, ""); }
+  void SetUp() override { ASSERT_EQ(compileError, ""); }
 
-  static std::string program_;
-  static std::string compileError_;
+  static std::string program;
+  static std::string compileError;
   testing_support::TempDir dir;
 };
 
-std::string InteropTest::program_;
-std::string InteropTest::compileError_;
+std::string InteropTest::program;
+std::string InteropTest::compileError;
 
 TEST_F(InteropTest, FormatterFilesReadBackEqual) {
   for (const Sample& sample : kSamples) {
     SCOPED_TRACE(sample.name);
     const std::string file = dir.file(std::string(sample.name) + ".bin");
-    const auto written = runProcess({"mono", program_, "write", sample.name, file});
+    const auto written = runProcess({"mono", program, "write", sample.name, file});
     ASSERT_EQ(written.exitCode, 0) << written.err;
     const auto read = SaveFile::read(file);
     ASSERT_TRUE(read.record) << read.reason;
@@ -87,7 +87,7 @@ TEST_F(InteropTest, OurFilesReadBackEqualInTheFormatter) {
     const std::string file = dir.file(std::string(sample.name) + ".gm");
     std::string error;
     ASSERT_TRUE(SaveFile::write(file, record, wordslice::systemFileOps(), error)) << error;
-    const auto dumped = runProcess({"mono", program_, "dump", file});
+    const auto dumped = runProcess({"mono", program, "dump", file});
     ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
 
     nlohmann::json seen = nlohmann::json::parse(dumped.out);

@@ -259,7 +259,7 @@ class LayoutTest : public SdlTest {
         std::make_unique<engine::sdl::TtfTextMeasure>(services.resources(), services.log());
     measure = owned.get();
     services.setTextMeasure(std::move(owned));
-    language_ = language;
+    shownLanguage = language;
     wordslice::ProgressRecord record;
     record.chosenLanguage = language;
     record.finishedLevels[static_cast<std::size_t>(language)] = finished;
@@ -290,7 +290,7 @@ class LayoutTest : public SdlTest {
     LayoutChecker checker(*measure);
     std::string all;
     for (const std::string& p : checker.problems(game->world().drawList())) all += "\n  " + p;
-    EXPECT_TRUE(all.empty()) << kLanguageNames[language_] << ", " << where << ":" << all;
+    EXPECT_TRUE(all.empty()) << kLanguageNames[shownLanguage] << ", " << where << ":" << all;
   }
   // The first level's board, opened from the level list, its rules closed;
   // `settle` seconds pass between the tap and the close.
@@ -304,7 +304,7 @@ class LayoutTest : public SdlTest {
 
   std::unique_ptr<GameHarness> game;
   engine::sdl::TtfTextMeasure* measure = nullptr;
-  int language_ = 0;
+  int shownLanguage = 0;  // the language the game was started in
 };
 
 // Every scene of the scene table as it opens, in each language: its last

@@ -123,9 +123,9 @@ TEST(PictureDecoderTest, APictureMadeSmallerAveragesWhatEachPixelCovers) {
 // smaller (by the decoder's own eighths, then by averaging).
 TEST(PictureDecoderTest, JpegsDecodeInEveryColourModelAtAnySize) {
   const auto quarters = [](int x, int y) {
-    constexpr Rgba8 colours[4] = {
+    constexpr Rgba8 kColours[4] = {
         {220, 30, 30, 255}, {30, 60, 220, 255}, {40, 200, 60, 255}, {240, 240, 240, 255}};
-    return colours[(x < 256 ? 0 : 1) + (y < 192 ? 0 : 2)];
+    return kColours[(x < 256 ? 0 : 1) + (y < 192 ? 0 : 2)];
   };
   struct Case {
     const char* name;
