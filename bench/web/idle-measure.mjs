@@ -21,10 +21,11 @@ const sites = process.argv.flatMap((a, i) => (process.argv[i - 1] === '--site' ?
 const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], {encoding: 'utf8'}));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The CPU ticks of `roots` and every process under them, now.
+// The CPU ticks of `roots` and of every process under them, now, by process
+// id, each with its command's name.
 function treeTicks(roots) {
   const parent = new Map();
-  const ticks = new Map();
+  const found = new Map();
   for (const name of fs.readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;
     let stat;
@@ -36,7 +37,8 @@ function treeTicks(roots) {
     // The fields after the command's name, which may hold spaces: state, ppid, ...
     const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
     parent.set(Number(name), Number(fields[1]));
-    ticks.set(Number(name), Number(fields[11]) + Number(fields[12]));
+    found.set(Number(name), {command: stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')),
+                             ticks: Number(fields[11]) + Number(fields[12])});
   }
   const inTree = (pid) => {
     for (let p = pid; p > 1; p = parent.get(p) ?? 0) {
@@ -44,20 +46,25 @@ function treeTicks(roots) {
     }
     return false;
   };
-  let sum = 0;
-  for (const [pid, t] of ticks) {
-    if (inTree(pid)) sum += t;
-  }
-  return sum;
+  return new Map([...found].filter(([pid]) => inTree(pid)));
 }
 
-// The share of a core that the processes of `roots` use over the next `seconds`.
+// The share of a core that the processes of `roots` use over the next
+// `seconds`, in all and by command (the processes that used any).
 async function coreShare(roots) {
   const start = treeTicks(roots);
   const t0 = process.hrtime.bigint();
   await sleep(seconds * 1000);
-  const used = (treeTicks(roots) - start) / ticksPerSecond;
-  return used / (Number(process.hrtime.bigint() - t0) / 1e9);
+  const end = treeTicks(roots);
+  const elapsed = Number(process.hrtime.bigint() - t0) / 1e9;
+  const byCommand = {};
+  let share = 0;
+  for (const [pid, {command, ticks}] of end) {
+    const used = (ticks - (start.get(pid)?.ticks ?? 0)) / ticksPerSecond / elapsed;
+    share += used;
+    if (used > 0) byCommand[command] = (byCommand[command] ?? 0) + used;
+  }
+  return {share, byCommand};
 }
 
 // Counts what the site's scripts ask the browser to run later, from now on
@@ -102,10 +109,10 @@ async function idleBoard(browser, dir) {
     const gameFrames = () => page.evaluate(() => Module.wordsliceFramesRun?.() ?? null);
     const framesBefore = await gameFrames();
     await page.evaluate(countWakes);
-    const share = await coreShare(page.processRoots());
+    const {share, byCommand} = await coreShare(page.processRoots());
     const wakes = await page.evaluate(() => window.wordsliceWakesCounted);
     const framesAfter = await gameFrames();
-    return {site: dir, share, ...wakes, deadlineOnBoard: onBoard?.deadline,
+    return {site: dir, share, byCommand, ...wakes, deadlineOnBoard: onBoard?.deadline,
             gameFrames: framesBefore === null ? null : framesAfter - framesBefore,
             problems: page.problems};
   } finally {
@@ -119,7 +126,7 @@ async function blankPage(browser) {
   try {
     await page.goto('about:blank');
     await sleep(2000);
-    return {share: await coreShare(page.processRoots())};
+    return coreShare(page.processRoots());
   } finally {
     await page.closeContext();
   }

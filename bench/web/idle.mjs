@@ -45,10 +45,14 @@ sites.forEach((dir, i) => {
       (f) => percent(f.boards[i].share));
   row('  animation frames, timers', (f) => `${f.boards[i].frames}, ${f.boards[i].timers}`);
 });
+const busy = (byCommand) => Object.entries(byCommand).sort((x, y) => y[1] - x[1])
+  .map(([command, share]) => `${command} ${percent(share)}`).join(', ') || 'none';
 for (const f of figures) {
+  console.log(`Processes busy beside the blank page in ${f.engine}: ${busy(f.blank.byCommand)}`);
   for (const [i, b] of f.boards.entries()) {
     const asked = Object.entries(b.by).map(([caller, n]) => `${n} × ${caller}`);
     const where = `in ${f.engine} (${path.relative(process.cwd(), sites[i]) || '.'})`;
+    console.log(`Processes busy on the idle board ${where}: ${busy(b.byCommand)}`);
     if (asked.length) console.log(`Asked for on the idle board ${where}:\n  ${asked.join('\n  ')}`);
     if (b.problems.length) console.log(`Console problems ${where}:\n  ${b.problems.join('\n  ')}`);
   }
