@@ -1,7 +1,7 @@
 // An idle tab rests: on level 1's board with nothing moving and nothing due,
 // the page asks the browser for no animation frame and no timer and runs no
-// frame of the game, and a tap
-// after the rest is answered at once, on the canvas too.
+// frame of the game; a tap after the rest is answered at once, on the canvas
+// too, and so is a resize.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 import {byText, launchBrowser, newGamePage, nodes, openGame, scene, serveSite, tapNode,
@@ -45,7 +45,7 @@ const pixelAt = (page, node) => page.evaluate(({x, y, w, h}) => {
   return [data[0], data[1], data[2]];
 }, node);
 
-test('the idle board rests, and a tap wakes it', async () => {
+test('the idle board rests, and a tap or a resize wakes it', async () => {
   const page = await newGamePage(browser);
   try {
     await openGame(page, `${server.url}?seed=3`);
@@ -77,6 +77,17 @@ test('the idle board rests, and a tap wakes it', async () => {
                        `"${tile.text}" in the word field`, 2000);
     await sleep(500);  // the tile's clip plays out
     assert.notDeepEqual(await pixelAt(page, tile), before, 'the tapped tile is drawn anew');
+
+    // Resting again, a smaller window gets a backing store of its size.
+    await page.waitForFunction(() => Module.wordsliceRest().resting, {timeout: 10000});
+    await page.setViewport({width: 540, height: 800, deviceScaleFactor: 2, hasTouch: true,
+                            isMobile: false});
+    const fits = () => {
+      const c = Module.canvas;
+      return c.width === Math.round(c.getBoundingClientRect().width * devicePixelRatio) &&
+             c.width < 1080;
+    };
+    await page.waitForFunction(fits, {timeout: 5000});
     assert.deepEqual(page.problems, [], 'the console shows no error');
   } finally {
     await page.closeContext();
