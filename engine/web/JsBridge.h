@@ -37,6 +37,10 @@ bool wsTextMake(int id, const char* text, int pixelSize, bool bold, std::uint32_
 void wsTextDraw(int id, float x, float y, float w, float h, float alpha);
 void wsTextForget(int id);
 // page.js
+// The page's loop: animation frames that call wsFrame, and rests between them.
+void wsLoopStart();
+// Ends a rest at once: wsFrame runs in the next animation frame.
+void wsLoopWake();
 void wsListen();
 void wsLeavePage();
 void wsAudioPlay(double source, const char* clip, const std::uint8_t* bytes, int length,

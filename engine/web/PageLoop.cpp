@@ -1,5 +1,7 @@
 #include "engine/web/PageLoop.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -44,7 +46,8 @@ struct Page {
   bool repaint = true;
   bool shown = false;
   int quiet = 0;
-  std::string reply;  // the last hook's answer, alive until the next call
+  double framesRun = 0;  // frames of the world, for the tests' hook
+  std::string reply;     // the last hook's answer, alive until the next call
 };
 
 Page& page() {
@@ -81,9 +84,21 @@ bool begin(Page& p) {
   return true;
 }
 
-void tick() {
+// What the page's loop asks the browser for after a frame (see wsFrame).
+constexpr int kLoopEnds = -2;
+constexpr int kUntilWoken = -1;
+constexpr int kNextFrame = 0;
+
+// The wait, in whole milliseconds, of a rest that ends at `until` (wall clock)
+// unless something wakes the loop first; kUntilWoken without a deadline.
+int restWait(const std::optional<Clock::Micros>& until, Clock::Micros now) {
+  if (!until) return kUntilWoken;
+  return static_cast<int>(std::max<std::uint32_t>(restMilliseconds(*until, now), 1));
+}
+
+int tick() {
   Page& p = page();
-  if (p.world == nullptr && !begin(p)) return;
+  if (p.world == nullptr && !begin(p)) return kNextFrame;
   World& world = *p.world;
   Services& services = world.services();
   int w = 0;
@@ -97,7 +112,7 @@ void tick() {
   const bool resting = p.plan.rest && !everyFrame;
   if (resting && !p.input && (!p.restUntil || now < *p.restUntil)) {
     if (p.repaint) paint(p);  // the world sleeps; the canvas needs it again
-    return;
+    return restWait(p.restUntil, now);
   }
   const FrameTime time = frameTime(now - p.last, resting);
   p.last = now;
@@ -105,19 +120,28 @@ void tick() {
   if (time.idle > 0) world.passIdleTime(time.idle);
   if (p.beforeFrame) p.beforeFrame();
   world.frame(time.frame);
+  ++p.framesRun;
   if (p.repaint || world.drawListChanged() || !p.shown) paint(p);
   p.quiet = world.frameChanged() ? 0 : p.quiet + 1;
   storeIfChanged(p);
   if (services.quitRequested()) {
     services.log().info("the game has quit");
-    emscripten_cancel_main_loop();
     wsLeavePage();
-    return;
+    return kLoopEnds;
   }
   const Clock::Micros gameNow = services.clock().now();
   p.plan = restAfterFrame(world.nextWake(), gameNow, p.quiet);
   p.restUntil.reset();
   if (p.plan.until) p.restUntil = now + (*p.plan.until - gameNow);
+  if (everyFrame || !p.plan.rest) return kNextFrame;
+  return restWait(p.restUntil, now);
+}
+
+// Input came: the world runs a frame in the next animation frame, whatever
+// rest the loop was in.
+void wake(Page& p) {
+  p.input = true;
+  wsLoopWake();
 }
 
 Vec2 toCanvas(float x, float y) { return page().box.toCanvas({x, y}); }
@@ -132,7 +156,7 @@ void runPage(const PageSetup& setup, std::function<World*()> start,
   p.beforeFrame = std::move(beforeFrame);
   wsStorageMount(setup.dataDirectory.c_str());
   wsFontsLoad(setup.regularFont.c_str(), setup.boldFont.c_str());
-  emscripten_set_main_loop(tick, 0, false);
+  wsLoopStart();
 }
 
 }  // namespace engine::web
@@ -159,7 +183,7 @@ EMSCRIPTEN_KEEPALIVE void wsPointer(int kind, float x, float y) {
       p.gestures->cancel();
       break;
   }
-  p.input = true;
+  wake(p);
 }
 
 EMSCRIPTEN_KEEPALIVE void wsWheel(float x, float y, float dx, float dy) {
@@ -168,7 +192,7 @@ EMSCRIPTEN_KEEPALIVE void wsWheel(float x, float y, float dx, float dy) {
   if (!p.gestures) return;
   // As the desktop's wheel: up (a negative delta) shows what is above.
   p.gestures->wheel(toCanvas(x, y), {dx / p.box.scale, dy / p.box.scale});
-  p.input = true;
+  wake(p);
 }
 
 // The back key; false if there is no game to take it.
@@ -177,11 +201,33 @@ EMSCRIPTEN_KEEPALIVE bool wsBack() {
   Page& p = page();
   if (p.world == nullptr || p.world->services().quitRequested()) return false;
   p.world->services().input().queueBackKey();
-  p.input = true;
+  wake(p);
   return true;
 }
 
-EMSCRIPTEN_KEEPALIVE void wsResized() { engine::web::page().repaint = true; }
+// One animation frame of the page's loop: what it asks for next is the next
+// frame (0), a rest of that many milliseconds at most (> 0), a rest until
+// something wakes it (-1), or the loop's end (-2).
+EMSCRIPTEN_KEEPALIVE int wsFrame() { return engine::web::tick(); }
+
+// The page was resized or shown again: it is painted whole, whether or not
+// the world has anything to do.
+EMSCRIPTEN_KEEPALIVE void wsResized() {
+  engine::web::page().repaint = true;
+  wsLoopWake();
+}
+
+EMSCRIPTEN_KEEPALIVE double wsFramesRun() { return engine::web::page().framesRun; }
+
+// The loop's rest: -2 none (frames run), -1 until something wakes it, else
+// the milliseconds left until the game's next deadline.
+EMSCRIPTEN_KEEPALIVE double wsRestLeft() {
+  using namespace engine::web;
+  const Page& p = page();
+  if (p.world == nullptr || !p.plan.rest || p.beforeFrame) return -2;
+  if (!p.restUntil) return -1;
+  return std::max(static_cast<double>(*p.restUntil - wallMicros()) / 1000.0, 0.0);
+}
 
 // The page is hidden or left: whatever the saves' folder holds goes to IndexedDB.
 EMSCRIPTEN_KEEPALIVE void wsHidden() { engine::web::storeIfChanged(engine::web::page()); }

@@ -172,7 +172,7 @@ mergeInto(LibraryManager.library, {
 
   // Pictures: the browser decodes the file's bytes off the main thread, at
   // the size they are drawn at (width x height; the file's own when 0).
-  wsPictureLoad__deps: ['$WordsliceCanvas'],
+  wsPictureLoad__deps: ['$WordsliceCanvas', '$WordsliceLoop'],
   wsPictureLoad: function(id, bytes, length, width, height) {
     var pic = {state: 0, bitmap: null, width: 0, height: 0, tinted: new Map(), error: '',
                asked: '', ready: null};
@@ -187,10 +187,12 @@ mergeInto(LibraryManager.library, {
       pic.height = bitmap.height;
       pic.state = 1;
       WordsliceCanvas.repaint = true;
+      WordsliceLoop.wake();
     }, function(e) {
       pic.state = 2;
       pic.error = String(e && e.message || e);
       WordsliceCanvas.repaint = true;
+      WordsliceLoop.wake();
     });
   },
   // 0 decoding, 1 ready, 2 not decodable, -1 unknown.

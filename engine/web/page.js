@@ -14,15 +14,69 @@ mergeInto(LibraryManager.library, {
       if (!Ctx) return;
       if (!WordslicePage.audio) {
         try { WordslicePage.audio = new Ctx(); } catch (e) { return; }
+        // Resumed by a tap that ended in a rest: suspended again.
+        WordslicePage.audio.onstatechange = WordslicePage.restAudio;
       }
-      if (WordslicePage.audio.state === 'suspended') WordslicePage.audio.resume();
+      WordslicePage.resumeAudio();
+    },
+    resumeAudio: function() {
+      var ctx = WordslicePage.audio;
+      if (ctx && ctx.state === 'suspended') ctx.resume().catch(function() {});
+    },
+    // A running audio context renders silence on the audio thread: while the
+    // loop rests and nothing plays, it is suspended until the next sound or tap.
+    restAudio: function() {
+      var ctx = WordslicePage.audio;
+      if (!ctx || ctx.state !== 'running' || !WordsliceLoop.resting()) return;
+      var playing = false;
+      WordslicePage.voices.forEach(function(v) { playing = playing || v.playing; });
+      if (!playing) ctx.suspend().catch(function() {});
     },
   },
+  $WordslicePage__deps: ['$WordsliceLoop'],
   $WordslicePage__postset: 'WordslicePage.clips = new Map(); WordslicePage.voices = new Map();',
+
+  // The page's loop. Each animation frame runs wsFrame, which says what comes
+  // next: the next animation frame, or a rest, which asks the browser for
+  // nothing but one timer for the game's next deadline, if it has one. Input,
+  // a resize, a picture that arrives and the page shown again end a rest.
+  $WordsliceLoop__deps: ['$WordslicePage'],
+  $WordsliceLoop: {
+    frame: 0,    // the animation frame asked for, 0 none
+    timer: 0,    // the timer of the rest's deadline, 0 none
+    running: false,
+    run: function() {
+      WordsliceLoop.frame = 0;
+      var next = Module._wsFrame();
+      if (next === -2) { WordsliceLoop.running = false; return; }
+      if (WordsliceLoop.frame) return;  // woken during the frame: the next one is asked for
+      if (next === 0) { WordsliceLoop.frame = requestAnimationFrame(WordsliceLoop.run); return; }
+      if (next > 0) WordsliceLoop.timer = setTimeout(WordsliceLoop.deadline, next);
+      WordslicePage.restAudio();
+    },
+    resting: function() { return WordsliceLoop.running && !WordsliceLoop.frame; },
+    deadline: function() {
+      WordsliceLoop.timer = 0;
+      WordsliceLoop.wake();
+    },
+    wake: function() {
+      if (!WordsliceLoop.running || WordsliceLoop.frame) return;
+      if (WordsliceLoop.timer) clearTimeout(WordsliceLoop.timer);
+      WordsliceLoop.timer = 0;
+      WordsliceLoop.frame = requestAnimationFrame(WordsliceLoop.run);
+    },
+  },
+  wsLoopStart__deps: ['$WordsliceLoop'],
+  wsLoopStart: function() {
+    WordsliceLoop.running = true;
+    WordsliceLoop.wake();
+  },
+  wsLoopWake__deps: ['$WordsliceLoop'],
+  wsLoopWake: function() { WordsliceLoop.wake(); },
 
   // Pointer events on the canvas become calls of the engine's handlers, in
   // backing-store pixels: kind 0 press, 1 move, 2 release, 3 cancel.
-  wsListen__deps: ['$WordslicePage'],
+  wsListen__deps: ['$WordslicePage', '$WordsliceLoop'],
   wsListen: function() {
     var canvas = Module.canvas;
     var where = function(e) {
@@ -82,8 +136,11 @@ mergeInto(LibraryManager.library, {
       if (e.state && e.state.wordslice === 'page') Module._wsBack();
     });
     window.addEventListener('resize', function() { Module._wsResized(); });
+    // The canvas's box can change without the window's (the page's own layout).
+    if (window.ResizeObserver) new ResizeObserver(function() { Module._wsResized(); }).observe(canvas);
     document.addEventListener('visibilitychange', function() {
       if (document.visibilityState === 'hidden') Module._wsHidden();
+      else WordsliceLoop.wake();  // a deadline passed while hidden is seen now
     });
     window.addEventListener('pagehide', function() { Module._wsHidden(); });
   },
@@ -98,6 +155,7 @@ mergeInto(LibraryManager.library, {
   wsAudioPlay: function(source, clip, bytes, length, volume) {
     var ctx = WordslicePage.audio;
     if (!ctx) return;  // no tap yet: the browser would not play it
+    WordslicePage.resumeAudio();
     var name = UTF8ToString(clip);
     var stop = function() {
       var v = WordslicePage.voices.get(source);
@@ -113,7 +171,10 @@ mergeInto(LibraryManager.library, {
       var gain = ctx.createGain();
       gain.gain.value = volume;
       node.connect(gain).connect(ctx.destination);
-      node.onended = function() { voice.playing = false; };
+      node.onended = function() {
+        voice.playing = false;
+        WordslicePage.restAudio();
+      };
       voice.node = node;
       node.start();
     };
@@ -183,6 +244,14 @@ mergeInto(LibraryManager.library, {
   wsPublishHooks__deps: ['$WordsliceCanvas'],
   wsPublishHooks: function() {
     Module.wordsliceSaveSynced = Module.wordsliceSaveSynced || 0;
+    // How many frames of the world the page has run.
+    Module.wordsliceFramesRun = function() { return Module._wsFramesRun(); };
+    // Whether the loop rests, and the milliseconds left until the game's next
+    // deadline (null: none, it rests until input).
+    Module.wordsliceRest = function() {
+      var left = Module._wsRestLeft();
+      return left === -2 ? {resting: false} : {resting: true, deadline: left < 0 ? null : left};
+    };
     Module.wordsliceNodes = function() { return JSON.parse(UTF8ToString(Module._wsNodesJson())); };
     Module.wordsliceScene = function() { return JSON.parse(UTF8ToString(Module._wsSceneJson())); };
     Module.wordsliceMeasureFrames = function(n, played) {

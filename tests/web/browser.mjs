@@ -131,6 +131,8 @@ export async function newGamePage(browser, {touch = true} = {}) {
     if (r.status() >= 400) page.problems.push(`HTTP ${r.status()}: ${r.url()}`);
   });
   page.closeContext = () => context.close();
+  // The processes that show the page and all under them: WebKit's driver, else the browser.
+  page.processRoots = () => [context.pid ?? browser.process().pid];
   return page;
 }
 

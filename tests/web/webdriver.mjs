@@ -99,6 +99,7 @@ async function startSession(executable, display) {
   const prefix = `/session/${session.sessionId}`;
   let last = Promise.resolve();
   return {
+    pid: driver.pid,
     command: (method, route, body) => {
       const next = last.then(() => command(method, prefix + route, body));
       last = next.catch(() => {});
@@ -258,6 +259,7 @@ export async function launchWebDriverBrowser(executable) {
       const session = await startSession(executable, display.display);
       sessions.add(session);
       return {
+        pid: session.pid,
         newPage: async () => new Page(session),
         close: async () => {
           sessions.delete(session);
