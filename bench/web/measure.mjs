@@ -7,10 +7,10 @@
 // reading back a pixel after each frame forces); and frames of play, the
 // built-in player on that board with each frame painted where it changed; and
 // the bytes a first visit moves, the service worker's precache included.
-import net from 'node:net';
 import {byText, engine, gameReady, launchBrowser, newGamePage, openGame, scene, serveSite,
         waitForNodes} from '../../tests/web/browser.mjs';
 import {tapUntil, toBoard} from '../../tests/web/play.mjs';
+import {countingProxy} from '../../tests/web/proxy.mjs';
 
 const option = (name, fallback) => {
   const at = process.argv.indexOf(name);
@@ -19,35 +19,6 @@ const option = (name, fallback) => {
 const loads = option('--loads', 7);
 const frames = option('--frames', 300);
 
-// A proxy in front of the site's server that counts the bytes it sends.
-async function countingProxy(target) {
-  const {port} = new URL(target);
-  const counted = {bytes: 0};
-  const sockets = new Set();
-  const proxy = net.createServer((client) => {
-    const upstream = net.connect(Number(port), '127.0.0.1');
-    sockets.add(client).add(upstream);
-    client.pipe(upstream);
-    upstream.on('data', (chunk) => {
-      counted.bytes += chunk.length;
-    });
-    upstream.pipe(client);
-    for (const end of [client, upstream]) {
-      end.on('error', () => {
-        client.destroy();
-        upstream.destroy();
-      });
-    }
-  });
-  await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
-  counted.url = `http://127.0.0.1:${proxy.address().port}/`;
-  counted.close = () => {
-    proxy.close();
-    for (const socket of sockets) socket.destroy();
-  };
-  return counted;
-}
-
 const firstFrame = (page) => page.evaluate(() =>
   performance.getEntriesByName('wordslice-first-frame', 'mark')[0]?.startTime);
 
@@ -55,13 +26,12 @@ const server = await serveSite();
 const browser = await launchBrowser();
 try {
   // A first visit through the counting proxy: the page to its first frame,
-  // then the service worker's precache.
+  // then the service worker keeping the rest of the site.
   const proxy = await countingProxy(server.url);
   const visit = await newGamePage(browser);
   await openGame(visit, `${proxy.url}?seed=1`);
   const toFirstFrame = proxy.bytes;
-  await visit.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-  await new Promise((r) => setTimeout(r, 2000));  // the precache's last responses
+  await visit.waitForFunction(() => Module.wordsliceSiteKept, {timeout: 60000});
   const firstVisit = proxy.bytes;
   const visitProblems = visit.problems;
   await visit.closeContext();

@@ -26,6 +26,7 @@ export const engines = {
     manifest: 'only chromium reports how it read the manifest (over CDP)',
     offline: 'classic WebDriver cannot take the page offline, so the server stops instead',
     pixelRatio: 'WebDriver cannot set the pixel ratio, so it stays the display\'s',
+    tabs: 'classic WebDriver drives one window, so there is no second tab',
     touch: 'WebKitWebDriver sends touch actions as mouse events, so taps are clicks',
     requests: 'classic WebDriver shows no answers, so HTTP errors and failed fetches go unseen'}},
 };

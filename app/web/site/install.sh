@@ -16,8 +16,8 @@ cd "$site"
 mapfile -t files < <(find . -type f ! -name sw.js ! -name '.*' ! -name '*.br' ! -name '*.gz' -printf '%P\n' | LC_ALL=C sort)
 hash=$( { cat "$here/sw.js"; for f in "${files[@]}"; do printf '%s\n' "$f"; cat "$f"; done; } |
         sha256sum | cut -c1-16)
-list="'./'"
-for f in "${files[@]}"; do list+=", '$f'"; done
+list=""
+for f in "${files[@]}"; do list+="${list:+, }'$f'"; done
 sed -e "s|^const BUILD = .*;$|const BUILD = '$hash';|" \
     -e "s|^const FILES = .*;$|const FILES = [$list];|" "$here/sw.js" >sw.js
 grep -q "^const BUILD = '$hash';" sw.js || { echo "install.sh: could not stamp sw.js" >&2; exit 1; }

@@ -1,17 +1,40 @@
 // Keeps the site in the browser's cache so that the game plays offline once it
 // has loaded. install.sh stamps BUILD with a hash of the site's files and lists
 // them in FILES, so a new build brings a new cache and the old one is dropped.
+//
+// Each file crosses the network once: the install keeps only the shell (the
+// page, its manifest and icons), and the rest is kept as the page fetches it
+// through the worker. What the page fetched before the worker took it over
+// is in the browser's HTTP cache, so once the game runs the page asks the
+// worker to keep the site (a 'keep-site' message): each file the cache still
+// lacks is asked for again one at a time, at low priority, as a revalidation
+// that the server answers with a 304 unless the file changed.
 'use strict';
 
 const CACHE_PREFIX = 'wordslice-';
 const BUILD = 'unstamped';
-const FILES = ['./', 'index.html', 'manifest.webmanifest', 'wordslice.js', 'wordslice.wasm'];
+const FILES = ['index.html', 'manifest.webmanifest', 'wordslice.js', 'wordslice.wasm'];
+const SHELL = FILES.filter((file) => file === 'index.html' || file === 'manifest.webmanifest' ||
+                                     file.startsWith('icons/'));
 const CACHE = CACHE_PREFIX + BUILD;
+
+// The file asked for again: from the HTTP cache once the server says it is
+// unchanged, else from the server.
+const revalidate = (url) => fetch(new Request(url, {cache: 'no-cache', priority: 'low'}));
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    await cache.addAll(FILES.map((file) => new Request(file, {cache: 'reload'})));
+    // The page as the browser loaded it (its address may carry a query),
+    // so that it is revalidated rather than fetched again.
+    const windows = await self.clients.matchAll({type: 'window', includeUncontrolled: true});
+    const opened = windows.map((w) => new URL(w.url)).find((url) =>
+      url.origin === self.location.origin && new URL('./', url).href === self.registration.scope);
+    await Promise.all(SHELL.map(async (file) => {
+      const response = await revalidate(file === 'index.html' && opened ? opened.href : file);
+      if (!response.ok || response.status !== 200) throw new Error(`${file}: HTTP ${response.status}`);
+      await cache.put(file, response);
+    }));
     await self.skipWaiting();
   })());
 });
@@ -25,9 +48,32 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
+// Every file of the site that the cache lacks, one at a time; then tells the
+// page that asked that the site is kept.
+let keeping = null;
+async function keepSite() {
+  const cache = await caches.open(CACHE);
+  for (const file of FILES) {
+    if (await cache.match(file)) continue;
+    try {
+      const response = await revalidate(file);
+      if (response.ok && response.status === 200) await cache.put(file, response);
+    } catch (e) {
+      console.warn(`The cache lacks ${file} (${e.message})`);
+    }
+  }
+}
+
+self.addEventListener('message', (event) => {
+  if (event.data !== 'keep-site') return;
+  keeping ??= keepSite().finally(() => { keeping = null; });
+  event.waitUntil(keeping.then(() => event.source?.postMessage('site-kept')));
+});
+
 // The site's own files come from the cache, the page whatever its query
 // (?autoplay=1 is the same page); anything else of the site that is fetched
-// later is kept too, so that it is there offline.
+// is kept too, so that it is there offline. The response goes to the page
+// as it arrives, while the cache keeps its copy.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   const url = new URL(request.url);
@@ -38,7 +84,8 @@ self.addEventListener('fetch', (event) => {
     const cached = await cache.match(page ? 'index.html' : request, {ignoreSearch: page});
     if (cached) return cached;
     const response = await fetch(request);
-    if (response.ok && response.status === 200 && !page) await cache.put(request, response.clone());
+    if (response.ok && response.status === 200 && !page && !request.headers.has('range'))
+      event.waitUntil(cache.put(request, response.clone()));
     return response;
   })());
 });
