@@ -5,25 +5,14 @@
 // gzip copies.
 // Usage: node bench/web/bench.mjs [--engine chromium|firefox|webkit|all]...
 //                                 [--loads N] [--frames N]
-import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import {fileURLToPath} from 'node:url';
-import {engines, siteDir} from '../../tests/web/browser.mjs';
+import {siteDir} from '../../tests/web/browser.mjs';
+import {chosenEngines, measureEach, sideBySide, values} from './engines.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const option = (name, fallback) => {
-  const at = process.argv.indexOf(name);
-  return at > 0 ? Number(process.argv[at + 1]) : fallback;
-};
-const loads = option('--loads', 7);
-const frames = option('--frames', 300);
-const chosen = process.argv.flatMap((a, i) => (process.argv[i - 1] === '--engine' ? [a] : []))
-  .flatMap((name) => (name === 'all' ? Object.keys(engines) : [name]));
-const names = chosen.length ? chosen : Object.keys(engines);
-for (const name of names) {
-  if (!engines[name]) throw new Error(`no engine "${name}": ${Object.keys(engines).join(', ')}`);
-}
+const loads = Number(values('--loads')[0] ?? 7);
+const frames = Number(values('--frames')[0] ?? 300);
+const names = chosenEngines();
 
 // The site's files by kind (extension), each plain and as the copy a browser
 // would get: the .br or .gz beside it, or the file itself without one.
@@ -47,14 +36,8 @@ function siteSizes() {
   return [...kinds].sort((a, b) => b[1].plain - a[1].plain);
 }
 
-// Each engine in a process of its own, which prints its figures as its last line.
-const figures = names.map((name) => {
-  const out = execFileSync(process.execPath, [path.join(here, 'measure.mjs'), '--loads',
-                                              String(loads), '--frames', String(frames)],
-                           {env: {...process.env, WORDSLICE_WEB_ENGINE: name},
-                            stdio: ['ignore', 'pipe', 'inherit'], encoding: 'utf8'});
-  return JSON.parse(out.trim().split('\n').pop());
-});
+const figures = measureEach(names, 'measure.mjs',
+                            ['--loads', String(loads), '--frames', String(frames)]);
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -63,12 +46,7 @@ const median = (xs) => {
 const percentile = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1,
                                                                      Math.floor(xs.length * p))];
 const ms = (x) => `${x.toFixed(1)} ms`;
-const width = 22;
-const row = (label, cell) => {
-  console.log(`  ${label.padEnd(30)}${figures.map((f) => cell(f).padStart(width)).join('')}`);
-};
-
-console.log(`${''.padEnd(32)}${names.map((n) => n.padStart(width)).join('')}`);
+const row = sideBySide(names, figures);
 console.log(`Page load to the first drawn frame (${loads} loads, local server), median (min-max):`);
 const spread = (xs) => `${ms(median(xs))} (${Math.min(...xs).toFixed(0)}-` +
                        `${Math.max(...xs).toFixed(0)})`;

@@ -11,9 +11,9 @@
 // build before a change can be put beside the one after it.
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
-import {byText, engine, launchBrowser, newGamePage, openGame, scene, serveSite, siteDir,
-        waitForNodes} from '../../tests/web/browser.mjs';
-import {tapUntil, toBoard} from '../../tests/web/play.mjs';
+import {engine, launchBrowser, newGamePage, openGame, serveSite,
+        siteDir} from '../../tests/web/browser.mjs';
+import {toEnglishBoard} from '../../tests/web/play.mjs';
 
 const at = process.argv.indexOf('--seconds');
 const seconds = at > 0 ? Number(process.argv[at + 1]) : 15;
@@ -92,10 +92,7 @@ async function idleBoard(browser, dir) {
   const page = await newGamePage(browser);
   try {
     await openGame(page, `${server.url}?seed=1`);
-    const english = (l) => byText(l, 'English', 'Canvas/WindowLang/');
-    await waitForNodes(page, english, 'the language buttons');
-    await tapUntil(page, english, async () => (await scene(page)).index > 1, 'English chosen');
-    await toBoard(page);
+    await toEnglishBoard(page);
     // The game's own deadlines on the board pass first (the video button comes
     // a while after the video has loaded), where the page can tell.
     const rest = () => page.evaluate(() => Module.wordsliceRest?.() ?? null);

@@ -6,37 +6,20 @@
 // site (one from before a change) beside the built one.
 // Usage: node bench/web/idle.mjs [--engine chromium|firefox|webkit|all]...
 //                                [--before DIR]... [--seconds N]
-import {execFileSync} from 'node:child_process';
 import path from 'node:path';
-import {fileURLToPath} from 'node:url';
-import {engines, siteDir} from '../../tests/web/browser.mjs';
+import {siteDir} from '../../tests/web/browser.mjs';
+import {chosenEngines, measureEach, sideBySide, values} from './engines.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const values = (name) => process.argv.flatMap((a, i) => (process.argv[i - 1] === name ? [a] : []));
 const seconds = Number(values('--seconds')[0] ?? 15);
 const before = values('--before').map((dir) => path.resolve(dir));
-const chosen = values('--engine').flatMap((n) => (n === 'all' ? Object.keys(engines) : [n]));
-const names = chosen.length ? chosen : Object.keys(engines);
-for (const name of names) {
-  if (!engines[name]) throw new Error(`no engine "${name}": ${Object.keys(engines).join(', ')}`);
-}
+const names = chosenEngines();
 
 const sites = [...before, siteDir];
-const figures = names.map((name) => {
-  const out = execFileSync(process.execPath,
-                           [path.join(here, 'idle-measure.mjs'), '--seconds', String(seconds),
-                            ...sites.flatMap((dir) => ['--site', dir])],
-                           {env: {...process.env, WORDSLICE_WEB_ENGINE: name},
-                            stdio: ['ignore', 'pipe', 'inherit'], encoding: 'utf8'});
-  return JSON.parse(out.trim().split('\n').pop());
-});
+const figures = measureEach(names, 'idle-measure.mjs',
+                            ['--seconds', String(seconds), ...sites.flatMap((dir) => ['--site', dir])]);
 
-const width = 22;
-const row = (label, cell) => {
-  console.log(`  ${label.padEnd(30)}${figures.map((f) => cell(f).padStart(width)).join('')}`);
-};
 const percent = (x) => `${(x * 100).toFixed(1)} %`;
-console.log(`${''.padEnd(32)}${names.map((n) => n.padStart(width)).join('')}`);
+const row = sideBySide(names, figures);
 console.log(`Idle board, level 1, nothing due (${seconds} s), the engine's processes' CPU ` +
             'as a share of one core:');
 row('blank page', (f) => percent(f.blank.share));

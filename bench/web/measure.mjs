@@ -7,9 +7,9 @@
 // reading back a pixel after each frame forces); and frames of play, the
 // built-in player on that board with each frame painted where it changed; and
 // the bytes a first visit moves, the service worker's precache included.
-import {byText, engine, gameReady, launchBrowser, newGamePage, openGame, scene, serveSite,
-        waitForNodes} from '../../tests/web/browser.mjs';
-import {tapUntil, toBoard} from '../../tests/web/play.mjs';
+import {engine, gameReady, launchBrowser, newGamePage, openGame,
+        serveSite} from '../../tests/web/browser.mjs';
+import {toEnglishBoard} from '../../tests/web/play.mjs';
 import {countingProxy} from '../../tests/web/proxy.mjs';
 
 const option = (name, fallback) => {
@@ -58,10 +58,7 @@ try {
   }
 
   // The board of level 1 in English, then its frames.
-  const english = (l) => byText(l, 'English', 'Canvas/WindowLang/');
-  await waitForNodes(page, english, 'the language buttons');
-  await tapUntil(page, english, async () => (await scene(page)).index > 1, 'English chosen');
-  await toBoard(page);
+  await toEnglishBoard(page);
   await new Promise((r) => setTimeout(r, 1500));  // the board's opening clips end
   await page.evaluate((n) => Module.wordsliceMeasureFrames(Math.min(n, 30)), frames);  // warm-up
   const times = await page.evaluate((n) => Module.wordsliceMeasureFrames(n), frames);

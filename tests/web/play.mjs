@@ -2,7 +2,7 @@
 // progress line and spelling a word by tapping its tiles.
 import fs from 'node:fs';
 import path from 'node:path';
-import {engine, nodes, repo, scene, tapNode, waitForNodes} from './browser.mjs';
+import {byText, engine, nodes, repo, scene, tapNode, waitForNodes} from './browser.mjs';
 
 // Chromium's screenshots are the documented ones; the other engines' go beside them.
 export const screenshotDir = engine === 'chromium' ?
@@ -125,3 +125,11 @@ export async function spellAWord(page, words, {touch = true} = {}) {
     tiles.map((t) => t.text).join(' ')}`);
 }
 
+// From the language window of a page just opened: English chosen by a tap,
+// then on to level 1's board.
+export async function toEnglishBoard(page) {
+  const english = (l) => byText(l, 'English', 'Canvas/WindowLang/');
+  await waitForNodes(page, english, 'the language buttons');
+  await tapUntil(page, english, async () => (await scene(page)).index > 1, 'English chosen');
+  return toBoard(page);
+}
