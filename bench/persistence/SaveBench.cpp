@@ -2,7 +2,8 @@
 // and a whole save and load through the file system (the atomic replace with
 // its two fsyncs, then the read). BM_RoundTrip also times the platform's
 // binary formatter on the same records in the same run, under mono, and
-// reports how many times faster our round trip is.
+// reports how many times faster our round trip is, on a new, a mid-game and
+// the largest record a player makes.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +97,7 @@ struct Sample {
 };
 const Sample kFresh{"fresh", persistence_samples::fresh};
 const Sample kMidGame{"midGame", persistence_samples::midGame};
+const Sample kLargest{"largest", persistence_samples::largest};
 
 // The formatter's mean round trip in nanoseconds, timed once per record by the
 // interop program under mono; 0 with the reason when it cannot run.
@@ -136,6 +138,7 @@ void BM_RoundTrip(benchmark::State& state, const Sample& sample) {
   }
   const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
   const double ours = elapsed.count() / static_cast<double>(state.iterations());
+  state.counters["file_bytes"] = static_cast<double>(NrbfWriter::encode(record).size());
   if (formatter > 0) {
     state.counters["formatter_us"] = formatter / 1000.0;
     state.counters["times_faster"] = formatter / ours;
@@ -146,5 +149,6 @@ void BM_RoundTrip(benchmark::State& state, const Sample& sample) {
 // The median of five runs, since other work on the machine slows some.
 BENCHMARK_CAPTURE(BM_RoundTrip, fresh, kFresh)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_RoundTrip, midGame, kMidGame)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_RoundTrip, largest, kLargest)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

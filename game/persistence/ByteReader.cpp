@@ -1,5 +1,8 @@
 #include "game/persistence/ByteReader.h"
 
+#include <bit>
+#include <cstring>
+
 namespace wordslice::nrbf {
 
 bool ByteReader::readInt64(std::int64_t& out) {
@@ -8,6 +11,22 @@ bool ByteReader::readInt64(std::int64_t& out) {
   for (int i = 7; i >= 0; --i) v = (v << 8) | bytes_[offset_ + static_cast<std::size_t>(i)];
   offset_ += 8;
   out = static_cast<std::int64_t>(v);
+  return true;
+}
+
+bool ByteReader::readInt32s(std::int32_t* out, std::size_t count) {
+  if (remaining() / 4 < count) return false;
+  const std::uint8_t* p = bytes_.data() + offset_;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (count != 0) std::memcpy(out, p, count * 4);
+  } else {
+    for (std::size_t i = 0; i < count; ++i, p += 4) {
+      out[i] = static_cast<std::int32_t>(
+          static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+    }
+  }
+  offset_ += count * 4;
   return true;
 }
 

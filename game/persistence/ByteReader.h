@@ -31,6 +31,8 @@ class ByteReader {
     return true;
   }
   bool readInt64(std::int64_t& out);
+  // `count` little-endian 32-bit integers at once.
+  bool readInt32s(std::int32_t* out, std::size_t count);
   bool skip(std::size_t count);
   bool readBytes(std::size_t count, std::string_view& out);
   // A LengthPrefixedString: a 7-bit encoded byte count of one to five bytes,

@@ -60,7 +60,15 @@ struct ObjectGraph {
   std::vector<std::uint32_t> byDenseId;                            // object index + 1, or 0
   std::vector<std::pair<std::int32_t, std::uint32_t>> bySparseId;  // sorted by id
 
-  const Object* find(std::int32_t id) const;
+  const Object* find(std::int32_t id) const {
+    if (id > 0 && static_cast<std::size_t>(id) < byDenseId.size()) {
+      const std::uint32_t slot = byDenseId[static_cast<std::size_t>(id)];
+      return slot == 0 ? nullptr : &objects[slot - 1];
+    }
+    return findSparse(id);
+  }
+
+  const Object* findSparse(std::int32_t id) const;
 
   // Empties every table, keeping its memory for the next stream.
   void clear();

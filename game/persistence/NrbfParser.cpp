@@ -504,14 +504,11 @@ class Parser {
     o.elementType = type;
     o.length = length;
     if (type == PrimitiveType::Int32) {
-      o.first = static_cast<std::uint32_t>(g_.ints.size());
+      const std::size_t at = g_.ints.size();
+      o.first = static_cast<std::uint32_t>(at);
       o.count = static_cast<std::uint32_t>(n);
-      for (std::size_t i = 0; i < n; ++i) {
-        std::int32_t v = 0;
-        in_.readInt32(v);  // the length check above covers every entry
-        g_.ints.push_back(v);
-      }
-      return true;
+      g_.ints.resize(at + n);
+      return in_.readInt32s(g_.ints.data() + at, n) || cutShort();
     }
     if (size != 0) return in_.skip(n * size) || cutShort();
     for (std::size_t i = 0; i < n; ++i) {
@@ -527,10 +524,22 @@ class Parser {
     return beginFrame(length, true);
   }
 
+  // Dense ids are indexed as they come; the others once the stream is read.
   Object& addObject(Object::Kind kind, std::int32_t id) {
     Object o;
     o.kind = kind;
     o.id = id;
+    if (dense(id)) {
+      const auto slot = static_cast<std::size_t>(id);
+      std::vector<std::uint32_t>& byId = g_.byDenseId;
+      if (slot >= byId.size())
+        byId.resize(std::clamp(2 * byId.size(), slot + 1, denseLimit_ + 1), 0);
+      if (byId[slot] != 0) {
+        idGivenTwice_ = true;
+      } else {
+        byId[slot] = static_cast<std::uint32_t>(g_.objects.size() + 1);
+      }
+    }
     g_.objects.push_back(o);
     return g_.objects.back();
   }
@@ -559,20 +568,9 @@ class Parser {
   }
 
   bool index() {
-    std::int32_t highest = 0;
-    for (const Object& o : g_.objects) {
-      if (dense(o.id)) highest = std::max(highest, o.id);
-    }
-    g_.byDenseId.assign(static_cast<std::size_t>(highest) + 1, 0);
+    if (idGivenTwice_) return twice();
     for (std::uint32_t i = 0; i < g_.objects.size(); ++i) {
-      const std::int32_t id = g_.objects[i].id;
-      if (!dense(id)) {
-        g_.bySparseId.emplace_back(id, i);
-        continue;
-      }
-      std::uint32_t& slot = g_.byDenseId[static_cast<std::size_t>(id)];
-      if (slot != 0) return twice();
-      slot = i + 1;
+      if (!dense(g_.objects[i].id)) g_.bySparseId.emplace_back(g_.objects[i].id, i);
     }
     std::sort(g_.bySparseId.begin(), g_.bySparseId.end());
     auto same = [](const auto& a, const auto& b) { return a.first == b.first; };
@@ -613,6 +611,7 @@ class Parser {
   std::map<std::int32_t, std::uint32_t>& layoutBySparseId_;
   std::vector<std::int32_t>& libraries_;
   std::vector<std::int32_t>& usedLibraries_;
+  bool idGivenTwice_ = false;
 };
 
 }  // namespace

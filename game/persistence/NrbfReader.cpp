@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/persistence/NrbfFormat.h"
+#include "game/persistence/NrbfLayoutReader.h"
 #include "game/persistence/NrbfObjects.h"
 #include "game/persistence/NrbfParser.h"
 
@@ -22,11 +23,13 @@ constexpr std::size_t kGrowthSlack = std::size_t{64} * 1024;
 
 class Resolver {
  public:
-  Resolver(const ObjectGraph& graph, std::size_t inputSize)
+  Resolver(const ObjectGraph& graph, std::size_t inputSize, std::vector<std::uint8_t>& charged)
       : g_(graph),
         budget_(kGrowthAllowed * inputSize + kGrowthSlack),
         recordBudget_(NrbfReader::kMaxRecordBytes),
-        charged_(graph.objects.size(), false) {}
+        charged_(charged) {
+    charged_.assign(graph.objects.size(), 0);
+  }
 
   NrbfReadResult run() {
     NrbfReadResult result;
@@ -132,8 +135,8 @@ class Resolver {
 
   bool chargeString(const Object& text, std::string_view field) {
     const auto index = static_cast<std::size_t>(&text - g_.objects.data());
-    if (!charged_[index]) {
-      charged_[index] = true;
+    if (charged_[index] == 0) {
+      charged_[index] = 1;
       return charge(text.text.size(), field);
     }
     return chargeRecord(text.text.size(), field);
@@ -265,7 +268,7 @@ class Resolver {
   const Object* root_ = nullptr;
   std::size_t budget_;
   std::size_t recordBudget_;
-  std::vector<bool> charged_;  // by object index: strings charged to budget_
+  std::vector<std::uint8_t>& charged_;  // by object index: strings charged to budget_
   std::uint32_t listLayout_ = kMissing;
   std::uint32_t sizeMember_ = kMissing;
   std::uint32_t itemsMember_ = kMissing;
@@ -275,18 +278,32 @@ class Resolver {
 }  // namespace
 
 NrbfReadResult NrbfReader::decode(std::span<const std::uint8_t> bytes) {
+  // Saves are laid out one way by every writer of the record: that way is read
+  // in one pass, and any other through the object table.
+  if (std::optional<StoredProgress> record = NrbfLayoutReader::read(bytes)) {
+    NrbfReadResult result;
+    result.status = NrbfReadResult::Status::Record;
+    result.record = std::move(record);
+    return result;
+  }
+  return decodeAnyLayout(bytes);
+}
+
+NrbfReadResult NrbfReader::decodeAnyLayout(std::span<const std::uint8_t> bytes) {
   // One graph per thread, emptied for each stream: a save file's read
   // allocates nothing but the record. A large one is given back afterwards.
   thread_local ObjectGraph graph;
+  thread_local std::vector<std::uint8_t> charged;
   graph.clear();
   std::string error;
   NrbfReadResult result;
   if (!NrbfParser::parse(bytes, graph, error)) {
     result.reason = std::move(error);
   } else {
-    result = Resolver(graph, bytes.size()).run();
+    result = Resolver(graph, bytes.size(), charged).run();
   }
   if (graph.footprint() > ObjectGraph::kKeptBytes) graph = ObjectGraph{};
+  if (charged.capacity() > ObjectGraph::kKeptBytes) charged = std::vector<std::uint8_t>();
   return result;
 }
 

@@ -28,6 +28,9 @@ class NrbfReader {
   static constexpr std::size_t kMaxRecordBytes = std::size_t{16} * 1024 * 1024;
 
   static NrbfReadResult decode(std::span<const std::uint8_t> bytes);
+  // The same through the object table alone, whatever the layout: decode
+  // gives what this gives, only faster on the usual layout.
+  static NrbfReadResult decodeAnyLayout(std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace wordslice::nrbf

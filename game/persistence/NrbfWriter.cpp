@@ -2,12 +2,11 @@
 
 #include <array>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "game/persistence/ByteWriter.h"
 #include "game/persistence/NrbfFormat.h"
+#include "game/persistence/StringIds.h"
 
 namespace wordslice::nrbf {
 namespace {
@@ -28,15 +27,19 @@ std::int32_t capacityOf(std::size_t capacity) { return static_cast<std::int32_t>
 
 class Encoder {
  public:
-  Encoder(const StoredProgress& data, std::vector<std::uint8_t>& out)
+  Encoder(const StoredProgress& data, std::vector<std::uint8_t>& out, StringIds& stringIds)
       : data_(data),
         intLists_{&data.sliceHintWords, &data.foundWords, &data.wordHintWords,
                   &data.sliceHintDepths},
-        w_(out, 0) {}
+        w_(out, 0),
+        stringIds_(stringIds) {}
 
   // Writes the stream from the start of the buffer; returns its size.
   std::size_t run() {
     w_.reserve(bound());
+    std::size_t strings = 0;
+    for (const std::vector<std::string>& list : data_.decoySlices) strings += list.size();
+    stringIds_.reset(strings);
     header();
     library();
     root();
@@ -221,7 +224,7 @@ class Encoder {
     w_.int32(id);
     w_.int32(capacityOf(list.capacity()));
     for (const std::string& s : list) {
-      const std::int32_t seen = stringId(s);
+      const std::int32_t seen = stringIds_.findOrAdd(s, nextStringId_);
       if (seen == 0) {
         w_.byte(code(RecordType::BinaryObjectString));
         w_.int32(nextStringId_++);
@@ -231,23 +234,6 @@ class Encoder {
       }
     }
     nulls(list.capacity() - list.size());
-  }
-
-  // The id of a string written before, or 0 for one not yet written, which is
-  // given the next id. A save holds a few dozen slices: they are compared one
-  // by one, and only a larger record pays for a hash table.
-  std::int32_t stringId(std::string_view s) {
-    constexpr std::size_t kScanned = 64;
-    if (stringIds_.empty()) {
-      for (const auto& [text, id] : written_) {
-        if (text == s) return id;
-      }
-      written_.emplace_back(s, nextStringId_);
-      if (written_.size() > kScanned) stringIds_.insert(written_.begin(), written_.end());
-      return 0;
-    }
-    auto [it, added] = stringIds_.try_emplace(s, nextStringId_);
-    return added ? 0 : it->second;
   }
 
   void nulls(std::size_t count) {
@@ -278,20 +264,22 @@ class Encoder {
   std::array<std::array<std::int32_t, kLanguages>, kListArrays> itemsIds_{};
   std::array<std::array<bool, kLanguages>, kListArrays> writesItems_{};
   std::int32_t nextStringId_ = 0;
-  std::vector<std::pair<std::string_view, std::int32_t>> written_;
-  std::unordered_map<std::string_view, std::int32_t> stringIds_;  // once written_ is long
+  StringIds& stringIds_;
 };
 
 }  // namespace
 
 std::vector<std::uint8_t> NrbfWriter::encode(const StoredProgress& data) {
   // The stream is laid out in a buffer kept on each thread (a large one is
-  // given back), then copied out at its exact size.
+  // given back), then copied out at its exact size; the string table is kept
+  // the same way.
   constexpr std::size_t kKeptBytes = std::size_t{64} * 1024;
   thread_local std::vector<std::uint8_t> buffer;
-  const std::size_t size = Encoder(data, buffer).run();
+  thread_local StringIds stringIds;
+  const std::size_t size = Encoder(data, buffer, stringIds).run();
   std::vector<std::uint8_t> out(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
   if (buffer.size() > kKeptBytes) buffer = std::vector<std::uint8_t>();
+  if (stringIds.footprint() > kKeptBytes) stringIds = StringIds();
   return out;
 }
 

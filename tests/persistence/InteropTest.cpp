@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -8,6 +10,7 @@
 
 #include "app/savetool/SaveJson.h"
 #include "game/persistence/FileOps.h"
+#include "game/persistence/NrbfLayoutReader.h"
 #include "game/persistence/SaveFile.h"
 #include "tests/persistence/SampleRecords.h"
 #include "tests/persistence/Subprocess.h"
@@ -28,7 +31,8 @@ struct Sample {
 };
 const Sample kSamples[] = {{"fresh", persistence_samples::fresh},
                            {"midGame", persistence_samples::midGame},
-                           {"emptied", persistence_samples::emptied}};
+                           {"emptied", persistence_samples::emptied},
+                           {"largest", persistence_samples::largest}};
 
 class InteropTest : public ::testing::Test {
  protected:
@@ -77,6 +81,10 @@ TEST_F(InteropTest, FormatterFilesReadBackEqual) {
     const auto read = SaveFile::read(file);
     ASSERT_TRUE(read.record) << read.reason;
     EXPECT_EQ(*read.record, StoredProgress(sample.record()));
+    // The formatter lays the record out as our writer does: read in one pass.
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(wordslice::nrbf::NrbfLayoutReader::read(bytes), read.record);
   }
 }
 

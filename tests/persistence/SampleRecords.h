@@ -18,6 +18,10 @@ wordslice::ProgressRecord midGame();
 // lists with capacity to spare.
 wordslice::ProgressRecord emptied();
 
+// The largest record a player makes: 113 levels done in all seven languages,
+// each with a level half played, many hints taken and ten decoys.
+wordslice::ProgressRecord largest();
+
 // The mid-game record a little further on: used where two records must differ.
 wordslice::ProgressRecord later();
 

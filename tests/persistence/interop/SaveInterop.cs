@@ -2,7 +2,7 @@
 // show that the game's reader and writer speak the same format.
 //
 //   mono SaveInterop.exe write CASE FILE   writes the record CASE (fresh,
-//                                          midGame, emptied) to FILE
+//                                          midGame, emptied, largest) to FILE
 //   mono SaveInterop.exe dump FILE         prints the record in FILE as JSON,
 //                                          with the capacity of every list
 //   mono SaveInterop.exe time CASE MS      prints the nanoseconds of one round
@@ -92,11 +92,42 @@ public static class SaveInterop {
     return r;
   }
 
+  // Every list grows one entry at a time, as the game's lists do.
+  static SavesValuesData Largest() {
+    var decoys = new string[][] {
+        new string[] {"TH", "ER", "AN", "IN", "TH", "ON", "ST", "RE", "E", "AN"},
+        new string[] {"ÉT", "OU", "LE", "ÇA", "ON", "RE", "ÉT", "EN", "S", "QU"},
+        new string[] {"МА", "КО", "ТЬ", "РА", "МА", "СТ", "ОК", "НУ", "Я", "ЖЕ"},
+        new string[] {"ÑA", "CI", "ÓN", "LA", "DO", "CI", "RR", "ES", "O", "QU"},
+        new string[] {"ÃO", "ÇA", "DE", "LH", "ÃO", "NH", "ES", "TA", "A", "QU"},
+        new string[] {"SCH", "EI", "ÄU", "ER", "EI", "ST", "NG", "ÖR", "E", "CH"},
+        new string[] {"GL", "CH", "ZZ", "IO", "GL", "TT", "RE", "NO", "A", "SC"}};
+    var found = new int[] {4, 0, 17, 9, 12, 3, 19, 7, 11, 1};
+    var hinted = new int[] {5, 13, 8, 2, 16, 10, 14, 6, 18, 15};
+    var depths = new int[] {2, 1, 3, 0, 1, 4, 2, 1, 0, 3};
+    var revealed = new int[] {8, 10, 2, 8, 6, 8, 10, 14, 2, 8, 6, 6, 10, 8, 14, 2, 8, 10, 6, 14, 8, 2, 10, 6};
+    var r = new SavesValuesData();
+    for (int lang = 0; lang < 7; lang++) {
+      r.progress_ended_levels[lang] = 113;
+      foreach (int w in found) r.indexSolvedWords[lang].Add(w);
+      foreach (int w in hinted) r.indexTakeHintSmall[lang].Add(w);
+      foreach (int d in depths) r.iTHS[lang].Add(d);
+      foreach (int w in revealed) r.indexTakeHint[lang].Add(w);
+      foreach (string s in decoys[lang]) r.falseName[lang].Add(s);
+    }
+    r.languageCount = 5;
+    r.sizeTiles = 1;
+    r.coins = 48210;
+    r.rate = true;
+    return r;
+  }
+
   static SavesValuesData Sample(string name) {
     switch (name) {
       case "fresh": return new SavesValuesData();
       case "midGame": return MidGame();
       case "emptied": return Emptied();
+      case "largest": return Largest();
       default: throw new ArgumentException("no record called " + name);
     }
   }
