@@ -8,6 +8,7 @@
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "game/ads/AdsManager.h"
+#include "game/board/LevelInPlayCheck.h"
 #include "game/boardmodel/BoardModel.h"
 #include "game/common/LevelEntry.h"
 #include "game/common/SceneTools.h"
@@ -95,12 +96,18 @@ void BoardController::buildBoard() {
     }
   }
   ++builds_;
+  LetterTiles* text = letterTiles.get();
+  // The record's lists are read against the words: first make sure that they
+  // were made on these words.
+  if (text != nullptr) {
+    text->readWords(T::shortKeys[LanguageChoice::language()]);
+    LevelInPlayCheck::run(LanguageChoice::languageIndex, T::levelIndex, text->words);
+  }
   progress.load();
   model.tiles.clear();
   BoardModel::paletteIndex =
       services().random().range(0, static_cast<int>(T::kSelectedColors.size()));
-  LetterTiles* text = letterTiles.get();
-  if (text != nullptr) text->build();
+  if (text != nullptr) text->makeTiles();
   if (PhotoTiles* photos = photoTiles.get()) photos->build();
 
   // Words found in an earlier visit: their tiles hidden, their entries replaced.

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Services.h"
 #include "game/persistence/AtomicFile.h"
+#include "game/persistence/LevelDigests.h"
 #include "game/persistence/LinkTarget.h"
 #include "game/persistence/SaveFile.h"
 #include "game/persistence/UnreadableCopies.h"
@@ -169,6 +170,9 @@ std::optional<StoredProgress> SaveStore::load() {
   return std::nullopt;
 }
 
-void SaveStore::cleanUpInterruptedSaves() { AtomicFile::removeLeftovers(savePath()); }
+void SaveStore::cleanUpInterruptedSaves() {
+  AtomicFile::removeLeftovers(savePath());
+  AtomicFile::removeLeftovers(LevelDigests::path());
+}
 
 }  // namespace wordslice

@@ -55,8 +55,9 @@ class SaveStore {
   // starts.
   static void startNewRun();
 
-  // Removes the temporary files of saves that a crash interrupted. Called once
-  // at start-up, before anything loads.
+  // Removes the temporary files of saves that a crash interrupted (of the save
+  // and of the level digests beside it). Called once at start-up, before
+  // anything loads.
   static void cleanUpInterruptedSaves();
 };
 

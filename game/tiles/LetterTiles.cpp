@@ -74,6 +74,10 @@ void LetterTiles::readWords(const std::string& languageKey) {
 
 void LetterTiles::build() {
   readWords(GameTables::shortKeys[LanguageChoice::language()]);
+  makeTiles();
+}
+
+void LetterTiles::makeTiles() {
   for (std::size_t i = 0; i < words.size(); ++i) {
     cutWord(words[i], static_cast<int>(i), false);
   }

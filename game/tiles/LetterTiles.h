@@ -32,8 +32,10 @@ class LetterTiles : public engine::Component {
   // cannot be played (too long, a control character) is left out, with a log
   // line; the words after it keep their pictures.
   void readWords(const std::string& languageKey);
-  // Builds the level's letter tiles and decoys.
+  // Builds the level's letter tiles and decoys: reads the words, then makes the tiles.
   void build();
+  // Cuts the words read into letter tiles and adds the decoys.
+  void makeTiles();
   void clear();
   // Puts the placeholder in the word's place, so that the field never matches it again.
   void retireWord(int word);
