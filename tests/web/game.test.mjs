@@ -92,6 +92,9 @@ describe('a first start in English', () => {
   test('after a reload the word is still solved', async () => {
     await page.reload({waitUntil: 'load'});
     await gameReady(page);
+    // The digest of the level in play, beside the save, came back from the storage with it.
+    const digests = await page.evaluate(() => FS.readFile('/data/sv.levels', {encoding: 'utf8'}));
+    assert.match(digests, /^0 0 [0-9a-f]+$/m);
     // The language kept, its scene goes on by itself (its first frame may show first).
     await waitForNodes(page, (l, s) => s.index > 1, 'the scene after the language, untapped',
                        10000);
