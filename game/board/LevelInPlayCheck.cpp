@@ -71,10 +71,7 @@ void LevelInPlayCheck::run(int language, int level, const std::vector<std::strin
     record.save();
   }
   digests[lang] = now;
-  std::string error;
-  if (!LevelDigests::save(digests, error)) {
-    log.warning(LevelDigests::path() + " was not written: " + error);
-  }
+  LevelDigests::keep(digests);
 }
 
 }  // namespace wordslice

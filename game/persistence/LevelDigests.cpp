@@ -8,6 +8,7 @@
 #include "engine/platform/Services.h"
 #include "game/persistence/AtomicFile.h"
 #include "game/persistence/BoundedFileRead.h"
+#include "game/persistence/SaveStore.h"
 
 namespace wordslice {
 namespace {
@@ -24,6 +25,14 @@ bool number(std::string_view& rest, T& out, int base = 10) {
   rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
   return true;
 }
+
+// The digests this run has taken, and whether the file still waits for them.
+struct KeptDigests {
+  std::string path;
+  LevelDigests::PerLanguage digests;
+  bool written = false;
+};
+std::optional<KeptDigests> kept;
 
 }  // namespace
 
@@ -74,9 +83,10 @@ LevelDigests::PerLanguage LevelDigests::parse(const std::string& text) {
   return digests;
 }
 
-LevelDigests::PerLanguage LevelDigests::load() { return load(systemFileOps()); }
+LevelDigests::PerLanguage LevelDigests::load() { return load(SaveStore::fileOps()); }
 
 LevelDigests::PerLanguage LevelDigests::load(FileOps& ops) {
+  if (kept && kept->path == path()) return kept->digests;
   try {
     const FileReadResult file = readFileBounded(path(), kMaxBytes, ops);
     if (file.status != FileReadResult::Status::Read) {
@@ -93,8 +103,25 @@ LevelDigests::PerLanguage LevelDigests::load(FileOps& ops) {
   }
 }
 
+void LevelDigests::keep(const PerLanguage& digests) {
+  kept = KeptDigests{path(), digests};
+  writeWaiting();
+}
+
+void LevelDigests::writeWaiting() {
+  if (!kept || kept->written || kept->path != path() || SaveStore::holdsUnsavedRecord()) return;
+  std::string error;
+  kept->written = save(kept->digests, error);
+  if (!kept->written) {
+    engine::services().log().warning(path() +
+                                     " is not written, this run keeps it in memory: " + error);
+  }
+}
+
+void LevelDigests::startNewRun() { kept.reset(); }
+
 bool LevelDigests::save(const PerLanguage& digests, std::string& error) {
-  return save(digests, systemFileOps(), error);
+  return save(digests, SaveStore::fileOps(), error);
 }
 
 bool LevelDigests::save(const PerLanguage& digests, FileOps& ops, std::string& error) {

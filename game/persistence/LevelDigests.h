@@ -29,10 +29,23 @@ class LevelDigests {
   static std::string path();
   static std::uint64_t digestOf(const std::vector<std::string>& words);
 
-  // What the file holds; nothing for a language whose line is missing or
-  // malformed, and nothing at all when the file is missing or unreadable.
+  // The digests kept in this run (see keep), or else what the file holds;
+  // nothing for a language whose line is missing or malformed, and nothing
+  // at all when the file is missing or unreadable.
   static PerLanguage load();
   static PerLanguage load(FileOps& ops);
+  // Takes the digests as the ones of the record in play and writes them
+  // beside the save, now if the save file holds that record, or else with
+  // the first save that reaches the disk: a digest must never speak for
+  // lists that the file does not hold yet. Until then, and if writing them
+  // fails, load() gives them in this run.
+  static void keep(const PerLanguage& digests);
+  // Writes digests that wait for the disk; SaveStore calls it after each save
+  // that gets through.
+  static void writeWaiting();
+  // Forgets what this run kept, as a new run starts.
+  static void startNewRun();
+
   // Replaces the file; false with the reason when it could not.
   static bool save(const PerLanguage& digests, std::string& error);
   static bool save(const PerLanguage& digests, FileOps& ops, std::string& error);

@@ -105,11 +105,14 @@ std::string SaveStore::savePath() { return engine::services().dataDirectory() + 
 
 void SaveStore::useFileOps(FileOps* layer) { fileLayer = layer; }
 
+FileOps& SaveStore::fileOps() { return files(); }
+
 bool SaveStore::holdsUnsavedRecord() { return unsaved && unsaved->path == savePath(); }
 
 void SaveStore::startNewRun() {
   unsaved.reset();
   unread.reset();
+  LevelDigests::startNewRun();
 }
 
 void SaveStore::save(const ProgressRecord& record) { save(record, files()); }
@@ -129,6 +132,7 @@ void SaveStore::save(const ProgressRecord& record, FileOps& ops) {
   if (followLinks(path, file, error) && mayReplace(file, ops, error) &&
       SaveFile::write(file, data, ops, error)) {
     if (unsaved && unsaved->path == path) unsaved.reset();
+    LevelDigests::writeWaiting();
     if (failedBefore > 0) {
       engine::services().log().info("the save is written again, after " +
                                     std::to_string(failedBefore) + " that failed");

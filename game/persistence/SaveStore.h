@@ -39,6 +39,8 @@ class SaveStore {
   // real one unless a test or a tool puts another in its place (nullptr: the
   // real one).
   static void useFileOps(FileOps* files);
+  // That layer, which the files beside the save go through too.
+  static FileOps& fileOps();
 
   // The record held after a failed save, or else the record in the save
   // file; none if the file is missing, damaged, unreadable or holds an object

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,7 +10,10 @@
 
 #include "app/scenes/NodePaths.h"
 #include "engine/text/Utf8.h"
+#include "game/persistence/LevelDigests.h"
+#include "game/persistence/SaveStore.h"
 #include "game/scenes/LanguageChoice.h"
+#include "tests/persistence/FaultyFileOps.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -26,6 +31,13 @@ const std::vector<std::string> kFirstPack = {"apples", "melons", "lemons", "cher
 const std::vector<std::string> kReordered = {"lemons", "cherry", "apples", "banana", "melons"};
 // Other words, none of whose slices the first pack has.
 const std::vector<std::string> kOtherWords = {"tiger", "zebra", "koala", "sheep", "whale"};
+
+std::vector<std::string> letterWords(const std::vector<std::string>& words) {
+  std::vector<std::string> upper;
+  upper.reserve(words.size());
+  for (const std::string& w : words) upper.push_back(engine::text::upper(w));
+  return upper;
+}
 
 std::string pack(const std::vector<std::string>& words) {
   static std::vector<std::unique_ptr<testing_support::TempDir>> folders;
@@ -115,6 +127,45 @@ TEST_F(EarlierPackTest, ALevelWithOtherWordsStartsAfreshAndTheSameLevelGoesOnAsI
     ASSERT_FALSE(after.decoySlices[0].empty());
     for (const std::string& decoy : after.decoySlices[0]) EXPECT_TRUE(slices.contains(decoy));
   }
+}
+
+// On a full disk the emptied lists are held in memory with the record, and
+// the digest waits for them: written before the save, it would vouch for the
+// old lists at the next start; forgotten, the next board of the run would
+// empty the lists again, words found meanwhile and all.
+TEST_F(EarlierPackTest, OnAFullDiskTheDigestWaitsForTheSaveThatEmptiesTheLists) {
+  testing_support::TempDir data;
+  playHalfThrough(data.path());
+  const auto digestsOnDisk = [&] {
+    std::ifstream in(data.file("sv.levels"));
+    return LevelDigests::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+  };
+  const auto firstPack = digestsOnDisk();
+  ASSERT_TRUE(firstPack[0]);
+
+  startGame(data.path(), pack(kReordered));
+  persistence_samples::FaultyFileOps fullDisk(
+      persistence_samples::FaultyFileOps::Mode::FailEveryCall);
+  SaveStore::useFileOps(&fullDisk);
+  enterGame();
+  openLevel(0);
+  EXPECT_EQ(board().foundCount, 0);
+  EXPECT_EQ(digestsOnDisk(), firstPack);
+  game->find(paths::kRulesWindow)->setActive(false);
+  solve(4);
+  enterGame();  // the board is built again in this run
+  openLevel(0);
+  EXPECT_EQ(board().foundCount, 1) << "the word found on the full disk stays found";
+  EXPECT_EQ(digestsOnDisk(), firstPack);
+
+  fullDisk.stopFailing();
+  game->find(paths::kRulesWindow)->setActive(false);
+  solve(1);  // a save that gets through
+  SaveStore::useFileOps(nullptr);
+  EXPECT_EQ(stored().foundWords[0], (std::vector<int>{4, 1}));
+  const auto secondPack = digestsOnDisk();
+  ASSERT_TRUE(secondPack[0]);
+  EXPECT_EQ(secondPack[0]->digest, LevelDigests::digestOf(letterWords(kReordered)));
 }
 
 }  // namespace
