@@ -304,6 +304,9 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   auto& layout = grid.addComponent<engine::GridLayout>();
   layout.spacing = {0, 0};
   layout.padding = 12;
+  // The tiles that stay glide to their new cells when a word leaves or the
+  // tiles are shuffled, so a player keeps track of the tile about to be tapped.
+  layout.glideSeconds = 0.2f;
   main.tileGrid = grid;
   hints.tileGrid = grid;
   letters.container = grid;
