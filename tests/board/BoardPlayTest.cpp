@@ -149,7 +149,7 @@ TEST_F(BoardTest, PlayingALevelToItsEnd) {
     for (engine::Node* tile : tilesOf(w)) EXPECT_FALSE(tile->activeSelf());
     EXPECT_FALSE(photoOf(w)->activeSelf());
   }
-  EXPECT_EQ(labelOf(photoOf(3)), "4") << "a found word's photo still shows its length";
+  EXPECT_EQ(badgeOf(photoOf(3)), "4") << "a found word's photo still shows its length";
 
   game->find(paths::kRulesWindow)->setActive(false);
   for (int w = 10; w < 20; ++w) solve(w);
