@@ -39,6 +39,7 @@ engine::Template levelButtonTemplate() {
         kit::panel(parent, "LevelButton", {}, {kButton, kButton}, style::kCard, style::kRadius);
     auto& content = b.addComponent<LevelButton>();
     content.button = b.addComponent<engine::Button>();
+    kit::animated(b);  // a locked level shakes when tapped
     Node& preview = kit::panel(b, "Preview", {0, -30, 0}, {170, 170}, style::kWhite, 24);
     preview.component<engine::Image>()->raycastTarget = false;
     preview.component<engine::Image>()->preserveAspect = true;

@@ -61,9 +61,17 @@ void LevelList::addButton(int level) {
       preview != nullptr && static_cast<std::size_t>(level) < previews.size()) {
     preview->sprite = previews[static_cast<std::size_t>(level)];
   }
-  if (engine::Button* control = button->button.get())
+  if (engine::Button* control = button->button.get()) {
     control->onClick.add(*this, [this, level] { openLevel(level); });
+    control->onRefusedTap.add(*this, [this, level, shaken = engine::Handle<engine::Node>(made)] {
+      if (isLocked(level)) playFirst(shaken.get(), kLockedClip);
+    });
+  }
   buttons.emplace_back(made);
+}
+
+bool LevelList::isLocked(int level) const {
+  return level > progress.finishedLevels[LanguageChoice::language()];
 }
 
 // Finished below the count of completed levels, current at it, locked above.
