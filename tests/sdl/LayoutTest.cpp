@@ -375,7 +375,7 @@ TEST_F(LayoutTest, TheLevelListTheBoardAndItsHintPanelShowEveryCaptionWhole) {
 }
 
 // The word hint's caption is the word alone, in capitals, shown whole; the
-// photo's badge goes on showing the letter count.
+// photo's badge goes on showing the letter count; dimmed hints read whole.
 TEST_F(LayoutTest, TheWordHintShowsTheWordAloneInEveryLanguage) {
   for (int language = 0; language < kLanguages; ++language) {
     start(language);
@@ -408,6 +408,14 @@ TEST_F(LayoutTest, TheWordHintShowsTheWordAloneInEveryLanguage) {
                 std::to_string(engine::text::length(shown)))
           << kLanguageNames[language];
     }
+
+    // With no coins both priced hints are dimmed: their captions still show whole.
+    purse.load();
+    purse.coins = 0;
+    purse.save();
+    node(paths::kBoard).component<wordslice::BoardController>()->showCoins();
+    game->runFor(0.1);
+    expectWhole("the hint panel with both priced hints dimmed");
   }
 }
 
