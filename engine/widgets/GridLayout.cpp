@@ -18,6 +18,19 @@ Vec2 GridLayout::along(const Glide& glide, Clock::Micros now) const {
           glide.from.y + (glide.to.y - glide.from.y) * t};
 }
 
+const GridLayout::Glide* GridLayout::lastGlideOf(const Node& child, std::size_t k) {
+  if (k < glides_.size() && glides_[k].child.get() == &child) return &glides_[k];
+  if (!placesFound_) {
+    placesFound_ = true;
+    lastPlaces_.clear();
+    for (std::size_t i = 0; i < glides_.size(); ++i) {
+      if (const Node* n = glides_[i].child.get()) lastPlaces_.emplace(n, i);
+    }
+  }
+  const auto found = lastPlaces_.find(&child);
+  return found != lastPlaces_.end() ? &glides_[found->second] : nullptr;
+}
+
 void GridLayout::arrange() {
   Node& self = node();
   const int cols = std::max(1, columns);
@@ -42,7 +55,8 @@ void GridLayout::arrange() {
   const bool sameCells = cells_ == cells;
   cells_ = cells;
   const Clock::Micros now = glides ? services().clock().now() : 0;
-  const std::uint64_t pass = ++passes_;
+  nextGlides_.clear();
+  placesFound_ = false;
   gliding_ = false;
 
   int k = 0;
@@ -51,33 +65,26 @@ void GridLayout::arrange() {
     if (!child.activeSelf()) continue;
     const int row = k / cols;
     const int col = k % cols;
-    ++k;
     const float x = left + static_cast<float>(col) * (cellSize + spacing.x) + cellSize / 2;
     const float y = padding + static_cast<float>(row) * (cellSize + spacing.y) + cellSize / 2;
     Vec2 at{x, y};
     if (glides) {
-      Glide& glide = glides_[&child];
-      if (!sameCells || glide.child.get() != &child) {
-        glide = Glide{Handle<Node>(child), at, at, now, pass};
-      } else {
-        if (glide.to != at) {
-          glide.from = along(glide, now);
-          glide.to = at;
-          glide.start = now;
-        }
-        glide.pass = pass;
-        at = along(glide, now);
-        gliding_ = gliding_ || at != glide.to;
+      const Glide* last = sameCells ? lastGlideOf(child, static_cast<std::size_t>(k)) : nullptr;
+      Glide glide = last != nullptr ? *last : Glide{Handle<Node>(child), at, at, now};
+      if (glide.to != at) {
+        glide.from = along(glide, now);
+        glide.to = at;
+        glide.start = now;
       }
+      at = along(glide, now);
+      gliding_ = gliding_ || at != glide.to;
+      nextGlides_.push_back(std::move(glide));
     }
+    ++k;
     child.setLocalPosition({at.x, top - padding + at.y, child.localPosition().z});
     child.setSize({cellSize, cellSize});
   }
-  if (glides) {
-    std::erase_if(glides_, [pass](const auto& entry) { return entry.second.pass != pass; });
-  } else {
-    glides_.clear();
-  }
+  glides_.swap(nextGlides_);
   if (gliding_) world().noteAnimating();  // the next frame moves them on
 }
 

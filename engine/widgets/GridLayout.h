@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -63,13 +64,19 @@ class GridLayout : public Component {
     Vec2 from;
     Vec2 to;
     Clock::Micros start = 0;
-    std::uint64_t pass = 0;  // the last arrange that placed it
   };
   Vec2 along(const Glide& glide, Clock::Micros now) const;
+  // The glide of the k-th active child as the last arrange placed it: at
+  // place k while the children stay as they were, else found by its node.
+  const Glide* lastGlideOf(const Node& child, std::size_t k);
 
-  std::unordered_map<const Node*, Glide> glides_;
+  // The active children's glides in the order of the last arrange, and the
+  // room the next one is built in.
+  std::vector<Glide> glides_;
+  std::vector<Glide> nextGlides_;
+  std::unordered_map<const Node*, std::size_t> lastPlaces_;  // filled only when the order changed
+  bool placesFound_ = false;
   std::optional<Cells> cells_;
-  std::uint64_t passes_ = 0;
   bool gliding_ = false;
 };
 
