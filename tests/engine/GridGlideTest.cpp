@@ -93,6 +93,25 @@ TEST_F(GridGlideTest, ANewChangeOnTheWayGoesOnFromWhereTheTileIsDrawn) {
   EXPECT_EQ(drawnCentre(tile), firstCell);
 }
 
+// A tile moved to another place among the children (a shuffle) glides, and
+// so does every tile it pushes along.
+TEST_F(GridGlideTest, ATileMovedAmongTheChildrenGlidesAndSoDoThoseItPushes) {
+  const Vec2 first = drawnCentre(grid.child(0));
+  const Vec2 last = drawnCentre(grid.child(5));
+  Node& moved = grid.child(5);
+  Node& pushed = grid.child(0);
+  moved.setSiblingIndex(0);
+  app.runFrames(7, kTick);
+  EXPECT_TRUE(layout.gliding());
+  EXPECT_NE(drawnCentre(moved), last);
+  EXPECT_NE(drawnCentre(moved), first);
+  EXPECT_NE(drawnCentre(pushed), first);
+  app.runFrames(6, kTick);
+  EXPECT_EQ(drawnCentre(moved), first);
+  EXPECT_EQ(drawnCentre(pushed).x, first.x + 100) << "one cell along";
+  EXPECT_EQ(drawnCentre(pushed).y, first.y);
+}
+
 // What is placed at once: a tile new to the grid, every tile when the cells
 // change, and every tile of a grid that asks for no glide.
 TEST_F(GridGlideTest, NewTilesNewCellsAndAGridWithoutGlideAreLaidOutAtOnce) {
