@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/scenes/Clips.h"
 #include "app/scenes/NodePaths.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/Style.h"
@@ -39,7 +40,6 @@ engine::Template levelButtonTemplate() {
         kit::panel(parent, "LevelButton", {}, {kButton, kButton}, style::kCard, style::kRadius);
     auto& content = b.addComponent<LevelButton>();
     content.button = b.addComponent<engine::Button>();
-    kit::animated(b);  // a locked level shakes when tapped
     Node& preview = kit::panel(b, "Preview", {0, -30, 0}, {170, 170}, style::kWhite, 24);
     preview.component<engine::Image>()->raycastTarget = false;
     preview.component<engine::Image>()->preserveAspect = true;
@@ -93,6 +93,7 @@ LevelList& levelListPanel(Node& root) {
   kit::scrollCues(viewport, style::kBackground);
   list.buttonContainer = content;
   list.buttonTemplate = levelButtonTemplate();
+  list.clips = gameClips();  // a locked level shakes when tapped
 
   engine::Resources& resources = root.world().services().resources();
   const int levels = countLevels(resources);

@@ -115,8 +115,8 @@ TEST_F(LevelListTest, ATapOnALockedLevelShakesItsCardAndLockAndNothingElse) {
 
   EXPECT_FALSE(game->app().touch(buttons().child(0)));
   game->app().runFrames(5);
-  EXPECT_FALSE(buttons().child(0).component<engine::Animation>()->isPlaying())
-      << "a finished level does not shake";
+  const auto* player = buttons().child(0).component<engine::Animation>();
+  EXPECT_TRUE(player == nullptr || !player->isPlaying()) << "a finished level does not shake";
 }
 
 TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
