@@ -59,6 +59,9 @@ engine::Template photoTileTemplate(TileSize size) {
   return [s](Node& parent) -> Node& {
     Node& tile = kit::node(parent, "PhotoTile", {}, {s, s});
     tileBase(tile, s, s * 0.1f, {"ImageTileAppear", "ImageTileSolved", "ImageTileShuffle"});
+    // The tile's first label, which a hint that reveals the word adds after
+    // its slices: it holds no text, so the hint shows the word alone.
+    kit::label(tile, "Caption", "", {}, {s, s}, s * 0.2f, style::kInk, true).raycastTarget = false;
     const float badge = s * 0.32f;
     Node& inside =
         kit::panel(tile, "ImageInside", {s / 2 - badge * 0.55f, s / 2 - badge * 0.55f, 0},

@@ -189,6 +189,24 @@ engine::ClipLibraryPtr gameClips() {
              {track("", TrackProperty::Opacity, {{0, {0}, Ease::OutQuad}, {0.3f, {1}}}),
               track("", TrackProperty::Scale, {{0, {0.6f, 0.6f}, Ease::OutBack}, {0.6f, {1, 1}}})},
              {}});
+    // A locked level, tapped: its card shakes and the padlock's shackle rattles.
+    lib->add(Clip{"LevelLocked",
+                  0.4f,
+                  false,
+                  {track("", TrackProperty::Position,
+                         {{0, {0, 0}, Ease::OutQuad},
+                          {0.06f, {-18, 0}, Ease::InOutQuad},
+                          {0.14f, {16, 0}, Ease::InOutQuad},
+                          {0.22f, {-11, 0}, Ease::InOutQuad},
+                          {0.3f, {6, 0}, Ease::InOutQuad},
+                          {0.4f, {0, 0}}}),
+                   track("Lock/Shackle", TrackProperty::Position,
+                         {{0, {0, 0}, Ease::OutQuad},
+                          {0.08f, {0, -12}, Ease::InQuad},
+                          {0.16f, {0, 0}, Ease::OutQuad},
+                          {0.24f, {0, -7}, Ease::InQuad},
+                          {0.32f, {0, 0}}})},
+                  {}});
     addBoardClips(*lib);
     return lib;
   }();

@@ -19,6 +19,7 @@
 #include "engine/widgets/StackLayout.h"
 #include "game/ads/AdsManager.h"
 #include "game/board/BoardController.h"
+#include "game/hints/HintAffordability.h"
 #include "game/hints/HintPanel.h"
 #include "game/lang/GameTables.h"
 #include "game/levellist/LevelList.h"
@@ -171,11 +172,14 @@ Node& victoryWindow(Node& board, BoardWindows& windows) {
 }
 
 // The hint panel: the slice hint, the word hint and the shuffle, each with
-// its captions and price.
-void hintPanel(Node& board, HintPanel& hints, ClickSound& click) {
+// its captions and price. A priced hint that the coins do not pay for is
+// dimmed, its price in the warning colour.
+HintAffordability& hintPanel(Node& board, HintPanel& hints, ClickSound& click) {
   Node& panel =
       kit::node(board, paths::kHintPanel.name(), {0, kHintPanelY, 0}, {1080, kHintPanelHeight});
   auto& captions = panel.addComponent<HintPanelCaptions>();
+  auto& affordability = panel.addComponent<HintAffordability>();
+  affordability.warningColor = style::kWarning;
   captions.title = kit::label(panel, paths::kHintHeading.name(), "", {0, -88, 0}, {1000, 44}, 34,
                               style::kSoftInk, true);
   struct HintButton {
@@ -199,7 +203,7 @@ void hintPanel(Node& board, HintPanel& hints, ClickSound& click) {
     });
     Node& icon = kit::panel(button, "Icon", {-120, -10, 0}, {70, 70}, style::kWhite, 16);
     icon.component<engine::Image>()->raycastTarget = false;
-    kit::label(icon, "Glyph", b.icon, {}, {70, 70}, 34, b.color, true);
+    engine::Text& glyph = kit::label(icon, "Glyph", b.icon, {}, {70, 70}, 34, b.color, true);
     engine::Text& big =
         kit::label(button, "Big", "", {2, -28, 0}, {295, 56}, 40, style::kWhite, true);
     big.hAlign = engine::HAlign::Left;
@@ -216,10 +220,16 @@ void hintPanel(Node& board, HintPanel& hints, ClickSound& click) {
     amount.wrap = false;
     if (i < 2) {
       captions.prices.emplace_back(amount);
+      affordability.hints.push_back(
+          {i == 0 ? GameTables::kSliceHintPrice : GameTables::kWordHintPrice,
+           {engine::Handle<engine::Graphic>(*button.component<engine::Image>()),
+            engine::Handle<engine::Graphic>(glyph)},
+           amount});
     } else {
       captions.freeCaption = amount;
     }
   }
+  return affordability;
 }
 
 void pleaseWait(Node& board, BoardController& main) {
@@ -304,6 +314,9 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   auto& layout = grid.addComponent<engine::GridLayout>();
   layout.spacing = {0, 0};
   layout.padding = 12;
+  // The tiles that stay glide to their new cells when a word leaves or the
+  // tiles are shuffled, so a player keeps track of the tile about to be tapped.
+  layout.glideSeconds = 0.2f;
   main.tileGrid = grid;
   hints.tileGrid = grid;
   letters.container = grid;
@@ -316,7 +329,9 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   completeSound.clip = kCompleteSound;
   sound.played.add([&completeSound] { completeSound.play(); });
 
-  hintPanel(board, hints, click);
+  HintAffordability& affordability = hintPanel(board, hints, click);
+  main.model.coinsShown.add(affordability,
+                            [&affordability](int coins) { affordability.showBalance(coins); });
   videoButton(board, ads);
   pleaseWait(board, main);
   zoomWindow(board, windows, photos, ender);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/scenes/Clips.h"
 #include "app/scenes/NodePaths.h"
 #include "app/scenes/SceneKit.h"
 #include "app/scenes/Style.h"
@@ -92,6 +93,7 @@ LevelList& levelListPanel(Node& root) {
   kit::scrollCues(viewport, style::kBackground);
   list.buttonContainer = content;
   list.buttonTemplate = levelButtonTemplate();
+  list.clips = gameClips();  // a locked level shakes when tapped
 
   engine::Resources& resources = root.world().services().resources();
   const int levels = countLevels(resources);

@@ -48,7 +48,7 @@ Node* hitTest(const World& world, Vec2 canvasPoint) {
   }
   for (const Node* n = hit; n != nullptr; n = n->parent()) {
     if (const auto* b = n->component<Button>(); b != nullptr && b->enabled()) {
-      return b->interactable ? const_cast<Node*>(n) : nullptr;
+      return b->hearsTaps() ? const_cast<Node*>(n) : nullptr;
     }
     if (const auto* t = n->component<Toggle>(); t != nullptr && t->enabled()) {
       return t->interactable ? const_cast<Node*>(n) : nullptr;

@@ -41,7 +41,12 @@ void BoardController::start() {
 
 void BoardController::showCoins() {
   ProgressRecord shown;
-  setCaption(coinsLabel, shown.reloadCoinsText());
+  showCoinsOf(shown);
+}
+
+void BoardController::showCoinsOf(ProgressRecord& record) {
+  setCaption(coinsLabel, record.reloadCoinsText());
+  model.coinsShown.invoke(record.coins);
 }
 
 void BoardController::onDestroy() {
@@ -130,7 +135,7 @@ void BoardController::buildBoard() {
   shuffleTiles();
   playAppearance();
   showProgress();
-  setCaption(coinsLabel, progress.reloadCoinsText());
+  showCoinsOf(progress);
   setCaption(levelTitle,
              T::levelText[LanguageChoice::language()] + " " + std::to_string(T::levelIndex + 1));
 }
@@ -159,7 +164,7 @@ void BoardController::showProgress() {
 
 void BoardController::update() {
   if (model.coinsChanged) {
-    setCaption(coinsLabel, progress.reloadCoinsText());
+    showCoinsOf(progress);
     model.coinsChanged = false;
   }
   if (PhotoTiles* photos = photoTiles.get()) {
@@ -187,7 +192,7 @@ void BoardController::solveWord(std::size_t word) {
   showProgress();
   startRoutine(showInterstitialLater());
   progress.save();
-  setCaption(coinsLabel, progress.reloadCoinsText());
+  showCoinsOf(progress);
 
   for (const auto& tile : model.tiles) {
     TileComponent* tc = TileComponent::of(tile.get());

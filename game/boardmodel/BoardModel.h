@@ -42,6 +42,10 @@ class BoardModel {
   // The word number credited when the field spells word `spelt`.
   int creditedWord(int spelt) const { return hintActive ? hintedWord : spelt; }
 
+  // Raised with the balance each time the board shows the coins: when a
+  // level is built, after a found word, a purchase and a video's reward.
+  engine::Event<int> coinsShown;
+
   // Raised with the word number credited for a found word, once it is saved
   // and its tiles are on their way out: the letter tiles, the photos and the
   // hints each put their own selection and hint state back; the hint's word

@@ -1,5 +1,6 @@
 #include "game/levellist/LevelList.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
@@ -61,9 +62,28 @@ void LevelList::addButton(int level) {
       preview != nullptr && static_cast<std::size_t>(level) < previews.size()) {
     preview->sprite = previews[static_cast<std::size_t>(level)];
   }
-  if (engine::Button* control = button->button.get())
+  if (engine::Button* control = button->button.get()) {
     control->onClick.add(*this, [this, level] { openLevel(level); });
+    control->onRefusedTap.add(*this, [this, level, shaken = engine::Handle<engine::Node>(made)] {
+      if (engine::Node* card = shaken.get(); card != nullptr && isLocked(level)) shake(*card);
+    });
+  }
   buttons.emplace_back(made);
+}
+
+// The clip player comes with the first shake, so that a list of a hundred
+// buttons has none to advance every frame.
+void LevelList::shake(engine::Node& card) {
+  auto* player = card.component<engine::Animation>();
+  if (player == nullptr) {
+    player = &card.addComponent<engine::Animation>();
+    player->library = clips;
+  }
+  player->play(kLockedClip);
+}
+
+bool LevelList::isLocked(int level) const {
+  return level > progress.finishedLevels[LanguageChoice::language()];
 }
 
 // Finished below the count of completed levels, current at it, locked above.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/Clip.h"
 #include "engine/core/Handle.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/Routine.h"
@@ -24,6 +25,10 @@ class LevelList : public engine::Component {
  public:
   // Where the list panel goes while a level is played.
   static constexpr engine::Vec3 kAway{5000, 5000, 5000};
+  // The clip a locked level's button plays when tapped, from `clips`: it
+  // opens nothing, and shows so.
+  static constexpr const char* kLockedClip = "LevelLocked";
+  engine::ClipLibraryPtr clips;
 
   ProgressRecord progress;
   // The board's components, set by the scene.
@@ -57,6 +62,9 @@ class LevelList : public engine::Component {
   void addButton(int level);
   void refreshButtons();
   void applyState(LevelButton& button, bool building);
+  // Above the count of completed levels, as the record was last loaded.
+  bool isLocked(int level) const;
+  void shake(engine::Node& card);
   void openLevel(int level);
 };
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "app/scenes/NodePaths.h"
@@ -6,8 +8,10 @@
 #include "engine/headless/FakeAdSdk.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "game/lang/GameTables.h"
+#include "game/levellist/LevelList.h"
 #include "game/scenes/LanguageChoice.h"
 #include "tests/support/BoardFixture.h"
 
@@ -51,6 +55,43 @@ TEST_F(WordFieldTest, TheFieldJoinsSelectedSlicesAndATapTakesTheFirstEqualOneOut
   EXPECT_FALSE(state->selected);
   EXPECT_EQ(state->face->color, (engine::Color{1, 1, 1, 1}));
   EXPECT_EQ(state->label->color, T::kTileTextColor);
+}
+
+// When a word leaves, the tiles after it glide to their new cells over 0.2 s,
+// and a tap on one on its way reaches it where it is drawn.
+TEST_F(WordFieldTest, TheTilesThatStayGlideToTheirCellsAndTakeTapsOnTheirWay) {
+  enterGame();
+  openLevel(0);
+  const auto apple = tilesOf(0);
+  for (engine::Node* t : apple) t->setSiblingIndex(0);  // every other tile comes after them
+  game->find(paths::kRulesWindow)->setActive(false);    // the first level's rules
+  game->find(paths::kLevelPanel)->setWorldPosition(LevelList::kAway);  // as the list leaves it
+  game->runFor(0.5);
+  engine::Node& last = grid().child(grid().childCount() - 1);
+  const auto centre = [](const engine::Node& n) {
+    const engine::Rect r = n.canvasRect();
+    return engine::Vec2{r.x + r.w / 2, r.y + r.h / 2};
+  };
+  const engine::Vec2 from = centre(last);
+  auto& layout = *grid().component<engine::GridLayout>();
+  tapAll(apple);
+  ASSERT_EQ(field(), "");
+  int frames = 0;
+  while (!layout.gliding() && frames++ < 60) game->app().runFrames(1);
+  ASSERT_TRUE(layout.gliding()) << "the word's tiles left and the others glide";
+  EXPECT_FALSE(apple[0]->activeSelf());
+  EXPECT_EQ(centre(last), from);
+
+  game->app().runFrames(6);
+  const engine::Vec2 between = centre(last);
+  EXPECT_NE(between, from);
+  EXPECT_EQ(game->app().touchAt(between), &last);
+  EXPECT_EQ(field(), labelOf(&last));
+  game->runFor(0.2);
+  EXPECT_FALSE(layout.gliding());
+  const engine::Vec2 to = centre(last);
+  EXPECT_LT(std::hypot(between.x - to.x, between.y - to.y),
+            std::hypot(from.x - to.x, from.y - to.y));
 }
 
 class DecoyStandInTest : public BoardTest {
@@ -108,7 +149,7 @@ TEST_F(BoardTest, PlayingALevelToItsEnd) {
     for (engine::Node* tile : tilesOf(w)) EXPECT_FALSE(tile->activeSelf());
     EXPECT_FALSE(photoOf(w)->activeSelf());
   }
-  EXPECT_EQ(labelOf(photoOf(3)), "4") << "a found word's photo still shows its length";
+  EXPECT_EQ(badgeOf(photoOf(3)), "4") << "a found word's photo still shows its length";
 
   game->find(paths::kRulesWindow)->setActive(false);
   for (int w = 10; w < 20; ++w) solve(w);

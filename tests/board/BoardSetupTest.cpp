@@ -40,8 +40,8 @@ TEST_F(BoardTest, OpeningTheFirstLevelBuildsItsWholeBoard) {
   EXPECT_LE(decoys, 10u);
   EXPECT_EQ(grid().childCount(), letterTiles + decoys);
   EXPECT_EQ(board().model.tiles.size(), letterTiles + decoys + 20);
-  EXPECT_EQ(labelOf(photoOf(9)), "9") << "GREEN TEA counts its blank";
-  EXPECT_EQ(labelOf(photoOf(2)), "5");
+  EXPECT_EQ(badgeOf(photoOf(9)), "9") << "GREEN TEA counts its blank";
+  EXPECT_EQ(badgeOf(photoOf(2)), "5");
 
   EXPECT_TRUE(active(paths::kPleaseWait));
   game->runFor(0.3);
@@ -188,7 +188,7 @@ TEST_F(SlicingTest, WordsAreCutIntoTwoLetterSlicesByCodePoints) {
   int photosMade = 0;
   for (int w = 0; w < 9; ++w) photosMade += photoOf(w) != nullptr ? 1 : 0;
   EXPECT_EQ(photosMade, 7) << "nine pictures for seven words make seven photos";
-  EXPECT_EQ(labelOf(photoOf(3)), "0");
+  EXPECT_EQ(badgeOf(photoOf(3)), "0");
 }
 
 }  // namespace

@@ -41,6 +41,32 @@ TEST_F(InputTest, ATapReachesOnlyActiveInteractableControls) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A shut button that listens for refused taps hears a finger on it, takes
+// nothing, and keeps the tap from what lies under it; one that does not is
+// passed over as before.
+TEST_F(InputTest, AButtonThatIsNotInteractableCanHearTheTapItRefuses) {
+  int clicks = 0;
+  int below = 0;
+  int refused = 0;
+  makeButton(canvas, "below", {}, below);
+  Node& shut = makeButton(canvas, "shut", {}, clicks);
+  auto& button = *shut.component<engine::Button>();
+  button.interactable = false;
+  const engine::Vec2 centre{540, 960};
+  EXPECT_EQ(world().controlAt(centre), nullptr) << "shut and not listening";
+
+  button.onRefusedTap.add([&refused] { ++refused; });
+  EXPECT_EQ(world().controlAt(centre), &shut);
+  EXPECT_EQ(app.touchAt(centre), nullptr) << "the tap is not taken";
+  EXPECT_FALSE(app.tap("Canvas/shut"));
+  EXPECT_EQ(refused, 2);
+  button.interactable = true;
+  EXPECT_EQ(app.touchAt(centre), &shut);
+  EXPECT_EQ(refused, 2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(below, 0);
+}
+
 TEST_F(InputTest, ATapOnAToggleFlipsItUnlessItMustStayOn) {
   Node& n = canvas.addChild("sound");
   auto& toggle = n.addComponent<engine::Toggle>();

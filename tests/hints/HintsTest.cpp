@@ -121,7 +121,8 @@ TEST_F(HintsTest, TheWordHintRevealsAWholeWordAndItsRestoreShowsAllOfIt) {
   open();
   tapPhoto(2);
   wordHint();
-  EXPECT_EQ(hintText(), "APPLE5") << "the slices, then the photo's label";
+  EXPECT_EQ(hintText(), "APPLE") << "the word alone: the photo's first label is empty";
+  EXPECT_EQ(badgeOf(photoOf(2)), "5") << "the badge keeps the letter count";
   EXPECT_EQ(coins(), 1000 - 155);
   EXPECT_EQ(stored().sliceHintWords[0], Ints{2});
   EXPECT_EQ(stored().sliceHintDepths[0], Ints{3});
@@ -131,7 +132,7 @@ TEST_F(HintsTest, TheWordHintRevealsAWholeWordAndItsRestoreShowsAllOfIt) {
   EXPECT_EQ(BoardModel::selectedPhoto, -1);
 
   tapPhoto(2);
-  EXPECT_EQ(hintText(), "APPLE5");
+  EXPECT_EQ(hintText(), "APPLE");
   EXPECT_EQ(hints().sliceHintWord, 2);
   EXPECT_EQ(hints().slicesShown, 4);
   sliceHint();
@@ -140,7 +141,7 @@ TEST_F(HintsTest, TheWordHintRevealsAWholeWordAndItsRestoreShowsAllOfIt) {
 
   tapPhoto(2);
   wordHint();  // revealed already: shown again, not charged
-  EXPECT_EQ(hintText(), "APPLE5");
+  EXPECT_EQ(hintText(), "APPLE");
   EXPECT_EQ(coins(), 1000 - 155);
 }
 

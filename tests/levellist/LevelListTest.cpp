@@ -81,6 +81,44 @@ TEST_F(LevelListTest, AFreshLanguageHasTheFirstLevelCurrentAndTheRestLocked) {
   EXPECT_FALSE(game->app().tap(button(1).button->node())) << "a locked level does not open";
 }
 
+// A finger on a locked level shakes its card, the padlock's shackle rattling
+// in it, and does nothing else; a finished level does not shake.
+TEST_F(LevelListTest, ATapOnALockedLevelShakesItsCardAndLockAndNothingElse) {
+  ProgressRecord record = stored();
+  record.finishedLevels[0] = 1;
+  record.save();
+  enterAndBuild();
+  ASSERT_EQ(stateOf(2), State::Locked);
+  engine::Node& card = buttons().child(2);
+  engine::Node& shackle = *button(2).lock->find("Shackle");
+  const engine::Rect rest = card.canvasRect();
+  const float shackleRest = shackle.canvasRect().y - rest.y;
+  const std::size_t sounds = game->app().audio().calls().size();
+
+  EXPECT_FALSE(game->app().touch(card)) << "the tap opens nothing";
+  bool shook = false;
+  bool rattled = false;
+  for (int f = 0; f < 30; ++f) {
+    game->app().runFrames(1);
+    shook = shook || card.canvasRect().x != rest.x;
+    rattled = rattled || shackle.canvasRect().y - card.canvasRect().y != shackleRest;
+    EXPECT_EQ(card.canvasRect().y, rest.y) << "side to side only";
+  }
+  EXPECT_TRUE(shook);
+  EXPECT_TRUE(rattled);
+  EXPECT_EQ(card.canvasRect(), rest) << "back in its place";
+  EXPECT_EQ(shackle.canvasRect().y - rest.y, shackleRest);
+  EXPECT_TRUE(panelShown());
+  EXPECT_EQ(board().builtLevel, -1);
+  EXPECT_EQ(game->app().audio().calls().size(), sounds) << "no click";
+  EXPECT_EQ(stored().finishedLevels[0], 1);
+
+  EXPECT_FALSE(game->app().touch(buttons().child(0)));
+  game->app().runFrames(5);
+  const auto* player = buttons().child(0).component<engine::Animation>();
+  EXPECT_TRUE(player == nullptr || !player->isPlaying()) << "a finished level does not shake";
+}
+
 TEST_F(LevelListTest, FinishingALevelAndGoingOnMakesTheNextOneCurrent) {
   enterAndBuild();
   openFromList(0);

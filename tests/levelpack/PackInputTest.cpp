@@ -60,7 +60,7 @@ TEST_F(PackInputTest, AWordListWithAByteOrderMarkPlaysAllItsWords) {
     EXPECT_EQ(letters().words, (Words{"CAT", "DOG", "BIRD"}));
     EXPECT_EQ(pictureOf(0), "01.png");
     EXPECT_EQ(pictureOf(2), "03.png");
-    EXPECT_EQ(labelOf(photoOf(0)), "3") << "the count on the first word's photo";
+    EXPECT_EQ(badgeOf(photoOf(0)), "3") << "the count on the first word's photo";
     for (int w = 0; w < 3; ++w) {
       solve(w);
       EXPECT_EQ(letters().words[static_cast<std::size_t>(w)], BoardController::kPlaceholder) << w;
@@ -113,7 +113,7 @@ TEST_F(PackInputTest, AWordThatCannotBePlayedIsLeftOutWithItsPicture) {
   EXPECT_EQ(pictureOf(0), "01.png");
   EXPECT_EQ(pictureOf(1), "03.png");
   EXPECT_EQ(pictureOf(2), "05.png");
-  EXPECT_EQ(labelOf(photoOf(1)), "64");
+  EXPECT_EQ(badgeOf(photoOf(1)), "64");
   for (const char* line :
        {"level_0/text/words.txt: word 2 has a control character (U+0000); it is left out, and "
         "its picture with it",
@@ -139,7 +139,7 @@ TEST_F(PackInputTest, APictureThatCannotBeReadKeepsItsPlace) {
   EXPECT_EQ(pictureOf(1), "02.png");
   EXPECT_EQ(pictureOf(2), "03.png");
   EXPECT_EQ(pictureOf(3), "04.png");
-  EXPECT_EQ(labelOf(photoOf(3)), "4");
+  EXPECT_EQ(badgeOf(photoOf(3)), "4");
 }
 
 }  // namespace

@@ -21,11 +21,14 @@
 #include "engine/sdl/TtfTextMeasure.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Text.h"
+#include "game/board/BoardController.h"
 #include "game/lang/GameTables.h"
 #include "game/levelpack/WordList.h"
 #include "game/persistence/ProgressRecord.h"
 #include "game/scenes/LanguageChoice.h"
 #include "game/scenes/ProgressReset.h"
+#include "game/tiles/LetterTiles.h"
+#include "game/tiles/TileComponent.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
 
@@ -365,10 +368,54 @@ TEST_F(LayoutTest, TheLevelListTheBoardAndItsHintPanelShowEveryCaptionWhole) {
     const std::string word = widestWord(language, *measure, int(field.fontSize), field.bold);
     field.text = word;
     engine::Text& hint = label(paths::kHintText);
-    hint.text = widestWord(language, *measure, int(hint.fontSize), hint.bold) +
-                std::to_string(engine::text::length(word));
+    hint.text = widestWord(language, *measure, int(hint.fontSize), hint.bold);
     game->runFor(0.1);
     expectWhole("word field and hint text with the pack's widest words");
+  }
+}
+
+// The word hint's caption is the word alone, in capitals, shown whole; the
+// photo's badge goes on showing the letter count; dimmed hints read whole.
+TEST_F(LayoutTest, TheWordHintShowsTheWordAloneInEveryLanguage) {
+  for (int language = 0; language < kLanguages; ++language) {
+    start(language);
+    wordslice::ProgressRecord purse;
+    purse.load();
+    purse.coins = 1000;
+    purse.save();
+    openFirstLevel();
+    ASSERT_TRUE(game->tap(paths::kWordHint));
+    game->runFor(0.5);
+    const auto& board = *node(paths::kBoard).component<wordslice::BoardController>();
+    const auto& letters = *node(paths::kBoard).component<wordslice::LetterTiles>();
+    ASSERT_TRUE(board.model.hintActive);
+    const auto word = static_cast<std::size_t>(board.model.hintedWord);
+    ASSERT_LT(word, letters.words.size());
+    const std::string& shown = letters.words[word];
+    EXPECT_EQ(label(paths::kHintText).text, shown) << kLanguageNames[language];
+    EXPECT_EQ(shown, engine::text::upper(shown));
+    const auto& list = game->world().drawList().commands();
+    const auto run = std::find_if(list.begin(), list.end(), [&](const DrawCommand& c) {
+      const auto* t = std::get_if<TextRun>(&c);
+      return t != nullptr && t->text == shown && t->rect == node(paths::kHintText).canvasRect();
+    });
+    ASSERT_NE(run, list.end()) << kLanguageNames[language] << ": the caption is drawn";
+    expectWhole("the word hint's caption");
+    for (const auto& tile : board.model.tiles) {
+      const auto* c = tile->componentInChildren<wordslice::TileComponent>();
+      if (c->wordNumber != static_cast<int>(word) || tile->find("ImageInside") == nullptr) continue;
+      EXPECT_EQ(tile->find("ImageInside/countWords")->component<engine::Text>()->text,
+                std::to_string(engine::text::length(shown)))
+          << kLanguageNames[language];
+    }
+
+    // With no coins both priced hints are dimmed: their captions still show whole.
+    purse.load();
+    purse.coins = 0;
+    purse.save();
+    node(paths::kBoard).component<wordslice::BoardController>()->showCoins();
+    game->runFor(0.1);
+    expectWhole("the hint panel with both priced hints dimmed");
   }
 }
 

@@ -66,6 +66,10 @@ std::string BoardTest::labelOf(engine::Node* tile) const {
   return tile->componentInChildren<engine::Text>()->text;
 }
 
+std::string BoardTest::badgeOf(engine::Node* photo) const {
+  return photo->find("ImageInside/countWords")->component<engine::Text>()->text;
+}
+
 void BoardTest::tapAll(const std::vector<engine::Node*>& tiles) {
   for (engine::Node* tile : tiles) EXPECT_TRUE(game->app().tap(*tile)) << labelOf(tile);
 }

@@ -40,6 +40,8 @@ class BoardTest : public ::testing::Test {
   std::vector<engine::Node*> tilesOf(int word);
   engine::Node* photoOf(int word);
   std::string labelOf(engine::Node* tile) const;
+  // The letter count on a photo's badge.
+  std::string badgeOf(engine::Node* photo) const;
   void tapAll(const std::vector<engine::Node*>& tiles);
   void solve(int word) { tapAll(tilesOf(word)); }
   std::string field();
