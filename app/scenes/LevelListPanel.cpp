@@ -70,10 +70,12 @@ engine::Template levelButtonTemplate() {
 LevelList& levelListPanel(Node& root) {
   Node& panel = kit::panel(root, paths::kLevelPanel.name(), {},
                            {engine::kCanvasWidth, engine::kCanvasHeight}, style::kBackground);
+  kit::anchored(panel, kit::Edge::kFill);
   auto& list = panel.addComponent<LevelList>();
   list.panel = panel;
   list.heading = kit::label(panel, "Caption", "", {0, -830, 0}, {900, 110}, style::kHeadingSize,
                             style::kInk, true);
+  kit::anchored(list.heading->node(), kit::Edge::kTop);
 
   // The list ends above the banner's strip, so its last row scrolls fully
   // into view.
@@ -81,6 +83,7 @@ LevelList& levelListPanel(Node& root) {
   constexpr float kBottom = engine::kCanvasHeight / 2 - engine::ads::kBannerStripHeight;
   const engine::Vec2 view{engine::kCanvasWidth, kBottom - kTop};
   Node& viewport = kit::node(panel, paths::kLevels.name(), {0, (kTop + kBottom) / 2, 0}, view);
+  kit::anchored(viewport, kit::Edge::kBoth);
   auto& scroll = viewport.addComponent<engine::ScrollView>();
   Node& content = kit::node(viewport, part::kContent, {}, view);
   scroll.content = content;
