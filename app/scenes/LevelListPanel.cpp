@@ -15,6 +15,8 @@
 #include "game/levellist/LevelButton.h"
 #include "game/levellist/LevelList.h"
 #include "game/levelpack/LevelPack.h"
+#include "game/scenes/BackKeyControl.h"
+#include "game/scenes/ClickSound.h"
 
 namespace wordslice::app {
 namespace {
@@ -29,6 +31,19 @@ engine::Image& mark(Node& parent, const std::string& name, engine::Vec3 at, floa
   m.component<engine::Image>()->raycastTarget = false;
   kit::label(m, "Glyph", glyph, {}, {size, size}, size * 0.6f, style::kWhite, true);
   return *m.component<engine::Image>();
+}
+
+// Where there is no back key, a control beside the heading does what the key
+// does in the game scene: it goes back to the menu.
+void backControl(Node& root, Node& panel) {
+  Node& back = kit::button(panel, paths::kLevelListBack.name(), {-455, -830, 0}, {120, 110},
+                           style::kAccent, [&root] {
+                             if (auto* click = root.component<ClickSound>()) click->reloadAndPlay();
+                             if (auto* key = root.component<BackKeyControl>()) key->goBack();
+                           });
+  kit::buttonLabel(back).text = "‹";
+  kit::buttonLabel(back).fontSize = 90;
+  kit::anchored(back, kit::Edge::kTop);
 }
 
 }  // namespace
@@ -73,9 +88,10 @@ LevelList& levelListPanel(Node& root) {
   kit::anchored(panel, kit::Edge::kFill);
   auto& list = panel.addComponent<LevelList>();
   list.panel = panel;
-  list.heading = kit::label(panel, "Caption", "", {0, -830, 0}, {900, 110}, style::kHeadingSize,
+  list.heading = kit::label(panel, "Caption", "", {0, -830, 0}, {700, 110}, style::kHeadingSize,
                             style::kInk, true);
   kit::anchored(list.heading->node(), kit::Edge::kTop);
+  if (!root.world().services().hasBackKey()) backControl(root, panel);
 
   // The list ends above the banner's strip, so its last row scrolls fully
   // into view.
