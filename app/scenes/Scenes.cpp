@@ -32,13 +32,13 @@ void addTurnUprightNotice(engine::Node& root) {
                     kit::Edge::kFill);
   notice.addComponent<engine::Modal>().layer = engine::Modal::kAds + 1;
   // A phone on its side, and the way to turn it.
-  kit::panel(notice, "Phone", {0, -260, 0}, {420, 240}, style::kWhite, 40);
-  kit::panel(notice, "Screen", {0, -260, 0}, {340, 190}, style::kInk, 16);
-  kit::label(notice, "Turn", "↻", {0, -260, 0}, {200, 200}, 130, style::kWhite, true);
+  kit::panel(notice, "Phone", {0, -300, 0}, {560, 320}, style::kWhite, 52);
+  kit::panel(notice, "Screen", {0, -300, 0}, {460, 250}, style::kInk, 20);
+  kit::label(notice, "Turn", "↻", {0, -300, 0}, {240, 240}, 170, style::kWhite, true);
   auto& logic = root.addComponent<TurnUprightNotice>();
   logic.notice = notice;
-  logic.label = kit::label(notice, paths::kTurnUprightText.name(), "", {0, 120, 0}, {900, 300},
-                           style::kHeadingSize, style::kWhite, true);
+  logic.label = kit::label(notice, paths::kTurnUprightText.name(), "", {0, 180, 0}, {940, 440}, 100,
+                           style::kWhite, true);
   notice.setActive(false);
 }
 
