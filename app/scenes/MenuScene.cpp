@@ -159,7 +159,7 @@ Node& buildMenuScene(engine::World& world, const SceneSetup& setup) {
       (menu.*choose)();
     });
   };
-  auto& small = sizeChoice(sizes, paths::kSmallSize.name(), -330, 70, menu.smallSizeLabel);
+  auto& small = sizeChoice(sizes, paths::kSmallSize.name(), -330, 85, menu.smallSizeLabel);
   auto& normal = sizeChoice(sizes, paths::kNormalSize.name(), 0, 110, menu.normalSizeLabel);
   auto& big = sizeChoice(sizes, paths::kBigSize.name(), 330, 150, menu.bigSizeLabel);
   bind(small, &MainMenu::chooseSmallSize);

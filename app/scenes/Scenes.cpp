@@ -28,12 +28,12 @@ void addBackKey(engine::Node& root, const BackKey& back) {
 void addTurnUprightNotice(engine::Node& root) {
   engine::Node& notice =
       kit::anchored(kit::panel(root, paths::kTurnUpright.name(), {},
-                               {engine::kCanvasWidth, engine::kCanvasHeight}, style::kInk),
+                               {engine::kCanvasWidth, engine::kCanvasHeight}, style::kNight),
                     kit::Edge::kFill);
   notice.addComponent<engine::Modal>().layer = engine::Modal::kAds + 1;
   // A phone on its side, and the way to turn it.
   kit::panel(notice, "Phone", {0, -300, 0}, {560, 320}, style::kWhite, 52);
-  kit::panel(notice, "Screen", {0, -300, 0}, {460, 250}, style::kInk, 20);
+  kit::panel(notice, "Screen", {0, -300, 0}, {460, 250}, style::kNight, 20);
   kit::label(notice, "Turn", "↻", {0, -300, 0}, {240, 240}, 170, style::kWhite, true);
   auto& logic = root.addComponent<TurnUprightNotice>();
   logic.notice = notice;
