@@ -42,7 +42,7 @@ Game startGame(const CommandLine& options, GameBackends backends) {
     backends.ads = std::make_unique<engine::ads::LocalAdNetwork>(houseAdConfig());
   game.services = std::make_unique<engine::Services>(
       engine::ServicesConfig{backends.dataDirectory, game.settings.applicationIdentifier,
-                             options.seed.value_or(std::random_device{}())},
+                             options.seed.value_or(std::random_device{}()), backends.hasBackKey},
       engine::Backends{std::make_unique<engine::LayeredAssetSource>(std::move(layers)),
                        std::move(backends.audio), std::move(backends.links),
                        std::move(backends.ads)});

@@ -156,7 +156,18 @@ int runOffScreen(engine::World& world, const CommandLine& options, Mode mode,
   engine::Services& services = world.services();
   std::optional<sdl::CanvasRenderer> canvas;
   if (mode == Mode::Screenshot) {
-    canvas.emplace(services.resources(), services.log());
+    // With --window the picture is of a screen that size: the canvas takes
+    // its aspect and is fitted into it.
+    sdl::OutputSize output;
+    if (options.windowGiven) {
+      output = {options.window.width, options.window.height};
+      engine::Screen screen = services.screen();
+      screen.canvasHeight = engine::canvasHeightFor(static_cast<float>(output.width),
+                                                    static_cast<float>(output.height));
+      services.setScreen(screen);
+    }
+    canvas.emplace(services.resources(), services.log(), sdl::FontFiles{},
+                   engine::limits::kPictureMemoryBudget, output);
     world.setDrawListWanted(true);
   }
   const int frames = options.frames.value_or(300);

@@ -31,6 +31,7 @@ TileComponent& tileBase(Node& tile, float s, float inset, std::array<std::string
   kit::animated(tile);
   tile.addComponent<engine::Button>();
   Node& border = kit::panel(tile, "Border", {}, {s - 4, s - 4}, T::kGrayBorder, s * 0.2f);
+  border.component<engine::Image>()->minimumTouch = {engine::kMinimumTouch, engine::kMinimumTouch};
   Node& face = kit::panel(tile, "Face", {}, {s - inset, s - inset}, style::kWhite, s * 0.16f);
   component.hiddenAtEnd = tile;
   component.border = border.component<engine::Image>();
@@ -42,7 +43,7 @@ TileComponent& tileBase(Node& tile, float s, float inset, std::array<std::string
 }  // namespace
 
 engine::Template letterTileTemplate(TileSize size) {
-  const float s = side(size, 90, 160, 240);
+  const float s = side(size, 120, 160, 240);
   return [s](Node& parent) -> Node& {
     Node& tile = kit::node(parent, "TextTile", {}, {s, s});
     auto& component =

@@ -12,7 +12,8 @@ namespace wordslice::app {
 engine::Node& buildExportScene(engine::World& world, const SceneSetup& setup) {
   const ExportJob& job = setup.job;
   engine::Node& root = kit::canvas(world);
-  kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
+  kit::anchored(kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground),
+                kit::Edge::kFill);
   auto& tool = root.addComponent<LevelTextExport>();
   tool.pathPrefix = job.prefix;
   tool.level = job.from;

@@ -57,6 +57,7 @@ constexpr float kGridBottom = kHintPanelY + kHintHeadingTop - 10;
 // Returns the back control, which the level list takes.
 Node& topBar(Node& board, BoardController& main) {
   Node& bar = kit::panel(board, paths::kTopBar.name(), {0, -885, 0}, {1080, 150}, style::kCard);
+  kit::anchored(bar, kit::Edge::kTop);
   Node& back =
       kit::button(bar, paths::kBack.name(), {-455, 0, 0}, {120, 110}, style::kAccent, nullptr);
   kit::buttonLabel(back).text = "‹";
@@ -72,9 +73,13 @@ Node& topBar(Node& board, BoardController& main) {
   return back;
 }
 
-// A scroll view with its content, which a layout of the caller arranges.
-Node& scroller(Node& parent, std::string_view name, Vec3 at, engine::Vec2 view, bool horizontal) {
+// A scroll view with its content, which a layout of the caller arranges; the
+// view keeps to an edge of the board, or to both, before it lays out what it
+// holds.
+Node& scroller(Node& parent, std::string_view name, Vec3 at, engine::Vec2 view, bool horizontal,
+               kit::Edge edge) {
   Node& viewport = kit::node(parent, name, at, view);
+  kit::anchored(viewport, edge);
   auto& scroll = viewport.addComponent<engine::ScrollView>();
   scroll.horizontal = horizontal;
   scroll.vertical = !horizontal;
@@ -88,6 +93,7 @@ Node& scroller(Node& parent, std::string_view name, Vec3 at, engine::Vec2 view, 
 void zoomWindow(Node& board, BoardWindows& windows, PhotoTiles& photos, ZoomCloser& ender) {
   Node& zoom = kit::panel(board, paths::kZoomWindow.name(), {},
                           {engine::kCanvasWidth, engine::kCanvasHeight}, style::kShade);
+  kit::anchored(zoom, kit::Edge::kFill);
   zoom.addComponent<engine::Modal>();
   auto& anim = kit::animated(zoom);
   zoom.addComponent<engine::Button>().onClick.add([&ender, &anim] {
@@ -177,6 +183,7 @@ Node& victoryWindow(Node& board, BoardWindows& windows) {
 HintAffordability& hintPanel(Node& board, HintPanel& hints, ClickSound& click) {
   Node& panel =
       kit::node(board, paths::kHintPanel.name(), {0, kHintPanelY, 0}, {1080, kHintPanelHeight});
+  kit::anchored(panel, kit::Edge::kBottom);
   auto& captions = panel.addComponent<HintPanelCaptions>();
   auto& affordability = panel.addComponent<HintAffordability>();
   affordability.warningColor = style::kWarning;
@@ -235,6 +242,7 @@ HintAffordability& hintPanel(Node& board, HintPanel& hints, ClickSound& click) {
 void pleaseWait(Node& board, BoardController& main) {
   Node& panel =
       kit::panel(board, paths::kPleaseWait.name(), {0, 75, 0}, {1080, 1770}, style::kBackground);
+  kit::anchored(panel, kit::Edge::kBoth);
   auto& wait = panel.addComponent<PleaseWaitPanel>();
   wait.label = kit::label(panel, "Text", "", {}, {900, 120}, style::kHeadingSize, style::kSoftInk);
   panel.setActive(false);
@@ -249,6 +257,7 @@ void pleaseWait(Node& board, BoardController& main) {
 void videoButton(Node& board, AdsManager& ads) {
   Node& button = kit::button(board, paths::kVideoButton.name(), {405, -470, 0}, {190, 110},
                              style::kGood, [&ads] { ads.showRewardedVideo(); });
+  kit::anchored(button, kit::Edge::kTop);
   kit::buttonLabel(button).text = "▶ +25";
   kit::buttonLabel(button).fontSize = style::kSmallSize;
   kit::animated(button);
@@ -258,13 +267,15 @@ void videoButton(Node& board, AdsManager& ads) {
 
 Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   Node& root = kit::canvas(world);
-  kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
+  kit::anchored(kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground),
+                kit::Edge::kFill);
   auto& click = root.addComponent<ClickSound>();
   root.addComponent<SceneLoader>();
   auto& ads = root.addChild(std::string(paths::kAds.name())).addComponent<AdsManager>();
   ads.adAppKey = setup.settings.adAppKey;
 
   Node& board = kit::node(root, paths::kBoard.name(), {}, root.size());
+  kit::anchored(board, kit::Edge::kFill);
   auto& main = board.addComponent<BoardController>();
   auto& letters = board.addComponent<LetterTiles>();
   auto& photos = board.addComponent<PhotoTiles>();
@@ -281,7 +292,8 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
 
   Node& back = topBar(board, main);
 
-  Node& photoRow = scroller(board, paths::kPhotos.name(), {0, -665, 0}, {1080, 270}, true);
+  Node& photoRow =
+      scroller(board, paths::kPhotos.name(), {0, -665, 0}, {1080, 270}, true, kit::Edge::kTop);
   auto& row = photoRow.addComponent<engine::StackLayout>();
   row.horizontal = true;
   row.fitLength = true;
@@ -297,6 +309,7 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   // last, after "…", rather than grow over the photo row.
   Node& field =
       kit::panel(board, paths::kWordField.name(), {-90, -470, 0}, {780, 110}, style::kCard, 55);
+  kit::anchored(field, kit::Edge::kTop);
   letters.wordField =
       kit::label(field, paths::kWordFieldText.name(), "", {}, {720, 110}, 72, style::kInk, true);
   letters.wordField->wrap = false;
@@ -305,10 +318,11 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   hints.hintText = kit::label(board, paths::kHintText.name(), "", {0, -385, 0}, {960, 60},
                               style::kSmallSize, style::kInk, true);
   hints.hintText->wrap = false;
+  kit::anchored(hints.hintText->node(), kit::Edge::kTop);
   hints.hintText->overflow = engine::TextOverflow::KeepStart;  // a hint is a word's beginning
 
   Node& grid = scroller(board, paths::kTiles.name(), {0, (kGridTop + kGridBottom) / 2, 0},
-                        {1080, kGridBottom - kGridTop}, false);
+                        {1080, kGridBottom - kGridTop}, false, kit::Edge::kBoth);
   grid.setName("scroll");
   kit::scrollCues(*grid.parent(), style::kBackground);
   auto& layout = grid.addComponent<engine::GridLayout>();

@@ -30,7 +30,8 @@ engine::Node& languageButton(engine::Node& parent) {
 
 engine::Node& buildLanguageScene(engine::World& world, const SceneSetup& /*setup*/) {
   engine::Node& root = kit::canvas(world);
-  kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
+  kit::anchored(kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground),
+                kit::Edge::kFill);
   // First on the node, so that it creates the save file before anything reads it.
   auto& langList = root.addComponent<LanguageChoice>();
   langList.nextScene = kTitleScene;
@@ -38,8 +39,11 @@ engine::Node& buildLanguageScene(engine::World& world, const SceneSetup& /*setup
 
   engine::Node& window =
       kit::node(root, paths::kWindowLang.name(), {}, {engine::kCanvasWidth, engine::kCanvasHeight});
-  kit::label(window, paths::kWindowLangTitle.name(), "WORDSLICE", {0, -760, 0}, {1000, 160},
-             style::kTitleSize, style::kPlay, true);
+  kit::anchored(window, kit::Edge::kFill);
+  kit::anchored(kit::label(window, paths::kWindowLangTitle.name(), "WORDSLICE", {0, -760, 0},
+                           {1000, 160}, style::kTitleSize, style::kPlay, true)
+                    .node(),
+                kit::Edge::kTop);
   engine::Node& content = kit::node(window, paths::kLangContent.name(), {0, 140, 0}, {800, 1250});
   auto& stack = content.addComponent<engine::StackLayout>();
   stack.spacing = 28;

@@ -16,6 +16,8 @@
 #include "game/levellist/LevelButton.h"
 #include "game/levellist/LevelList.h"
 #include "game/levelpack/LevelPack.h"
+#include "game/scenes/BackKeyControl.h"
+#include "game/scenes/ClickSound.h"
 
 namespace wordslice::app {
 namespace {
@@ -30,6 +32,19 @@ engine::Image& mark(Node& parent, const std::string& name, engine::Vec3 at, floa
   m.component<engine::Image>()->raycastTarget = false;
   kit::label(m, "Glyph", glyph, {}, {size, size}, size * 0.6f, style::kWhite, true);
   return *m.component<engine::Image>();
+}
+
+// Where there is no back key, a control beside the heading does what the key
+// does in the game scene: it goes back to the menu.
+void backControl(Node& root, Node& panel) {
+  Node& back = kit::button(panel, paths::kLevelListBack.name(), {-455, -830, 0}, {120, 110},
+                           style::kAccent, [&root] {
+                             if (auto* click = root.component<ClickSound>()) click->reloadAndPlay();
+                             if (auto* key = root.component<BackKeyControl>()) key->goBack();
+                           });
+  kit::buttonLabel(back).text = "‹";
+  kit::buttonLabel(back).fontSize = 90;
+  kit::anchored(back, kit::Edge::kTop);
 }
 
 }  // namespace
@@ -71,10 +86,13 @@ engine::Template levelButtonTemplate() {
 LevelList& levelListPanel(Node& root) {
   Node& panel = kit::panel(root, paths::kLevelPanel.name(), {},
                            {engine::kCanvasWidth, engine::kCanvasHeight}, style::kBackground);
+  kit::anchored(panel, kit::Edge::kFill);
   auto& list = panel.addComponent<LevelList>();
   list.panel = panel;
-  list.heading = kit::label(panel, "Caption", "", {0, -830, 0}, {900, 110}, style::kHeadingSize,
+  list.heading = kit::label(panel, "Caption", "", {0, -830, 0}, {700, 110}, style::kHeadingSize,
                             style::kInk, true);
+  kit::anchored(list.heading->node(), kit::Edge::kTop);
+  if (!root.world().services().hasBackKey()) backControl(root, panel);
 
   // The list ends above the banner's strip, so its last row scrolls fully
   // into view.
@@ -82,6 +100,7 @@ LevelList& levelListPanel(Node& root) {
   constexpr float kBottom = engine::kCanvasHeight / 2 - engine::ads::kBannerStripHeight;
   const engine::Vec2 view{engine::kCanvasWidth, kBottom - kTop};
   Node& viewport = kit::node(panel, paths::kLevels.name(), {0, (kTop + kBottom) / 2, 0}, view);
+  kit::anchored(viewport, kit::Edge::kBoth);
   auto& scroll = viewport.addComponent<engine::ScrollView>();
   Node& content = kit::node(viewport, part::kContent, {}, view);
   scroll.content = content;

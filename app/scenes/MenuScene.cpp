@@ -45,6 +45,7 @@ engine::Toggle& sizeChoice(Node& parent, std::string_view name, float x, float t
 void soundSwitch(Node& root, SoundSwitch*& logic) {
   Node& control =
       kit::panel(root, paths::kSound.name(), {-380, 800, 0}, {150, 150}, style::kCard, 75);
+  kit::anchored(control, kit::Edge::kBottom);
   Node& on = kit::node(control, paths::kSoundOn.name(), {}, {150, 150});
   kit::label(on, "Note", "♪", {}, {150, 150}, 90, style::kGood, true);
   Node& off = kit::node(control, paths::kSoundOff.name(), {}, {150, 150});
@@ -63,6 +64,7 @@ void soundSwitch(Node& root, SoundSwitch*& logic) {
 void resetControls(Node& root, ProgressReset& reset) {
   Node& control = kit::button(root, paths::kReset.name(), {330, 800, 0}, {340, 120},
                               style::kWarning, [&reset] { reset.showConfirmation(); });
+  kit::anchored(control, kit::Edge::kBottom);
   kit::buttonLabel(control).fontSize = style::kSmallSize;
   kit::animated(control);
   control.setActive(false);
@@ -112,19 +114,25 @@ void creditsControls(Node& root) {
         if (auto* anim = window.component<engine::Animation>()) anim->play("WindowOpen");
       });
   kit::buttonLabel(open).text = "i";
+  kit::anchored(open, kit::Edge::kBottom);
 }
 
 }  // namespace
 
 Node& buildMenuScene(engine::World& world, const SceneSetup& setup) {
   Node& root = kit::canvas(world);
-  kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
+  kit::anchored(kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground),
+                kit::Edge::kFill);
   auto& click = root.addComponent<ClickSound>();
   auto& loader = root.addComponent<SceneLoader>();
   auto& menu = root.addComponent<MainMenu>();
 
-  kit::label(root, "Title", "WORDSLICE", {0, -760, 0}, {1000, 160}, style::kTitleSize, style::kPlay,
-             true);
+  // The title keeps to the top edge and the row of small controls to the
+  // bottom one; the choices stay in the middle.
+  kit::anchored(kit::label(root, "Title", "WORDSLICE", {0, -760, 0}, {1000, 160}, style::kTitleSize,
+                           style::kPlay, true)
+                    .node(),
+                kit::Edge::kTop);
 
   Node& play = kit::button(root, paths::kPlay.name(), {0, -470, 0}, {640, 190}, style::kPlay,
                            [&click, &loader] {
@@ -151,7 +159,7 @@ Node& buildMenuScene(engine::World& world, const SceneSetup& setup) {
       (menu.*choose)();
     });
   };
-  auto& small = sizeChoice(sizes, paths::kSmallSize.name(), -330, 70, menu.smallSizeLabel);
+  auto& small = sizeChoice(sizes, paths::kSmallSize.name(), -330, 85, menu.smallSizeLabel);
   auto& normal = sizeChoice(sizes, paths::kNormalSize.name(), 0, 110, menu.normalSizeLabel);
   auto& big = sizeChoice(sizes, paths::kBigSize.name(), 330, 150, menu.bigSizeLabel);
   bind(small, &MainMenu::chooseSmallSize);

@@ -127,6 +127,11 @@ inline constexpr auto kVictoryNext = kVictoryWindow / part::kDialog / "Next";
 inline constexpr auto kLevelPanel = kCanvas / "LevelPanel";
 inline constexpr auto kLevels = kLevelPanel / "Levels";  // the list's scroll view
 inline constexpr auto kLevelButtons = kLevels / part::kContent;
+// Over every scene while a phone is held sideways.
+inline constexpr auto kTurnUpright = kCanvas / "TurnUpright";
+inline constexpr auto kTurnUprightText = kTurnUpright / "Text";
+// The way back to the menu where the platform has no back key.
+inline constexpr auto kLevelListBack = kLevelPanel / "Back";
 
 }  // namespace paths
 }  // namespace wordslice::app

@@ -13,7 +13,13 @@ namespace wordslice::app::kit {
 engine::Node& canvas(engine::World& world) {
   engine::Node& root = world.createRoot(std::string(paths::kCanvas.name()));
   root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
+  engine::anchor(root, Edge::kFill);
   return root;
+}
+
+engine::Node& anchored(engine::Node& node, Edge edge) {
+  engine::anchor(node, edge);
+  return node;
 }
 
 engine::Node& node(engine::Node& parent, std::string_view name, engine::Vec3 at,
@@ -36,6 +42,7 @@ engine::Node& button(engine::Node& parent, std::string_view name, engine::Vec3 a
                      engine::Vec2 size, engine::Color fill, std::function<void()> onClick) {
   const float radius = std::min(size.y / 2, style::kPillRadius);
   engine::Node& n = panel(parent, name, at, size, fill, radius);
+  n.component<engine::Image>()->minimumTouch = {engine::kMinimumTouch, engine::kMinimumTouch};
   auto& b = n.addComponent<engine::Button>();
   if (onClick) b.onClick.add(std::move(onClick));
   // One line, clear of the round ends.
@@ -60,6 +67,7 @@ engine::Node& window(engine::Node& parent, std::string_view name, engine::Vec2 c
                      int layer) {
   engine::Node& w =
       panel(parent, name, {}, {engine::kCanvasWidth, engine::kCanvasHeight}, style::kShade);
+  engine::anchor(w, Edge::kFill);
   w.addComponent<engine::Modal>().layer = layer;
   panel(w, part::kDialog, {}, cardSize, style::kCard, style::kRadius);
   animated(w);

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Anchor.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Modal.h"
 #include "engine/widgets/Text.h"
@@ -16,8 +17,14 @@
 // Small builders for scene data: a node, a panel, a label, a button.
 namespace wordslice::app::kit {
 
-// The root of a scene's nodes, "Canvas", the size of the canvas.
+// The root of a scene's nodes, "Canvas", the size of the canvas: built
+// 1080 x 1920, it takes the screen's height as it changes.
 engine::Node& canvas(engine::World& world);
+
+// Holds a node built on the 1080 x 1920 canvas to the top or bottom edge, or
+// between both, of the canvas the screen has (see engine::Anchor).
+using Edge = engine::Anchor::Edge;
+engine::Node& anchored(engine::Node& node, Edge edge);
 
 engine::Node& node(engine::Node& parent, std::string_view name, engine::Vec3 at, engine::Vec2 size);
 
@@ -30,7 +37,8 @@ engine::Text& label(engine::Node& parent, std::string_view name, std::string tex
                     engine::Vec2 size, float fontSize, engine::Color color, bool bold = false);
 
 // A rounded button with a centred caption of one line (a child named
-// part::kLabel, kept clear of the round ends); the click runs `onClick`.
+// part::kLabel, kept clear of the round ends); the click runs `onClick`. It
+// takes taps in at least engine::kMinimumTouch each way.
 engine::Node& button(engine::Node& parent, std::string_view name, engine::Vec3 at,
                      engine::Vec2 size, engine::Color fill, std::function<void()> onClick);
 engine::Text& buttonLabel(engine::Node& button);
@@ -44,8 +52,8 @@ engine::Animation& animated(engine::Node& node);
 inline constexpr int kPromptLayer = engine::Modal::kWindows + 1;
 
 // A full-screen modal window: a shade that dims and blocks everything under
-// it and a white card (child part::kDialog) of the given size; the window starts
-// hidden.
+// it, as tall as the canvas, and a white card (child part::kDialog) of the
+// given size in its middle; the window starts hidden.
 engine::Node& window(engine::Node& parent, std::string_view name, engine::Vec2 cardSize,
                      int layer = engine::Modal::kWindows);
 

@@ -71,7 +71,7 @@ inline constexpr auto kScenes = std::to_array<Scene>({
               kWordFieldText, kHintText, kTiles, kHintPanel, kHintHeading, kSliceHint, kWordHint,
               kShuffle, kVideoButton, kPleaseWait, kZoomWindow, kZoomTarget, kZoomPicture,
               kRulesWindow, kRulesOk, kRateWindow, kRateOpen, kRateClose, kVictoryWindow,
-              kVictoryPraise, kVictoryNext, kLevelPanel, kLevels, kLevelButtons>},
+              kVictoryPraise, kVictoryNext, kLevelPanel, kLevels, kLevelButtons, kLevelListBack>},
     // The level text export tool, loaded by its name from the command line.
     {5, LevelTextExport::kToolSceneName, buildExportScene, BackKey::nothing(),
      kPathsOf<kBackground>},

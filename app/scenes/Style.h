@@ -9,6 +9,8 @@ using engine::Color;
 
 inline constexpr Color kBackground{0.99f, 0.96f, 0.89f, 1};
 inline constexpr Color kInk{0.22f, 0.22f, 0.28f, 1};
+// The bars beside the canvas, and the notice that fills the screen with them.
+inline constexpr Color kNight{0.06f, 0.06f, 0.08f, 1};
 inline constexpr Color kSoftInk{0.45f, 0.45f, 0.52f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kCard{1, 1, 1, 1};

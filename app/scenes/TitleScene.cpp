@@ -22,6 +22,7 @@ engine::Node& buildTitleScene(engine::World& world, const SceneSetup& /*setup*/)
 
   engine::Node& background =
       kit::panel(root, paths::kBackground.name(), {}, root.size(), style::kBackground);
+  kit::anchored(background, kit::Edge::kFill);
   background.addComponent<engine::Button>().onClick.add([&loader] { loader.load(kMenuScene); });
 
   engine::Node& logo = kit::node(root, paths::kLogo.name(), {0, -120, 0}, {1000, 260});

@@ -5,6 +5,7 @@
 #include "engine/platform/Services.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Anchor.h"
 #include "engine/widgets/Builders.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -196,6 +197,7 @@ Node& LocalAdNetwork::bannerStrip(World& world) {
   Node& strip = world.createRoot("AdBanner");
   strip.setLocalPosition({0, kCanvasHeight / 2 - kBannerHeight / 2, 0});
   strip.setSize({kCanvasWidth, kBannerHeight});
+  anchor(strip, Anchor::Edge::kBottom);
   strip.addComponent<Image>().color = kAdBackground;
   if (!config_.picture.empty()) {
     filledChild(strip, "Picture", {-440, 0, 0}, {120, 120}, kWhite, 20).sprite =
@@ -209,6 +211,7 @@ Node& LocalAdNetwork::bannerStrip(World& world) {
 Node& LocalAdNetwork::fullScreen(World& world, const std::string& name, int placement) {
   Node& shade = world.createRoot(name);
   shade.setSize({kCanvasWidth, kCanvasHeight});
+  anchor(shade, Anchor::Edge::kFill);
   shade.addComponent<Image>().color = kAdShade;
   shade.addComponent<Modal>().layer = Modal::kAds;
   Node& card = filledChild(shade, "Card", {0, -60, 0}, {900, 1200}, kAdBackground, 48).node();
@@ -224,6 +227,8 @@ Node& LocalAdNetwork::fullScreen(World& world, const std::string& name, int plac
   }
   Node& closeButton = filledChild(shade, "Close", {420, -820, 0}, {130, 130}, kWhite, 65).node();
   textChild(closeButton, "Glyph", "×", {}, {130, 130}, 80, kAdBackground, true);
+  closeButton.component<Image>()->minimumTouch = {kMinimumTouch, kMinimumTouch};
+  anchor(closeButton, Anchor::Edge::kTop);
   closeButton.addComponent<Button>().onClick.add(
       [this, placement] { close(placement, placement == RewardedVideo && videoFinished_); });
   return shade;

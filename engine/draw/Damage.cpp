@@ -35,6 +35,9 @@ float area(const Rect& r) { return r.w * r.h; }
 // command was left out or put in.
 constexpr std::size_t kLookAhead = 8;
 
+// Wherever a canvas of any height may draw.
+constexpr Rect kAnyCanvas{0, 0, kCanvasWidth, kTallestCanvasHeight};
+
 // The clip in force along a list.
 class ClipStack {
  public:
@@ -45,7 +48,7 @@ class ClipStack {
       open_.pop_back();
     }
   }
-  Rect top() const { return open_.empty() ? kCanvasRect : open_.back(); }
+  Rect top() const { return open_.empty() ? kAnyCanvas : open_.back(); }
 
  private:
   std::vector<Rect> open_;
@@ -53,8 +56,8 @@ class ClipStack {
 
 // Adds a rectangle, joined with every one it meets, and with those that the
 // joined one meets in turn.
-void include(std::vector<Rect>& areas, Rect r) {
-  r = r.intersect(kCanvasRect);
+void include(std::vector<Rect>& areas, Rect r, const Rect& canvas) {
+  r = r.intersect(canvas);
   if (r.w <= 0 || r.h <= 0) return;
   for (;;) {
     const auto it =
@@ -75,7 +78,7 @@ Rect reachOf(const DrawCommand& command) {
                         [](const FillRect& cmd) { return grown(cmd.rect, kAllowance); },
                         [](const SpriteQuad& cmd) { return grown(cmd.rect, kAllowance); },
                         [](const TextRun& cmd) {
-                          return cmd.layout.fits ? grown(cmd.rect, kAllowance) : kCanvasRect;
+                          return cmd.layout.fits ? grown(cmd.rect, kAllowance) : kAnyCanvas;
                         },
                         [](const PushClip& cmd) { return grown(cmd.rect, kAllowance); },
                         [](const PopClip&) { return Rect{}; },
@@ -84,13 +87,13 @@ Rect reachOf(const DrawCommand& command) {
 }
 
 std::vector<Rect> damagedAreas(const std::vector<DrawCommand>& before,
-                               const std::vector<DrawCommand>& now) {
+                               const std::vector<DrawCommand>& now, const Rect& canvas) {
   if (before == now) return {};
   std::vector<Rect> areas;
   ClipStack clipBefore;
   ClipStack clipNow;
   const auto changed = [&](const DrawCommand& command, ClipStack& clip) {
-    include(areas, reachOf(command));
+    include(areas, reachOf(command), canvas);
     clip.follow(command);
   };
   std::size_t i = 0;
@@ -98,7 +101,7 @@ std::vector<Rect> damagedAreas(const std::vector<DrawCommand>& before,
   while (i < before.size() || j < now.size()) {
     if (i < before.size() && j < now.size() && before[i] == now[j]) {
       // The same command in the same order; under another clip it shows elsewhere.
-      if (clipBefore.top() != clipNow.top()) include(areas, reachOf(now[j]));
+      if (clipBefore.top() != clipNow.top()) include(areas, reachOf(now[j]), canvas);
       clipBefore.follow(before[i++]);
       clipNow.follow(now[j++]);
       continue;
@@ -129,7 +132,7 @@ std::vector<Rect> damagedAreas(const std::vector<DrawCommand>& before,
   }
   float total = 0;
   for (const Rect& r : areas) total += area(r);
-  if (total > kMostOfTheCanvas * area(kCanvasRect)) return {kCanvasRect};
+  if (total > kMostOfTheCanvas * area(canvas)) return {canvas};
   return areas;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/draw/DrawList.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -18,7 +19,8 @@ namespace engine {
 // box, or a change over most of the canvas, gives the whole canvas.
 inline constexpr std::size_t kMaxDamaged = 4;
 std::vector<Rect> damagedAreas(const std::vector<DrawCommand>& before,
-                               const std::vector<DrawCommand>& now);
+                               const std::vector<DrawCommand>& now,
+                               const Rect& canvas = kCanvasRect);
 
 // Where a command may put pixels on the canvas; a clip, its own rectangle.
 Rect reachOf(const DrawCommand& command);

@@ -21,9 +21,9 @@ bool covers(const Rect& r, const Rect& area) {
 
 // An opaque, square-cornered fill over the whole canvas, drawn outside any
 // clip but the canvas: nothing drawn before it shows.
-bool hidesCanvas(const FillRect& fill, const Rect& clip) {
-  return fill.color.a >= 1 && fill.cornerRadius <= 0 && covers(clip, kCanvasRect) &&
-         covers(fill.rect, kCanvasRect);
+bool hidesCanvas(const FillRect& fill, const Rect& clip, const Rect& canvas) {
+  return fill.color.a >= 1 && fill.cornerRadius <= 0 && covers(clip, canvas) &&
+         covers(fill.rect, canvas);
 }
 
 // Whether anything of an extent can show inside a clip: an empty clip shows nothing.
@@ -47,7 +47,7 @@ float inheritedOpacity(const Node& node) {
 }  // namespace
 
 Rect inheritedClip(const Node& node) {
-  Rect clip = kCanvasRect;
+  Rect clip = node.world().canvasRect();
   for (const Node* n = node.parent(); n != nullptr; n = n->parent()) {
     if (clips(*n)) clip = clip.intersect(n->canvasRect());
   }
@@ -87,6 +87,7 @@ class DrawList::Build {
 };
 
 void DrawList::build(const World& world, TextMeasure& measure, std::uint64_t measureVersion) {
+  canvas_ = world.canvasRect();
   Build(*this, measure, measureVersion).run(world);
 }
 
@@ -94,7 +95,7 @@ void DrawList::build(const World& world, TextMeasure& measure, std::uint64_t mea
 void DrawList::Build::run(const World& world) {
   list_.commands_.clear();
   list_.modals_.clear();
-  for (std::size_t i = 0; i < world.rootCount(); ++i) walk(world.root(i), 1.0f, kCanvasRect);
+  for (std::size_t i = 0; i < world.rootCount(); ++i) walk(world.root(i), 1.0f, list_.canvas_);
   sortModals(list_.modals_);
   // Walking a modal collects none (layer_ is set), so modals_ stays as it is.
   for (const Node* modal : list_.modals_) {
@@ -129,7 +130,7 @@ bool DrawList::Build::isWalked(const Node& node) const {
 // what shows.
 void DrawList::Build::walk(const Node& node, float opacity, const Rect& clip) {
   list_.reach_.clear();
-  Vec3 origin{kCanvasWidth / 2, kCanvasHeight / 2, 0};
+  Vec3 origin = node.canvasMiddle();
   Vec2 scale{1, 1};
   if (const Node* parent = node.parent()) {
     origin = parent->canvasCenter();
@@ -169,7 +170,7 @@ DrawList::Extent DrawList::Build::measure(const Node& node, Vec3 origin, Vec2 sc
   Extent children;
   // A clipping view off the canvas shows nothing of what it holds: its
   // content (the level list's cards while a level is played) is not walked.
-  if (!clipping || shows(rect, kCanvasRect)) {
+  if (!clipping || shows(rect, list_.canvas_)) {
     for (std::size_t i = 0; i < node.childCount(); ++i)
       children.include(measure(node.child(i), centre, s));
   }
@@ -204,7 +205,7 @@ void DrawList::Build::add(const Node& node, float opacity, const Rect& clip, std
       if (!appendCommand(c, partOf(c), labels_, rect, alpha, commands)) continue;
       // What that fill hides is dropped.
       const auto* fill = std::get_if<FillRect>(&commands.back());
-      if (fill != nullptr && openClips_ == 0 && hidesCanvas(*fill, clip))
+      if (fill != nullptr && openClips_ == 0 && hidesCanvas(*fill, clip, list_.canvas_))
         commands.erase(commands.begin(), commands.end() - 1);
     }
   }

@@ -79,6 +79,8 @@ class DrawList {
   // when its metrics changed (see Text::layout).
   void build(const World& world, TextMeasure& measure, std::uint64_t measureVersion);
   const std::vector<DrawCommand>& commands() const { return commands_; }
+  // The canvas it was built for, as tall as the screen was.
+  const Rect& canvas() const { return canvas_; }
 
   // Where a node or subtree draws, corner to corner; empty when nothing.
   struct Extent {
@@ -101,6 +103,7 @@ class DrawList {
   // draw list, so that a frame reuses the room of the one before.
   class Build;
   std::vector<DrawCommand> commands_;
+  Rect canvas_ = kCanvasRect;
   std::vector<Reach> reach_;
   std::vector<const Node*> modals_;  // open, noted by the world's walk
 };

@@ -4,16 +4,19 @@
 
 namespace engine {
 
-// Where the 1080 x 1920 canvas sits on an output of some pixel size: scaled
-// to fit whole and centred, with bars on the sides that are left over.
+// Where the canvas, 1080 wide and as tall as the screen's aspect makes it
+// (engine/platform/Screen), sits on an output of some pixel size: scaled to
+// fit whole and centred, with bars on the sides that are left over.
 struct Letterbox {
   int outputWidth = static_cast<int>(kCanvasWidth);
   int outputHeight = static_cast<int>(kCanvasHeight);
+  float canvasHeight = kCanvasHeight;
   float scale = 1;
   float offsetX = 0;
   float offsetY = 0;
 
-  static Letterbox fit(int outputWidth, int outputHeight);
+  static Letterbox fit(int outputWidth, int outputHeight, float canvasHeight = kCanvasHeight);
+  Rect canvas() const { return {0, 0, kCanvasWidth, canvasHeight}; }
 
   Vec2 toCanvas(Vec2 output) const {
     return {(output.x - offsetX) / scale, (output.y - offsetY) / scale};

@@ -49,9 +49,9 @@ void drawCommands(CommandPainter& painter, const Letterbox& box,
 
 void paintPass(CommandPainter& painter, const Letterbox& box, const std::vector<DrawCommand>& now,
                const std::vector<DrawCommand>* painted) {
-  const std::vector<Rect> areas =
-      painted != nullptr ? damagedAreas(*painted, now) : std::vector<Rect>{kCanvasRect};
-  if (areas.size() == 1 && areas.front() == kCanvasRect) {
+  const std::vector<Rect> areas = painted != nullptr ? damagedAreas(*painted, now, box.canvas())
+                                                     : std::vector<Rect>{box.canvas()};
+  if (areas.size() == 1 && areas.front() == box.canvas()) {
     painter.beginWhole();
     drawCommands(painter, box, now, nullptr);
     painter.endArea();

@@ -27,7 +27,8 @@ void hitWalk(const Node& node, Vec2 p, const Rect& clip, const Node*& hit, const
   const Rect rect = node.canvasRect();
   for (std::size_t i = 0; i < node.componentCount(); ++i) {
     const auto* g = node.componentAt(i).as<Graphic>();
-    if (g != nullptr && g->enabled() && g->raycastTarget && clip.contains(p) && rect.contains(p)) {
+    if (g != nullptr && g->enabled() && g->raycastTarget && clip.contains(p) &&
+        g->touchRect(rect).contains(p)) {
       hit = &node;
     }
   }
@@ -44,7 +45,7 @@ Node* hitTest(const World& world, Vec2 canvasPoint) {
     hitWalk(*top, canvasPoint, clip, hit, top);
   } else {
     for (std::size_t i = 0; i < world.rootCount(); ++i)
-      hitWalk(world.root(i), canvasPoint, kCanvasRect, hit, nullptr);
+      hitWalk(world.root(i), canvasPoint, world.canvasRect(), hit, nullptr);
   }
   for (const Node* n = hit; n != nullptr; n = n->parent()) {
     if (const auto* b = n->component<Button>(); b != nullptr && b->enabled()) {

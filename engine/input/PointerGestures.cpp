@@ -26,7 +26,7 @@ void scrollWalk(const Node& node, Vec2 p, const Rect& clip, ScrollView*& found) 
 ScrollView* scrollViewAt(const World& world, Vec2 canvasPoint) {
   ScrollView* found = nullptr;
   for (std::size_t i = 0; i < world.rootCount(); ++i) {
-    scrollWalk(world.root(i), canvasPoint, kCanvasRect, found);
+    scrollWalk(world.root(i), canvasPoint, world.canvasRect(), found);
   }
   // An open modal blocks the views under it.
   return found != nullptr && reachable(world, found->node()) ? found : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/TextMeasure.h"
 
@@ -21,6 +22,9 @@ struct ServicesConfig {
   std::string dataDirectory;          // the private data directory, no trailing '/'
   std::string applicationIdentifier;  // e.g. the store's package name
   std::uint64_t seed = 0;
+  // A phone has a back key; where there is none (a desktop, a browser), the
+  // scenes that the key leaves show a control that does what it does.
+  bool hasBackKey = false;
 };
 
 struct Backends {
@@ -44,12 +48,17 @@ class Services {
 
   const std::string& dataDirectory() const { return config_.dataDirectory; }
   const std::string& applicationIdentifier() const { return config_.applicationIdentifier; }
+  bool hasBackKey() const { return config_.hasBackKey; }
   bool fileExists(const std::string& path) const;
 
   Log& log() { return log_; }
   Random& random() { return random_; }
   Clock& clock() { return clock_; }
   Input& input() { return input_; }
+  // The screen's shape, which the backend sets as it changes; the world lays
+  // itself out again in the next frame.
+  const Screen& screen() const { return screen_; }
+  void setScreen(const Screen& screen) { screen_ = screen; }
   Resources& resources() { return resources_; }
   AudioOutput& audio() { return *audio_; }
   ads::AdSdk& ads() { return *ads_; }
@@ -78,6 +87,7 @@ class Services {
   Random random_;
   Clock clock_;
   Input input_;
+  Screen screen_;
   Resources resources_;
   std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<LinkOpener> links_;

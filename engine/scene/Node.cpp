@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -122,7 +123,7 @@ Vec2 Node::worldScale() const {
 
 Vec3 Node::canvasCenter() const {
   const Vec3 own = localPosition_ + animationOffset_;
-  if (parent_ == nullptr) return Vec3{kCanvasWidth / 2, kCanvasHeight / 2, 0} + own;
+  if (parent_ == nullptr) return canvasMiddle() + own;
   const Vec3 origin = parent_->canvasCenter();
   const Vec2 s = parent_->worldScale();
   return {origin.x + own.x * s.x, origin.y + own.y * s.y, origin.z + own.z};
@@ -136,15 +137,15 @@ Rect Node::canvasRect() const {
   return {c.x - w / 2, c.y - h / 2, w, h};
 }
 
-namespace {
-const Vec3 kCanvasMiddle{kCanvasWidth / 2, kCanvasHeight / 2, 0};
+Vec3 Node::canvasMiddle() const {
+  return {kCanvasWidth / 2, world_->services().screen().canvasHeight / 2, 0};
 }
 
-Vec3 Node::worldPosition() const { return (canvasCenter() - kCanvasMiddle) / kPixelsPerWorldUnit; }
+Vec3 Node::worldPosition() const { return (canvasCenter() - canvasMiddle()) / kPixelsPerWorldUnit; }
 
 void Node::setWorldPosition(Vec3 units) {
-  const Vec3 target = units * kPixelsPerWorldUnit + kCanvasMiddle;
-  Vec3 origin{kCanvasWidth / 2, kCanvasHeight / 2, 0};
+  const Vec3 target = units * kPixelsPerWorldUnit + canvasMiddle();
+  Vec3 origin = canvasMiddle();
   Vec2 s{1, 1};
   if (parent_ != nullptr) {
     origin = parent_->canvasCenter();

@@ -66,6 +66,9 @@ class Node final : public Tracked {
 
   // The centre in canvas pixels, and the scale accumulated from the root.
   Vec3 canvasCenter() const;
+  // The middle of the canvas, where roots are placed from: its height is the
+  // screen's.
+  Vec3 canvasMiddle() const;
   Vec2 worldScale() const;
   Rect canvasRect() const;
   // The centre in world units (kPixelsPerWorldUnit canvas pixels each), from

@@ -35,6 +35,8 @@ Node* findByNameIn(Node& node, std::string_view name) {
 
 World::World(Services& services) : services_(services) { services_.setWorld(this); }
 
+Rect World::canvasRect() const { return services_.screen().canvas(); }
+
 World::~World() {
   std::vector<Component*> all;
   for (auto& root : roots_) collectAll(*root, all);
@@ -297,7 +299,7 @@ void World::layOut() {
   for (const Layout& layout : activeComponents().layouts) {
     if (layout.view != view) {
       view = layout.view;
-      shows = view == nullptr || clipReachesCanvas(view->canvasRect());
+      shows = view == nullptr || clipReachesCanvas(view->canvasRect(), canvasRect());
     }
     if (shows && stillActive(*layout.component)) layout.component->applyLayout();
   }

@@ -66,6 +66,8 @@ class World {
   World& operator=(const World&) = delete;
 
   Services& services() const { return services_; }
+  // The canvas, as tall as the screen's aspect makes it.
+  Rect canvasRect() const;
 
   // --- nodes ---
   Node& createRoot(std::string name);

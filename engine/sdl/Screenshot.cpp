@@ -8,11 +8,10 @@
 namespace engine::sdl {
 
 CanvasRenderer::CanvasRenderer(const Resources& resources, Log& log, const FontFiles& fonts,
-                               std::uint64_t pictureBudget)
+                               std::uint64_t pictureBudget, OutputSize output)
     : log_(log) {
-  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasWidth),
-                                                static_cast<int>(kCanvasHeight), 32,
-                                                SDL_PIXELFORMAT_ARGB8888));
+  surface_.reset(
+      SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface_) throw SdlError("cannot make the canvas");
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) throw SdlError("cannot draw on the canvas");
@@ -26,7 +25,7 @@ CanvasRenderer::~CanvasRenderer() {
 }
 
 void CanvasRenderer::draw(const DrawList& list) {
-  painter_->paint(list, Letterbox::fit(surface_->w, surface_->h));
+  painter_->paint(list, Letterbox::fit(surface_->w, surface_->h, list.canvas().h));
   SDL_RenderFlush(renderer_.get());
 }
 

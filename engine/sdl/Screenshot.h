@@ -16,12 +16,19 @@ class Resources;
 
 namespace engine::sdl {
 
-// Draws a list onto the whole 1080 x 1920 canvas with SDL's software
-// renderer, off screen: no window or display is needed.
+// Draws a list with SDL's software renderer, off screen (no window or
+// display is needed), onto an output of its own size: by default the whole
+// 1080 x 1920 canvas; another shows the list's canvas fitted into it, as a
+// screen of that size would.
+struct OutputSize {
+  int width = static_cast<int>(kCanvasWidth);
+  int height = static_cast<int>(kCanvasHeight);
+};
 class CanvasRenderer {
  public:
   CanvasRenderer(const Resources& resources, Log& log, const FontFiles& fonts = {},
-                 std::uint64_t pictureBudget = limits::kPictureMemoryBudget);
+                 std::uint64_t pictureBudget = limits::kPictureMemoryBudget,
+                 OutputSize output = {});
   ~CanvasRenderer();
   CanvasRenderer(const CanvasRenderer&) = delete;
   CanvasRenderer& operator=(const CanvasRenderer&) = delete;

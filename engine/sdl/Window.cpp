@@ -1,6 +1,7 @@
 #include "engine/sdl/Window.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/PictureDecoder.h"
 
@@ -59,7 +60,7 @@ Letterbox Window::letterbox() const {
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-  return Letterbox::fit(w, h);
+  return Letterbox::fit(w, h, canvasHeightFor(static_cast<float>(w), static_cast<float>(h)));
 }
 
 Vec2 Window::windowToCanvas(float x, float y) const {

@@ -18,6 +18,14 @@ IdleWait idleWait(const FrameWake& wake, Clock::Micros now, int quietFrames) {
 
 namespace {
 
+// The canvas takes the window's aspect (a window has no safe area and is
+// never a phone held sideways).
+void followWindow(Services& services, const Window& window) {
+  Screen screen = services.screen();
+  screen.canvasHeight = window.letterbox().canvasHeight;
+  services.setScreen(screen);
+}
+
 void sleepFor(const IdleWait& wait) {
   if (wait.timeoutMs) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(*wait.timeoutMs));
@@ -47,6 +55,7 @@ int runInWindow(World& world, Window& window, std::optional<int> frames,
       continue;
     }
     if (beforeFrame) beforeFrame();
+    followWindow(world.services(), window);
     world.frame(pacer.next());
     ++ran;
     // A frame that shows what the window already shows is not drawn again.

@@ -9,6 +9,9 @@ extern "C" {
 // canvas.js
 bool wsCanvasFit(int* width, int* height);
 double wsCanvasPixelsPerCss();
+// What the safe-area insets take of the canvas's top and bottom, in canvas
+// pixels; true for a phone held sideways.
+bool wsScreenShape(float* safeTop, float* safeBottom);
 void wsCanvasFlush();
 bool wsTakeRepaint();
 void wsBeginFrame(std::uint32_t bars);

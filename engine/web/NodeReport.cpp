@@ -15,8 +15,8 @@ std::string number(float v) {
   return out;
 }
 
-bool onCanvas(const Rect& r) {
-  return r.w > 0 && r.h > 0 && r.x < kCanvasWidth && r.y < kCanvasHeight && r.x + r.w > 0 &&
+bool onCanvas(const Rect& r, const Letterbox& box) {
+  return r.w > 0 && r.h > 0 && r.x < kCanvasWidth && r.y < box.canvasHeight && r.x + r.w > 0 &&
          r.y + r.h > 0;
 }
 
@@ -25,7 +25,7 @@ void report(const Node& node, const std::string& parentPath, const Letterbox& bo
   if (!node.activeSelf()) return;
   const std::string path = parentPath.empty() ? node.name() : parentPath + "/" + node.name();
   const Rect canvas = node.canvasRect();
-  if (onCanvas(canvas)) {
+  if (onCanvas(canvas, box)) {
     const Rect r = box.toOutput(canvas);
     const float k = pixelsPerCss > 0 ? 1 / pixelsPerCss : 1;
     const auto* label = node.component<Text>();

@@ -104,7 +104,16 @@ int tick() {
   int w = 0;
   int h = 0;
   if (wsCanvasFit(&w, &h)) p.repaint = true;
-  p.box = Letterbox::fit(w, h);
+  // The canvas takes the box's aspect; a change of shape is laid out in a
+  // frame of the world, even one that would rest.
+  Screen screen;
+  screen.canvasHeight = canvasHeightFor(static_cast<float>(w), static_cast<float>(h));
+  screen.sideways = wsScreenShape(&screen.safeTop, &screen.safeBottom);
+  if (!(screen == services.screen())) {
+    services.setScreen(screen);
+    p.input = true;
+  }
+  p.box = Letterbox::fit(w, h, screen.canvasHeight);
   if (p.painter->takeRepaint()) p.repaint = true;
 
   const Clock::Micros now = wallMicros();

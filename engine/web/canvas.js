@@ -98,6 +98,34 @@ mergeInto(LibraryManager.library, {
     HEAP32[heightPtr >> 2] = h;
     return changed;
   },
+  // The screen around the canvas: what the safe-area insets (a notch, a home
+  // bar) take of the canvas's top and bottom, in canvas pixels, and whether it
+  // is a phone held sideways: a coarse pointer on a screen wider than high and
+  // too low for the portrait game. A tablet or a desktop shows the portrait
+  // game between bars instead.
+  wsScreenShape__deps: ['$WordsliceCanvas'],
+  wsScreenShape: function(topPtr, bottomPtr) {
+    var rect = Module.canvas.getBoundingClientRect();
+    var probe = WordsliceCanvas.safeAreaProbe;
+    if (!probe) {
+      probe = WordsliceCanvas.safeAreaProbe = document.createElement('div');
+      probe.setAttribute('aria-hidden', 'true');
+      probe.style.position = 'fixed';
+      probe.style.visibility = 'hidden';
+      probe.style.pointerEvents = 'none';
+      probe.style.paddingTop = 'env(safe-area-inset-top, 0px)';
+      probe.style.paddingBottom = 'env(safe-area-inset-bottom, 0px)';
+      document.body.appendChild(probe);
+    }
+    var style = getComputedStyle(probe);
+    var perCss = rect.width > 0 ? 1080 / rect.width : 1;
+    var top = Math.max(0, (parseFloat(style.paddingTop) || 0) - rect.top);
+    var bottom = Math.max(0, (parseFloat(style.paddingBottom) || 0) - (window.innerHeight - rect.bottom));
+    HEAPF32[topPtr >> 2] = top * perCss;
+    HEAPF32[bottomPtr >> 2] = bottom * perCss;
+    return window.matchMedia('(pointer: coarse)').matches &&
+           window.innerWidth > window.innerHeight && window.innerHeight < 600;
+  },
   // How many backing-store pixels one CSS pixel of the canvas element is.
   wsCanvasPixelsPerCss__deps: ['$WordsliceCanvas'],
   wsCanvasPixelsPerCss: function() {

@@ -51,11 +51,16 @@ void ScrollView::placeCues(Vec2 view, Vec2 extent) {
           {view.x / 2 - w / 2 - kThumbInset, -view.y / 2 + h / 2 + travel * offset_.y / maxY, 0});
     }
   }
-  const auto show = [](const Handle<Node>& mark, bool shown) {
-    if (Node* m = mark.get(); m != nullptr && m->activeSelf() != shown) m->setActive(shown);
+  // The marks keep to the view's edges, which may move as it grows.
+  const auto show = [&view](const Handle<Node>& mark, bool shown, float edge) {
+    Node* m = mark.get();
+    if (m == nullptr) return;
+    if (m->activeSelf() != shown) m->setActive(shown);
+    const Vec3 at = m->localPosition();
+    m->setLocalPosition({at.x, edge * (view.y / 2 - m->size().y / 2), at.z});
   };
-  show(moreAbove, scrolls && offset_.y > 0.5f);
-  show(moreBelow, scrolls && offset_.y < maxY - 0.5f);
+  show(moreAbove, scrolls && offset_.y > 0.5f, -1);
+  show(moreBelow, scrolls && offset_.y < maxY - 0.5f, 1);
 }
 
 }  // namespace engine

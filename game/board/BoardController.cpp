@@ -95,8 +95,8 @@ void BoardController::buildBoard() {
       case 0:
         layout->cellSize = 160, layout->columns = 6;
         break;
-      default:
-        layout->cellSize = 90, layout->columns = 10;
+      default:  // small: each still a finger's reach on a narrow phone
+        layout->cellSize = 135, layout->columns = 7;
         break;
     }
   }

@@ -188,6 +188,17 @@ class GameTables {
       "Se ti piace questo gioco,\nper favore dacci il tuo commento!",
   };
 
+  // The screen over the game while a phone is held sideways.
+  static inline const Texts turnUprightText{
+      "Turn your phone upright to play",
+      "Tournez votre téléphone à la verticale pour jouer",
+      "Поверните телефон вертикально, чтобы играть",
+      "Gire el teléfono en vertical para jugar",
+      "Gire o celular na vertical para jogar",
+      "Drehen Sie Ihr Handy hochkant, um zu spielen",
+      "Ruotare il telefono in verticale per giocare",
+  };
+
   // --- caption sets ---
   // The victory window and the hint panel fill these from the texts below
   // each time they start; until then they hold no rows, and nothing else

@@ -6,7 +6,10 @@
 namespace wordslice {
 
 void BackKeyControl::update() {
-  if (!services().input().backKeyDown()) return;
+  if (services().input().backKeyDown()) goBack();
+}
+
+void BackKeyControl::goBack() {
   if (backScene == kQuitGame) {
     services().requestQuit();
   } else {

@@ -69,7 +69,7 @@ TEST_F(BoardTest, TheGridFollowsTheTileSize) {
     float tile;  // the side of the template used
   };
   for (const Case c :
-       {Case{1, 240, 4, 240}, Case{0, 160, 6, 160}, Case{-1, 90, 10, 90}, Case{7, 90, 10, 160}}) {
+       {Case{1, 240, 4, 240}, Case{0, 160, 6, 160}, Case{-1, 135, 7, 120}, Case{7, 135, 7, 160}}) {
     SCOPED_TRACE(c.size);
     MainMenu::tileSize = c.size;
     enterGame();

@@ -148,6 +148,23 @@ TEST(StartUpTest, TheBackKeyGoesOneSceneBackAndQuitsFromTheMenu) {
   EXPECT_TRUE(game.app().services().quitRequested());
 }
 
+// Without a back key the level list shows a control that does what the key
+// does there, as a finger reaches it; a phone's back key needs none.
+TEST(StartUpTest, WithoutABackKeyTheLevelListHasAControlBackToTheMenu) {
+  {
+    GameHarness game;
+    game.load(scene::kGameScene);
+    game.runFor(0.5);
+    ASSERT_NE(game.find(paths::kLevelListBack), nullptr);
+    EXPECT_TRUE(game.app().touch(paths::kLevelListBack));
+    EXPECT_TRUE(game.runUntilScene(scene::kMenuScene, 0.05));
+    EXPECT_FALSE(game.app().services().quitRequested());
+  }
+  GameHarness phone({}, {}, GameHarness::Ads::Recorded, {}, GameHarness::BackKey::kOnThePhone);
+  phone.load(scene::kGameScene);
+  EXPECT_EQ(phone.find(paths::kLevelListBack), nullptr);
+}
+
 // The scene that a frame in a freshly loaded scene ends in, with the back key
 // down or not; -1 if the game quits.
 int afterOneFrame(int buildIndex, bool back) {

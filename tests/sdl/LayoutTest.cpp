@@ -20,12 +20,19 @@
 #include "engine/scene/World.h"
 #include "engine/sdl/TtfTextMeasure.h"
 #include "engine/text/Utf8.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Modal.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "game/board/BoardController.h"
+#include "engine/widgets/Toggle.h"
 #include "game/lang/GameTables.h"
 #include "game/levelpack/WordList.h"
 #include "game/persistence/ProgressRecord.h"
 #include "game/scenes/LanguageChoice.h"
+#include "game/scenes/MainMenu.h"
 #include "game/scenes/ProgressReset.h"
 #include "game/tiles/LetterTiles.h"
 #include "game/tiles/TileComponent.h"
@@ -68,9 +75,7 @@ bool holds(const Rect& outer, const Rect& inner) {
          inner.x + inner.w <= outer.x + outer.w + 0.5f &&
          inner.y + inner.h <= outer.y + outer.h + 0.5f;
 }
-bool coversCanvas(const Rect& r) {
-  return holds(r, {0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
-}
+bool coversCanvas(const Rect& r, const Rect& canvas) { return holds(r, canvas); }
 bool sameColour(engine::Color a, engine::Color b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.08f;
 }
@@ -94,7 +99,8 @@ class LayoutChecker {
     problems_.clear();
     live_.clear();
     grounds_.clear();
-    clips_.assign(1, Rect{0, 0, engine::kCanvasWidth, engine::kCanvasHeight});
+    canvas_ = list.canvas();
+    clips_.assign(1, canvas_);
     for (const DrawCommand& command : list.commands()) {
       if (const auto* push = std::get_if<engine::PushClip>(&command)) {
         clips_.push_back(push->rect);
@@ -196,7 +202,8 @@ class LayoutChecker {
   }
 
   void shape(const Rect& rect, engine::Color color, bool fill) {
-    if (coversCanvas(rect)) {  // a screen or a window's shade: what is under it is background
+    if (coversCanvas(rect,
+                     canvas_)) {  // a screen or a window's shade: what is under it is background
       live_.clear();
       grounds_.clear();
     }
@@ -223,6 +230,114 @@ class LayoutChecker {
   std::vector<Shown> live_;
   std::vector<Ground> grounds_;
   std::vector<Rect> clips_;
+  Rect canvas_;
+};
+
+// Where every control of a frame takes taps, as a finger reaches them: each
+// at least engine::kMinimumTouch each way, on the canvas and clear of the safe
+// area, and none reaching into another of the same window. A control that
+// covers the whole canvas (a shade, a scene's background) is a layer, not a
+// target; what a scroll view holds counts where it shows.
+class ControlChecker {
+ public:
+  explicit ControlChecker(const engine::World& world)
+      : screen_(world.services().screen()), canvas_(world.canvasRect()) {
+    for (std::size_t i = 0; i < world.rootCount(); ++i)
+      walk(world.root(i), canvas_, nullptr, false);
+  }
+
+  std::vector<std::string> problems() const {
+    std::vector<std::string> found;
+    const Rect safe{0, screen_.safeTop, canvas_.w,
+                    canvas_.h - screen_.safeTop - screen_.safeBottom};
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+      const Control& c = controls_[i];
+      if (c.touch.w < engine::kMinimumTouch - 0.5f || c.touch.h < engine::kMinimumTouch - 0.5f) {
+        found.push_back(c.path + " takes taps in only " + size(c.touch));
+      }
+      if (!c.scrolled && !holds(safe, c.drawn)) found.push_back(c.path + " leaves the screen");
+      for (std::size_t j = i + 1; j < controls_.size(); ++j) {
+        const Control& d = controls_[j];
+        if (c.layer != d.layer) continue;
+        if (overlaps(c.touch.intersect(c.clip), d.touch.intersect(d.clip))) {
+          found.push_back(c.path + " and " + d.path + " reach into each other");
+        }
+      }
+    }
+    return found;
+  }
+  std::size_t count() const { return controls_.size(); }
+
+ private:
+  struct Control {
+    std::string path;
+    Rect drawn;
+    Rect touch;
+    Rect clip;
+    const engine::Node* layer;
+    bool scrolled;
+  };
+
+  static std::string size(const Rect& r) {
+    return std::to_string(int(r.w)) + "x" + std::to_string(int(r.h));
+  }
+  static std::string pathOf(const engine::Node& n) {
+    return n.parent() == nullptr ? n.name() : pathOf(*n.parent()) + "/" + n.name();
+  }
+  static bool isControl(const engine::Node& n) {
+    const auto* b = n.component<engine::Button>();
+    const auto* t = n.component<engine::Toggle>();
+    return (b != nullptr && b->enabled() && b->interactable) ||
+           (t != nullptr && t->enabled() && t->interactable);
+  }
+  // The union of where a control's own graphics take taps, not those of a
+  // control inside it.
+  static void touchOf(const engine::Node& n, Rect& touch, bool top) {
+    if (!n.activeSelf() || (!top && isControl(n))) return;
+    for (std::size_t i = 0; i < n.componentCount(); ++i) {
+      const auto* g = n.componentAt(i).as<engine::Graphic>();
+      if (g == nullptr || !g->enabled() || !g->raycastTarget) continue;
+      const Rect r = g->touchRect(n.canvasRect());
+      if (touch.w <= 0) {
+        touch = r;
+      } else {
+        const float x0 = std::min(touch.x, r.x), y0 = std::min(touch.y, r.y);
+        const float x1 = std::max(touch.x + touch.w, r.x + r.w);
+        const float y1 = std::max(touch.y + touch.h, r.y + r.h);
+        touch = {x0, y0, x1 - x0, y1 - y0};
+      }
+    }
+    for (std::size_t i = 0; i < n.childCount(); ++i) touchOf(n.child(i), touch, false);
+  }
+
+  void walk(const engine::Node& n, Rect clip, const engine::Node* layer, bool scrolled) {
+    if (!n.activeSelf()) return;
+    if (const auto* m = n.component<engine::Modal>(); m != nullptr && m->enabled()) layer = &n;
+    // An opaque panel over the whole canvas hides what its window drew before
+    // it (the board under the level list).
+    if (const auto* image = n.component<engine::Image>(); image != nullptr && image->color.a >= 1 &&
+                                                          image->cornerRadius <= 0 &&
+                                                          coversCanvas(n.canvasRect(), canvas_)) {
+      std::erase_if(controls_, [layer](const Control& c) { return c.layer == layer; });
+    }
+    if (isControl(n)) {
+      Rect touch{};
+      touchOf(n, touch, true);
+      const Rect drawn = n.canvasRect();
+      if (touch.w > 0 && !coversCanvas(drawn, canvas_) && overlaps(drawn, clip)) {
+        controls_.push_back({pathOf(n), drawn, touch, clip, layer, scrolled});
+      }
+    }
+    if (n.component<engine::ScrollView>() != nullptr) {
+      clip = clip.intersect(n.canvasRect());
+      scrolled = true;
+    }
+    for (std::size_t i = 0; i < n.childCount(); ++i) walk(n.child(i), clip, layer, scrolled);
+  }
+
+  engine::Screen screen_;
+  Rect canvas_;
+  std::vector<Control> controls_;
 };
 
 // The bundled pack's words of a language that are widest in a label's face.
@@ -287,6 +402,14 @@ class LayoutTest : public SdlTest {
   void close(std::string_view path) {
     node(path).setActive(false);
     game->runFor(0.1);
+  }
+  // Where the controls of the last frame take taps, checked.
+  void expectInReach(const std::string& where) {
+    ControlChecker checker(game->world());
+    EXPECT_GT(checker.count(), 0u) << where;
+    std::string all;
+    for (const std::string& p : checker.problems()) all += "\n  " + p;
+    EXPECT_TRUE(all.empty()) << kLanguageNames[shownLanguage] << ", " << where << ":" << all;
   }
   // What the last frame drew, checked.
   void expectWhole(const std::string& where) {
@@ -499,6 +622,60 @@ TEST_F(LayoutTest, TheHouseAdsShowEveryCaptionWhole) {
       expectWhole(placement == engine::ads::Interstitial ? "interstitial" : "rewarded video");
       ads.hide(placement);
       game->runFor(4.0);
+    }
+  }
+}
+
+// The screens the game is made for: 16:9 (and a 4:3 tablet, which shows the
+// same canvas between bars), a 19.5:9 phone with a notch and a home bar, and
+// 21:9. In each, in every language, every caption shows whole and every
+// control is on the screen, clear of the safe area and of the other
+// controls, and a finger's size on a phone 360 CSS pixels wide. The board is
+// checked with the small tiles, the smallest targets.
+TEST_F(LayoutTest, EveryScreenShapeShowsEveryCaptionAndKeepsEveryControlInReach) {
+  struct Shape {
+    const char* name;
+    engine::Screen screen;
+  };
+  const Shape shapes[] = {
+      {"16:9 and 4:3", {}},
+      {"19.5:9 with a notch", {.canvasHeight = 2340, .safeTop = 141, .safeBottom = 102}},
+      {"21:9", {.canvasHeight = engine::kTallestCanvasHeight}},
+  };
+  for (const Shape& shape : shapes) {
+    for (int language = 0; language < kLanguages; ++language) {
+      SCOPED_TRACE(shape.name);
+      start(language, 1);
+      game->app().services().setScreen(shape.screen);
+      show(scene::kMenuScene);
+      expectWhole("menu");
+      expectInReach("menu");
+      for (const std::string_view window :
+           {std::string_view(paths::kResetWindow), std::string_view(paths::kCreditsWindow)}) {
+        open(window);
+        expectInReach(std::string(window));
+        close(window);
+      }
+      wordslice::MainMenu::tileSize = -1;  // the menu read the stored size
+      show(scene::kGameScene);
+      expectWhole("level list");
+      expectInReach("level list");
+      // Level 2, the current one after the first.
+      ASSERT_TRUE(game->app().tap(node(paths::kLevelButtons).child(1)));
+      game->runFor(1.0);
+      open(paths::kRulesWindow);
+      expectInReach("rules window");
+      close(paths::kRulesWindow);
+      open(paths::kVideoButton);
+      expectWhole("board");
+      expectInReach("board");
+      for (const std::string_view window :
+           {std::string_view(paths::kRateWindow), std::string_view(paths::kVictoryWindow)}) {
+        open(window);
+        expectWhole(std::string(window));
+        expectInReach(std::string(window));
+        close(window);
+      }
     }
   }
 }

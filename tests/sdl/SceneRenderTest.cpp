@@ -15,6 +15,7 @@
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/TtfTextMeasure.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "game/board/BoardController.h"
 #include "game/lang/GameTables.h"
@@ -166,6 +167,10 @@ TEST_F(SceneRenderTest, TheBoardShowsSelectionFieldAndLetterCounts) {
   }
   ASSERT_NE(first, nullptr);
   game.app().tap(*first);  // СО
+  // The tile's row at the top of the grid's view.
+  engine::Node& content = *main.tileGrid;
+  content.parent()->component<engine::ScrollView>()->scrollTo(
+      {0, first->localPosition().y + content.size().y / 2 - first->size().y / 2});
   game.runFor(0.5);
   canvas.draw(game.world().drawList());
   SDL_Surface* s = canvas.surface();

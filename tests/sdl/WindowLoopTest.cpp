@@ -12,6 +12,8 @@
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/Window.h"
 #include "engine/sdl/WindowLoop.h"
+#include "engine/widgets/Anchor.h"
+#include "engine/widgets/Builders.h"
 #include "engine/widgets/Image.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/TempDir.h"
@@ -83,6 +85,28 @@ TEST_F(WindowLoopTest, AnIdleWindowSleepsToTheNextRoutineDeadlineAndShowsWhatItC
   const engine::sdl::SurfacePtr pixels = window.readPixels();
   ASSERT_NE(pixels, nullptr);
   EXPECT_TRUE(hasColour(pixels.get(), pixels->w / 2, pixels->h / 2, {1, 0, 0, 1}));
+}
+
+// The canvas takes the window's aspect, and what anchors to its bottom edge
+// stays at the window's bottom.
+TEST_F(WindowLoopTest, ATallWindowHasATallCanvasWithItsBottomPartsAtItsBottom) {
+  engine::Node& root = app.world().createRoot("Canvas");
+  root.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
+  engine::anchor(root, engine::Anchor::Edge::kFill);
+  root.addComponent<engine::Image>().color = {0, 0, 1, 1};
+  engine::Node& strip =
+      engine::filledChild(root, "Strip", {0, 885, 0}, {1080, 150}, {1, 0, 0, 1}).node();
+  engine::anchor(strip, engine::Anchor::Edge::kBottom);
+  engine::sdl::Window window(
+      {.width = 270, .height = 585, .title = "", .software = true, .icon = ""},
+      app.services().resources(), app.services().log());
+  engine::sdl::runInWindow(app.world(), window, 2);
+  EXPECT_EQ(app.services().screen().canvasHeight, 2340);
+  const engine::sdl::SurfacePtr pixels = window.readPixels();
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_TRUE(hasColour(pixels.get(), pixels->w / 2, pixels->h - 4, {1, 0, 0, 1}))
+      << "no bar under the strip";
+  EXPECT_TRUE(hasColour(pixels.get(), pixels->w / 2, 4, {0, 0, 1, 1})) << "nor over the top";
 }
 
 // The window shows the game's icon, an asset; one that cannot be read is

@@ -28,11 +28,11 @@ std::string fixtureLevels() { return WORDSLICE_TEST_DATA_DIR "/levels"; }
 std::string gameAssets() { return WORDSLICE_ASSET_DIR; }
 
 GameHarness::GameHarness(const std::string& dataDirectory, const std::string& levels, Ads ads,
-                         const std::string& firstScene)
+                         const std::string& firstScene, BackKey backKey)
     : dataDirectory_(dataDirectory.empty() ? dir_.path() : dataDirectory),
       app_({.adNetwork = ads == Ads::House ? noNetworkOfItsOwn : nullptr},
-           [this, &levels, &firstScene](engine::Backends headless,
-                                        std::vector<engine::Log::Sink> logSinks) {
+           [this, &levels, &firstScene, backKey](engine::Backends headless,
+                                                 std::vector<engine::Log::Sink> logSinks) {
              // A new run: the game's statics as a process starts with them.
              resetGameStatics();
              wordslice::app::Game game = wordslice::app::startGame(
@@ -44,7 +44,8 @@ GameHarness::GameHarness(const std::string& dataDirectory, const std::string& le
                   .audio = std::move(headless.audio),
                   .links = std::move(headless.links),
                   .ads = std::move(headless.ads),
-                  .logSinks = std::move(logSinks)});
+                  .logSinks = std::move(logSinks),
+                  .hasBackKey = backKey == BackKey::kOnThePhone});
              settings_ = game.settings;
              return engine::headless::Assembly{std::move(game.services), std::move(game.world)};
            }) {}

@@ -24,8 +24,11 @@ class GameHarness {
   // An empty data directory means a fresh one; empty levels, the fixture
   // pack. The first scene is asked for as --scene asks for it (a build index
   // or a name); empty, the boot scene.
+  // A phone has a back key; the desktop and the web page show a control for it.
+  enum class BackKey { kOnScreen, kOnThePhone };
   explicit GameHarness(const std::string& dataDirectory = {}, const std::string& levels = {},
-                       Ads ads = Ads::Recorded, const std::string& firstScene = {});
+                       Ads ads = Ads::Recorded, const std::string& firstScene = {},
+                       BackKey backKey = BackKey::kOnScreen);
   ~GameHarness();
 
   engine::headless::HeadlessApp& app() { return app_; }
