@@ -56,11 +56,12 @@ TEST_F(SaveImportTest, WhatIsNoSaveFileChangesNothing) {
   auto at = std::search(otherClass.begin(), otherClass.end(), root.begin(), root.end());
   ASSERT_NE(at, otherClass.end());
   *at = 'X';
-  const std::vector<std::vector<std::uint8_t>> bad{{},
-                                                   {'h', 'e', 'l', 'l', 'o'},
-                                                   cut,
-                                                   otherClass,
-                                                   std::vector<std::uint8_t>(2 * 1024 * 1024, 0)};
+  const std::vector<std::vector<std::uint8_t>> bad{
+      {},
+      {'h', 'e', 'l', 'l', 'o'},
+      cut,
+      otherClass,
+      std::vector<std::uint8_t>(std::size_t{2} * 1024 * 1024, 0)};
   for (const auto& bytes : bad) {
     EXPECT_NE(importSaveFile(bytes), "") << bytes.size();
     EXPECT_EQ(saveFile(), before) << bytes.size();
