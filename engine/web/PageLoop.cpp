@@ -11,6 +11,7 @@
 #include <emscripten.h>
 
 #include "engine/draw/Letterbox.h"
+#include "engine/input/KeyFocus.h"
 #include "engine/input/PointerGestures.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/FrameRest.h"
@@ -207,6 +208,7 @@ EMSCRIPTEN_KEEPALIVE void wsPointer(int kind, float x, float y) {
   const engine::Vec2 at = toCanvas(x, y);
   switch (kind) {
     case 0:
+      p.world->setKeyFocus(nullptr);  // the ring is the keyboard's
       p.gestures->press(at);
       break;
     case 1:
@@ -229,6 +231,30 @@ EMSCRIPTEN_KEEPALIVE void wsWheel(float x, float y, float dx, float dy) {
   // As the desktop's wheel: up (a negative delta) shows what is above.
   p.gestures->wheel(toCanvas(x, y), {dx / p.box.scale, dy / p.box.scale});
   wake(p);
+}
+
+// A key for the game's focus (engine/input/KeyFocus): 0 Tab, 1 Shift+Tab,
+// 2-5 the arrows up, down, left, right, 6 Enter or Space, -1 the focus
+// leaves the canvas. False if the game did not take it: Tab past the last
+// control goes on to the page.
+EMSCRIPTEN_KEEPALIVE bool wsFocusKey(int key) {
+  using namespace engine::web;
+  using engine::FocusMove;
+  Page& p = page();
+  if (p.world == nullptr || p.stopped) return false;
+  bool taken = true;
+  if (key < 0) {
+    p.world->setKeyFocus(nullptr);
+    taken = false;
+  } else if (key == 6) {
+    taken = engine::pressKeyFocus(*p.world);
+  } else {
+    constexpr FocusMove kMoves[] = {FocusMove::Next, FocusMove::Previous, FocusMove::Up,
+                                    FocusMove::Down, FocusMove::Left,     FocusMove::Right};
+    taken = key < 6 && engine::moveKeyFocus(*p.world, kMoves[key]);
+  }
+  wake(p);
+  return taken;
 }
 
 // The back key; false if there is no game to take it.

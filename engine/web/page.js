@@ -145,11 +145,20 @@ mergeInto(LibraryManager.library, {
       e.preventDefault();
     }, {passive: false});
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    // On the canvas, Tab and the arrow keys move the game's focus over its
+    // controls and Enter or Space taps the focused one; Tab past the last
+    // control leaves the canvas for the page's own.
+    var focusKeys = {Tab: 0, ArrowUp: 2, ArrowDown: 3, ArrowLeft: 4, ArrowRight: 5, Enter: 6, ' ': 6};
     window.addEventListener('keydown', function(e) {
       WordslicePage.unlockAudio();  // a key is a gesture too
       WordslicePage.keepEntry();
       if (e.key === 'Escape' && !e.repeat) Module._wsBack();
+      var key = focusKeys[e.key];
+      if (key === undefined || document.activeElement !== canvas || e.altKey || e.ctrlKey || e.metaKey) return;
+      if (key === 0 && e.shiftKey) key = 1;
+      if (Module._wsFocusKey(key)) e.preventDefault();
     });
+    canvas.addEventListener('blur', function() { Module._wsFocusKey(-1); });
     // The browser's back button: the page keeps one history entry of its own
     // above where it was opened; going back from it is the game's back key.
     // Browsers skip, going back, an entry that added one without the user's

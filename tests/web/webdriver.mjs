@@ -234,7 +234,9 @@ class Page {
   // The window's size is set so that the page's viewport is the one asked for;
   // the pixel ratio is the display's.
   async setViewport({width, height}) {
-    for (let i = 0; i < 3; ++i) {
+    // A window manager under load may take a while to resize a new window.
+    for (let i = 0; i < 10; ++i) {
+      if (i > 0) await sleep(200);
       const [innerWidth, innerHeight] = await this.evaluate(() => [innerWidth, innerHeight]);
       if (innerWidth === width && innerHeight === height) return;
       const rect = await this.session.command('GET', '/window/rect');
@@ -254,7 +256,7 @@ class Page {
   }
 
   async press(key) {
-    const value = {Escape: '\uE00C', Enter: '\uE007'}[key] ?? key;
+    const value = {Escape: '\uE00C', Enter: '\uE007', Tab: '\uE004', ArrowDown: '\uE015'}[key] ?? key;
     await this.session.command('POST', '/actions', {actions: [{
       type: 'key', id: 'keyboard', actions: [{type: 'keyDown', value}, {type: 'keyUp', value}]}]});
   }
