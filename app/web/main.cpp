@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
                                      .regularFont = "fonts/DejaVuSans.woff2",
                                      .boldFont = "fonts/DejaVuSans-Bold.woff2",
                                      .languageCode = currentLanguageCode,
-                                     .spoken = boardProgressSpoken};
+                                     .spoken = BoardSpeech()};
   std::function<void()> beforeFrame;
   if (parsed.options.autoplay) beforeFrame = [] { game().beforeFrame(); };
   engine::web::runPage(setup, start, beforeFrame);

@@ -69,9 +69,9 @@ describe('the page', () => {
       await toBoard(page, 'уровень 1');
       const before = await spoken(page);
       assert.match(before, /0/, 'the board\'s progress line');
-      await spellAWord(page, levelWords('r:'));
+      const word = await spellAWord(page, levelWords('r:'));
       const after = await spoken(page);
-      assert.notEqual(after, before);
+      assert.ok(after.startsWith(`${word}. `), `the word found, then the progress: ${after}`);
       assert.match(after, /1/, 'the found word counted');
       assert.deepEqual(page.problems, []);
     } finally {
