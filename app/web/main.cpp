@@ -1,19 +1,30 @@
 // The game in a web page: the command line comes from the page's URL (the
 // page hands it to main), the assets from the packaged files under /assets,
 // the saves from /data, which the browser keeps in IndexedDB.
-#include <cstdio>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
+#include <emscripten.h>
+
 #include "app/GameName.h"
 #include "app/GameStartup.h"
+#include "app/LanguageCodes.h"
+#include "app/PageCommandLine.h"
+#include "app/PageSpeech.h"
+#include "app/SaveImport.h"
 #include "engine/web/CanvasTextMeasure.h"
 #include "engine/web/ConsoleLog.h"
 #include "engine/web/PageLoop.h"
 #include "engine/web/WebAudio.h"
+#include "game/persistence/SaveStore.h"
+
+extern "C" {
+// save-file.js: the page's control that downloads and loads the save file.
+void wsSaveFileControl();
+}
 
 namespace {
 
@@ -44,23 +55,44 @@ engine::World* start() {
                               .logSinks = {engine::web::consoleSink()}});
   // Labels are fitted with the typeface they are drawn in.
   game().services->setTextMeasure(std::make_unique<engine::web::CanvasTextMeasure>());
+  wsSaveFileControl();
   return game().world.get();
 }
 
 }  // namespace
 
+// What save-file.js calls.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* wsSavePath() {
+  static std::string path;
+  path = wordslice::SaveStore::savePath();
+  return path.c_str();
+}
+
+// A save file the player loads: an empty answer once it has replaced the
+// save, else why it did not, and the save is as it was.
+EMSCRIPTEN_KEEPALIVE const char* wsImportSave(const std::uint8_t* bytes, int length) {
+  static std::string answer;
+  answer = importSaveFile({bytes, static_cast<std::size_t>(length)});
+  return answer.c_str();
+}
+}
+
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  const ParseResult parsed = parseCommandLine(args);
-  if (!parsed.error.empty()) {
-    std::fprintf(stderr, "%s: %s\n", kGameName, parsed.error.c_str());
-    return 2;
-  }
+  // The URL's query, which anyone can write: what is wrong in it is left
+  // out, and the game starts whatever it says.
+  const PageCommandLine parsed = parsePageCommandLine({argv + 1, argv + argc});
+  const engine::Log::Sink console = engine::web::consoleSink();
+  for (const std::string& line : parsed.ignored)
+    console(engine::LogLevel::Warning, std::string(kGameName) + ": " + line);
   options() = parsed.options;
   // The fonts come from the site beside the page, which preloads them (index.html).
   const engine::web::PageSetup setup{.dataDirectory = kData,
                                      .regularFont = "fonts/DejaVuSans.woff2",
-                                     .boldFont = "fonts/DejaVuSans-Bold.woff2"};
+                                     .boldFont = "fonts/DejaVuSans-Bold.woff2",
+                                     .languageCode = currentLanguageCode,
+                                     .spoken = BoardSpeech()};
   std::function<void()> beforeFrame;
   if (parsed.options.autoplay) beforeFrame = [] { game().beforeFrame(); };
   engine::web::runPage(setup, start, beforeFrame);

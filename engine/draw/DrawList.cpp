@@ -103,6 +103,19 @@ void DrawList::Build::run(const World& world) {
     walk(*modal, inheritedOpacity(*modal), inheritedClip(*modal));
   }
   layer_ = nullptr;
+  // The keyboard's focus ring, over everything, around the focused control.
+  if (const Node* focus = world.keyFocus(); focus != nullptr && focus->activeInHierarchy()) {
+    constexpr float kGap = 8;
+    constexpr float kWidth = 6;
+    const Rect r = focus->canvasRect();
+    list_.commands_.emplace_back(
+        FillRect{.rect = {r.x - kGap - kWidth, r.y - kGap - kWidth, r.w + 2 * (kGap + kWidth),
+                          r.h + 2 * (kGap + kWidth)},
+                 .color = {0, 0, 0, 0},
+                 .cornerRadius = 2 * (kGap + kWidth),
+                 .borderWidth = kWidth,
+                 .borderColor = {0.12f, 0.44f, 0.82f, 1}});
+  }
 }
 
 bool DrawList::Build::isModalNode(const Node& node) const {

@@ -73,6 +73,9 @@ class Services {
   void openLink(const std::string& url) { links_->open(url); }
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // A platform that has nowhere to quit to (a web page opened as a tab's
+  // first page) takes the request back, and the game plays on.
+  void withdrawQuit() { quitRequested_ = false; }
 
   AudioSourceId newAudioSourceId() { return ++lastAudioSource_; }
 

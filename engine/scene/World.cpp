@@ -66,6 +66,8 @@ Node* World::find(std::string_view path) const {
   return nullptr;
 }
 
+void World::setKeyFocus(Node* node) { keyFocus_ = node; }
+
 Node* World::findByName(std::string_view name) const {
   for (const auto& root : roots_) {
     if (Node* found = findByNameIn(*root, name)) return found;

@@ -101,6 +101,11 @@ class World {
   // Hit test: the node whose control would take a tap at this canvas point,
   // as the targeting that the input layer hands in finds it (none without).
   Node* controlAt(Vec2 canvasPoint) const;
+  // The control that the keyboard's focus is on (engine/input/KeyFocus
+  // moves it), which the draw list rings; none once it is gone.
+  void setKeyFocus(Node* node);
+  Node* keyFocus() const { return keyFocus_.get(); }
+
   using TapTargeting = std::function<Node*(const World&, Vec2)>;
   void setTapTargeting(TapTargeting targeting) { tapTargeting_ = std::move(targeting); }
   // Number of taps that reached a control in the last frame.
@@ -216,6 +221,7 @@ class World {
   bool drawListWanted_ = false;
   std::unique_ptr<FrameOutput> drawLists_;  // this frame's and the one before's
   TapTargeting tapTargeting_;
+  Handle<Node> keyFocus_;
   std::uint64_t changes_ = 0;
   std::uint64_t changesSeen_ = 0;  // changes_ at the end of the last frame
   bool animating_ = false;

@@ -1,5 +1,6 @@
 #include "engine/sdl/EventPump.h"
 
+#include "engine/input/KeyFocus.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/Window.h"
@@ -12,6 +13,38 @@ EventPump::EventPump(Window& window, World& world)
 void EventPump::pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) handle(event);
+}
+
+// Tab, Shift+Tab and the arrows move the game's focus over its controls;
+// Enter or Space taps the focused one (engine/input/KeyFocus).
+void EventPump::focusKey(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_TAB:
+      // Past the last control the focus goes round: the window has no other.
+      if (!moveKeyFocus(world_,
+                        (key.mod & KMOD_SHIFT) != 0 ? FocusMove::Previous : FocusMove::Next))
+        moveKeyFocus(world_, (key.mod & KMOD_SHIFT) != 0 ? FocusMove::Previous : FocusMove::Next);
+      break;
+    case SDLK_UP:
+      moveKeyFocus(world_, FocusMove::Up);
+      break;
+    case SDLK_DOWN:
+      moveKeyFocus(world_, FocusMove::Down);
+      break;
+    case SDLK_LEFT:
+      moveKeyFocus(world_, FocusMove::Left);
+      break;
+    case SDLK_RIGHT:
+      moveKeyFocus(world_, FocusMove::Right);
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+      pressKeyFocus(world_);
+      break;
+    default:
+      break;
+  }
 }
 
 void EventPump::handle(const SDL_Event& e) {
@@ -41,6 +74,7 @@ void EventPump::handle(const SDL_Event& e) {
           (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
         services.input().queueBackKey();
       }
+      focusKey(e.key.keysym);
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
@@ -66,6 +100,7 @@ void EventPump::handle(const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       if (finger_ != kNoFinger) break;
       mouseDown_ = true;
+      world_.setKeyFocus(nullptr);  // the ring is the keyboard's
       gestures_.press(
           window_.windowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
@@ -93,6 +128,7 @@ void EventPump::handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
       if (finger_ != kNoFinger || mouseDown_) break;  // one pointer at a time
       finger_ = e.tfinger.fingerId;
+      world_.setKeyFocus(nullptr);
       gestures_.press(window_.touchToCanvas(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_FINGERMOTION:

@@ -38,6 +38,8 @@ class EventPump {
  private:
   static constexpr SDL_FingerID kNoFinger = -1;
 
+  void focusKey(const SDL_Keysym& key);
+
   Window& window_;
   World& world_;
   PointerGestures gestures_;

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/platform/Services.h"
+#include "engine/platform/StoreLinks.h"
 
 namespace engine::sdl {
 
@@ -22,7 +23,12 @@ bool SdlLinks::acceptable(const std::string& url) {
   return known && plain;
 }
 
-void SdlLinks::open(const std::string& url) {
+std::string SdlLinks::target(const std::string& link) {
+  return storePageOnTheWeb(link).value_or(link);
+}
+
+void SdlLinks::open(const std::string& link) {
+  const std::string url = target(link);
   if (!acceptable(url)) {
     services().log().warning("not a link the game opens: " + url);
     return;

@@ -45,6 +45,14 @@ void wsLoopStart();
 // Ends a rest at once: wsFrame runs in the next animation frame.
 void wsLoopWake();
 void wsListen();
+// The page's `lang` (and the language its own texts are shown in).
+void wsPageLanguage(const char* code);
+// The scene on screen, by name: the page raises a "wordslice-scene" event.
+void wsPageScene(const char* name);
+// Said by the page's polite live region.
+void wsPageSay(const char* text);
+// Whether the tab has a page before the game's to go back to.
+bool wsCanLeavePage();
 void wsLeavePage();
 void wsAudioPlay(double source, const char* clip, const std::uint8_t* bytes, int length,
                  float volume);

@@ -11,6 +11,7 @@
 #include <emscripten.h>
 
 #include "engine/draw/Letterbox.h"
+#include "engine/input/KeyFocus.h"
 #include "engine/input/PointerGestures.h"
 #include "engine/platform/Services.h"
 #include "engine/scene/FrameRest.h"
@@ -45,9 +46,13 @@ struct Page {
   bool input = false;                      // since the last frame
   bool repaint = true;
   bool shown = false;
+  bool stopped = false;  // for good: the page runs no frame and stores nothing more
   int quiet = 0;
   double framesRun = 0;  // frames of the world, for the tests' hook
   std::string reply;     // the last hook's answer, alive until the next call
+  std::string language;  // the code the page was last told
+  std::string scene;     // the scene's name the page was last told
+  std::string said;      // what the live region was last told of the world
 };
 
 Page& page() {
@@ -64,7 +69,31 @@ void paint(Page& p) {
   }
 }
 
+// The page follows the game's language and scene (its `lang`, its own
+// controls and what it tells a screen reader).
+void tellPage(Page& p) {
+  if (p.setup.languageCode) {
+    std::string code = p.setup.languageCode();
+    if (code != p.language) {
+      p.language = std::move(code);
+      wsPageLanguage(p.language.c_str());
+    }
+  }
+  if (p.world->activeSceneName() != p.scene) {
+    p.scene = p.world->activeSceneName();
+    wsPageScene(p.scene.c_str());
+  }
+  if (p.setup.spoken) {
+    std::string said = p.setup.spoken(*p.world);
+    if (said != p.said) {
+      p.said = std::move(said);
+      if (!p.said.empty()) wsPageSay(p.said.c_str());
+    }
+  }
+}
+
 void storeIfChanged(Page& p) {
+  if (p.stopped) return;
   if (p.watch && p.watch->changed()) p.sync->changed();
 }
 
@@ -98,6 +127,7 @@ int restWait(const std::optional<Clock::Micros>& until, Clock::Micros now) {
 
 int tick() {
   Page& p = page();
+  if (p.stopped) return kLoopEnds;
   if (p.world == nullptr && !begin(p)) return kNextFrame;
   World& world = *p.world;
   Services& services = world.services();
@@ -133,10 +163,17 @@ int tick() {
   if (p.repaint || world.drawListChanged() || !p.shown) paint(p);
   p.quiet = world.frameChanged() ? 0 : p.quiet + 1;
   storeIfChanged(p);
+  tellPage(p);
   if (services.quitRequested()) {
-    services.log().info("the game has quit");
-    wsLeavePage();
-    return kLoopEnds;
+    if (!wsCanLeavePage()) {
+      // Leaving would leave a dead page: the game stays where it is.
+      services.withdrawQuit();
+      services.log().info("the page is the first of its tab, so the game stays open");
+    } else {
+      services.log().info("the game has quit");
+      wsLeavePage();
+      return kLoopEnds;
+    }
   }
   const Clock::Micros gameNow = services.clock().now();
   p.plan = restAfterFrame(world.nextWake(), gameNow, p.quiet);
@@ -180,6 +217,7 @@ EMSCRIPTEN_KEEPALIVE void wsPointer(int kind, float x, float y) {
   const engine::Vec2 at = toCanvas(x, y);
   switch (kind) {
     case 0:
+      p.world->setKeyFocus(nullptr);  // the ring is the keyboard's
       p.gestures->press(at);
       break;
     case 1:
@@ -202,6 +240,30 @@ EMSCRIPTEN_KEEPALIVE void wsWheel(float x, float y, float dx, float dy) {
   // As the desktop's wheel: up (a negative delta) shows what is above.
   p.gestures->wheel(toCanvas(x, y), {dx / p.box.scale, dy / p.box.scale});
   wake(p);
+}
+
+// A key for the game's focus (engine/input/KeyFocus): 0 Tab, 1 Shift+Tab,
+// 2-5 the arrows up, down, left, right, 6 Enter or Space, -1 the focus
+// leaves the canvas. False if the game did not take it: Tab past the last
+// control goes on to the page.
+EMSCRIPTEN_KEEPALIVE bool wsFocusKey(int key) {
+  using namespace engine::web;
+  using engine::FocusMove;
+  Page& p = page();
+  if (p.world == nullptr || p.stopped) return false;
+  bool taken = true;
+  if (key < 0) {
+    p.world->setKeyFocus(nullptr);
+    taken = false;
+  } else if (key == 6) {
+    taken = engine::pressKeyFocus(*p.world);
+  } else {
+    constexpr FocusMove kMoves[] = {FocusMove::Next, FocusMove::Previous, FocusMove::Up,
+                                    FocusMove::Down, FocusMove::Left,     FocusMove::Right};
+    taken = key < 6 && engine::moveKeyFocus(*p.world, kMoves[key]);
+  }
+  wake(p);
+  return taken;
 }
 
 // The back key; false if there is no game to take it.
@@ -240,6 +302,24 @@ EMSCRIPTEN_KEEPALIVE double wsRestLeft() {
 
 // The page is hidden or left: whatever the saves' folder holds goes to IndexedDB.
 EMSCRIPTEN_KEEPALIVE void wsHidden() { engine::web::storeIfChanged(engine::web::page()); }
+
+// The page stops the game for good (another tab takes it over, or a save
+// file just loaded starts the page again): what was saved goes to IndexedDB,
+// and from then on no frame runs and nothing is stored, so an older record in
+// this page can never be written over the newer one.
+EMSCRIPTEN_KEEPALIVE void wsStop() {
+  using namespace engine::web;
+  Page& p = page();
+  if (p.stopped) return;
+  storeIfChanged(p);
+  p.stopped = true;
+}
+
+// Whether every save of this tab has reached IndexedDB (or failed to).
+EMSCRIPTEN_KEEPALIVE bool wsSavesSettled() {
+  const engine::web::Page& p = engine::web::page();
+  return !p.sync || (!p.sync->running() && !p.sync->queued());
+}
 
 EMSCRIPTEN_KEEPALIVE void wsStorageLoaded(int ok) { engine::web::page().storage = ok; }
 

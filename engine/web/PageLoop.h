@@ -14,6 +14,12 @@ struct PageSetup {
   std::string dataDirectory = "/data";  // kept in IndexedDB
   std::string regularFont;              // the typeface's files: URLs of the site
   std::string boldFont;
+  // The language the game speaks, as a language code ("en", "ru"): the
+  // page's `lang` follows it.
+  std::function<std::string()> languageCode;
+  // What the page's live region says of the world beside the scene's name,
+  // each time it changes (a found word, say).
+  std::function<std::string(const World&)> spoken;
 };
 
 // Runs the game in the page, on the browser's animation frames. First the

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/platform/Services.h"
+#include "engine/platform/StoreLinks.h"
 #include "engine/web/JsBridge.h"
 
 namespace engine::web {
@@ -32,7 +33,9 @@ bool WebAudio::isPlaying(AudioSourceId source) const {
   return wsAudioPlaying(static_cast<double>(source));
 }
 
-void WebLinks::open(const std::string& url) {
+void WebLinks::open(const std::string& link) {
+  // A store page opens at its web address, in a new tab.
+  const std::string url = storePageOnTheWeb(link).value_or(link);
   constexpr std::array<std::string_view, 2> kSchemes{"https://", "http://"};
   const bool known = std::any_of(kSchemes.begin(), kSchemes.end(), [&](std::string_view s) {
     return url.size() > s.size() && url.compare(0, s.size(), s) == 0;

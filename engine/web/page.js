@@ -8,6 +8,22 @@ mergeInto(LibraryManager.library, {
     voices: null,   // source id -> {node, playing}
     pointer: null,  // the pointer id that is down
     keepEntry: null,  // puts the page's history entry back
+    before: false,    // the tab has a page before the game's to go back to
+    // The page's polite live region: what a screen reader says of the game.
+    say: function(text) {
+      var region = document.getElementById('spoken');
+      if (!region) {
+        region = document.createElement('div');
+        region.id = 'spoken';
+        region.setAttribute('aria-live', 'polite');
+        region.setAttribute('role', 'status');
+        // Out of sight, not out of the accessibility tree.
+        region.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden;' +
+            'clip-path:inset(50%);white-space:nowrap';
+        document.body.appendChild(region);
+      }
+      region.textContent = text;
+    },
     // Browsers play sound only after a gesture: the first tap makes it.
     unlockAudio: function() {
       var Ctx = window.AudioContext || window.webkitAudioContext;
@@ -19,9 +35,18 @@ mergeInto(LibraryManager.library, {
       }
       WordslicePage.resumeAudio();
     },
+    // One resume at a time, and only while suspended: without a sound device
+    // a resume may never settle, and a tap must not add another each time.
+    resuming: false,
     resumeAudio: function() {
       var ctx = WordslicePage.audio;
-      if (ctx && ctx.state === 'suspended') ctx.resume().catch(function() {});
+      if (!ctx || ctx.state !== 'suspended' || WordslicePage.resuming) return;
+      WordslicePage.resuming = true;
+      var settled = function() { WordslicePage.resuming = false; };
+      ctx.resume().then(settled, function(e) {
+        settled();
+        console.warn('the sound cannot start: ' + e);
+      });
     },
     // A running audio context renders silence on the audio thread: while the
     // loop rests and nothing plays, it is suspended until the next sound or tap.
@@ -120,17 +145,37 @@ mergeInto(LibraryManager.library, {
       e.preventDefault();
     }, {passive: false});
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    // On the canvas, Tab and the arrow keys move the game's focus over its
+    // controls and Enter or Space taps the focused one; Tab past the last
+    // control leaves the canvas for the page's own.
+    var focusKeys = {Tab: 0, ArrowUp: 2, ArrowDown: 3, ArrowLeft: 4, ArrowRight: 5, Enter: 6, ' ': 6};
     window.addEventListener('keydown', function(e) {
+      WordslicePage.unlockAudio();  // a key is a gesture too
       WordslicePage.keepEntry();
       if (e.key === 'Escape' && !e.repeat) Module._wsBack();
+      var key = focusKeys[e.key];
+      if (key === undefined || document.activeElement !== canvas || e.altKey || e.ctrlKey || e.metaKey) return;
+      if (key === 0 && e.shiftKey) key = 1;
+      if (Module._wsFocusKey(key)) e.preventDefault();
     });
+    canvas.addEventListener('blur', function() { Module._wsFocusKey(-1); });
     // The browser's back button: the page keeps one history entry of its own
     // above where it was opened; going back from it is the game's back key.
     // Browsers skip, going back, an entry that added one without the user's
     // gesture, so the entry is added (again) at the player's next tap or key.
-    if (!history.state || !history.state.wordslice) history.replaceState({wordslice: 'page'}, '');
+    // Both entries remember whether the tab had a page before the game's
+    // (a tab opened at the game, as from the home screen, has none).
+    var state = history.state;
+    if (!state || !state.wordslice) {
+      history.replaceState({wordslice: 'page', before: history.length > 1}, '');
+    } else if (state.before === undefined) {  // kept by an earlier build of the page
+      var own = state.wordslice === 'game' ? 2 : 1;
+      history.replaceState({wordslice: state.wordslice, before: history.length > own}, '');
+    }
+    WordslicePage.before = !!history.state.before;
     WordslicePage.keepEntry = function() {
-      if (!history.state || history.state.wordslice !== 'game') history.pushState({wordslice: 'game'}, '');
+      if (!history.state || history.state.wordslice !== 'game')
+        history.pushState({wordslice: 'game', before: WordslicePage.before}, '');
     };
     window.addEventListener('popstate', function(e) {
       if (e.state && e.state.wordslice === 'page') Module._wsBack();
@@ -144,6 +189,8 @@ mergeInto(LibraryManager.library, {
     });
     window.addEventListener('pagehide', function() { Module._wsHidden(); });
   },
+  wsCanLeavePage__deps: ['$WordslicePage'],
+  wsCanLeavePage: function() { return WordslicePage.before; },
   // Out of the page's entries, to whatever was open before it.
   wsLeavePage: function() {
     history.go(history.state && history.state.wordslice === 'game' ? -2 : -1);
@@ -212,16 +259,34 @@ mergeInto(LibraryManager.library, {
     return !!(v && v.playing);
   },
 
+  wsPageLanguage__deps: ['$WordslicePageTexts'],
+  wsPageLanguage: function(code) { WordslicePageTexts.useLanguage(UTF8ToString(code)); },
+
+  wsPageScene__deps: ['$WordslicePage', '$WordslicePageTexts'],
+  wsPageScene: function(name) {
+    var scene = UTF8ToString(name);
+    var spoken = WordslicePageTexts.text('scene-' + scene);
+    if (spoken !== 'scene-' + scene) WordslicePage.say(spoken);
+    document.dispatchEvent(new CustomEvent('wordslice-scene', {detail: scene}));
+  },
+  wsPageSay__deps: ['$WordslicePage'],
+  wsPageSay: function(text) { WordslicePage.say(UTF8ToString(text)); },
+
   wsOpenLink: function(url) { window.open(UTF8ToString(url), '_blank', 'noopener'); },
 
-  // The saves' folder: IndexedDB through IDBFS, read in before the game starts.
+  // The saves' folder: IndexedDB through IDBFS, read in before the game
+  // starts, once this tab is the one that plays (tabs.js).
+  wsStorageMount__deps: ['$WordsliceTabs', '$WordslicePageTexts'],
   wsStorageMount: function(path) {
     var dir = UTF8ToString(path);
-    try { FS.mkdir(dir); } catch (ignored) {}
-    FS.mount(IDBFS, {}, dir);
-    FS.syncfs(true, function(e) {
-      if (e) console.error('cannot read the saved games from the browser\'s storage: ' + e);
-      Module._wsStorageLoaded(e ? 0 : 1);
+    WordslicePageTexts.useLanguage(null);
+    WordsliceTabs.claim(function() {
+      try { FS.mkdir(dir); } catch (ignored) {}
+      FS.mount(IDBFS, {}, dir);
+      FS.syncfs(true, function(e) {
+        if (e) console.error('cannot read the saved games from the browser\'s storage: ' + e);
+        Module._wsStorageLoaded(e ? 0 : 1);
+      });
     });
   },
   // Writes the folder's files to IndexedDB; the engine never runs two at once.

@@ -125,5 +125,12 @@ TEST(LinkTest, OnlyWebAndStoreLinksOfOneWordAreOpened) {
   }
 }
 
+TEST(LinkTest, AStorePageOpensInTheBrowser) {
+  EXPECT_EQ(engine::sdl::SdlLinks::target("market://details?id=org.wordslice.game"),
+            "https://play.google.com/store/apps/details?id=org.wordslice.game");
+  EXPECT_EQ(engine::sdl::SdlLinks::target("market://search?q=pub:Wordslice"),
+            "market://search?q=pub:Wordslice");
+}
+
 }  // namespace
 }  // namespace sdl_test

@@ -219,6 +219,32 @@ TEST_F(GameEventTest, EscapeIsTheBackKeyAndClosingTheWindowQuits) {
   EXPECT_TRUE(game.app().services().quitRequested()) << "the back key quits from the menu";
 }
 
+// Tab puts the focus on the first language card, the arrows move it, and
+// Enter taps it, which chooses that language; a click takes the ring away.
+TEST_F(GameEventTest, TheKeyboardFocusesAndChoosesALanguageCard) {
+  game.load(scene::kLanguageScene);
+  game.runFor(1.5);
+  engine::Node* content = game.find(paths::kLangContent);
+  events.key(SDLK_TAB);
+  frame();
+  ASSERT_NE(game.world().keyFocus(), nullptr);
+  EXPECT_EQ(game.world().keyFocus(), &content->child(0));
+  events.key(SDLK_DOWN);
+  frame();
+  engine::Node* focused = game.world().keyFocus();
+  ASSERT_NE(focused, &content->child(0));
+  std::size_t language = 0;
+  while (language < content->childCount() && &content->child(language) != focused) ++language;
+  ASSERT_LT(language, content->childCount());
+  events.key(SDLK_RETURN);
+  frame();
+  frame();
+  EXPECT_EQ(wordslice::LanguageChoice::languageIndex, static_cast<int>(language));
+  events.click({10, 10});
+  frame();
+  EXPECT_EQ(game.world().keyFocus(), nullptr);
+}
+
 TEST_F(GameEventTest, ClosingTheWindowQuits) {
   SDL_Event e{};
   e.type = SDL_QUIT;

@@ -27,6 +27,10 @@ export const engines = {
     offline: 'classic WebDriver cannot take the page offline, so the server stops instead',
     pixelRatio: 'WebDriver cannot set the pixel ratio, so it stays the display\'s',
     tabs: 'classic WebDriver drives one window, so there is no second tab',
+    warnings: 'classic WebDriver shows no console, and the page logs before its hooks are in',
+    firstPage: 'WebKitWebDriver loads each page after its window\'s about:blank, and ' +
+               'opens no window for a script or a link',
+    preload: 'classic WebDriver cannot run a script in a page before the page\'s own',
     touch: 'WebKitWebDriver sends touch actions as mouse events, so taps are clicks',
     requests: 'classic WebDriver shows no answers, so HTTP errors and failed fetches go unseen'}},
 };
@@ -110,9 +114,16 @@ async function launchChromium() {
 // service worker), as a phone's portrait screen: 540 × 960 CSS pixels at a
 // pixel ratio of 2, so the canvas is 1080 × 1920. Every console error, page
 // error, failed request and request off the site is kept in `page.problems`.
-export async function newGamePage(browser, {touch = true} = {}) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
+// A page `beside` another is a second tab of the other's context (its storage).
+// A page `opener` opens at `url` in a new tab (window.open) is that tab's
+// first page, with no page before it to go back to, as a start from a
+// phone's home screen.
+export async function newGamePage(browser, {touch = true, beside = null, opener = null,
+                                            url = null} = {}) {
+  const context = beside || opener ? (beside || opener).gameContext :
+                                     await browser.createBrowserContext();
+  const page = opener ? await openedTab(browser, opener, url) : await context.newPage();
+  page.gameContext = context;
   await page.setViewport({width: 540, height: 960, deviceScaleFactor: 2, hasTouch: touch,
                           isMobile: false});
   page.problems ??= [];
@@ -135,6 +146,14 @@ export async function newGamePage(browser, {touch = true} = {}) {
   // The processes that show the page and all under them: WebKit's driver, else the browser.
   page.processRoots = () => [context.pid ?? browser.process().pid];
   return page;
+}
+
+async function openedTab(browser, opener, url) {
+  if (lacks('firstPage')) throw new Error(lacks('firstPage'));
+  const [target] = await Promise.all([
+    browser.waitForTarget((t) => t.url() === url),
+    opener.evaluate((u) => void window.open(u, '_blank'), url)]);
+  return target.page();
 }
 
 // Loads the page and waits for the game's first drawn frame.

@@ -302,6 +302,40 @@ describe('the URL', () => {
   });
 });
 
+describe('a URL with bad options', () => {
+  // Each bad value is left out with a warning, and the game starts as it
+  // would without it; the export tool's options are never taken.
+  const cases = [
+    {query: 'seed=-1&scene=99&export-from=-5', left: ['--seed', '--scene']},
+    {query: 'seed=abc&scene=TextCreatesc&export-prefix=/&export-count=100000000',
+     left: ['--seed', '--scene']},
+    {query: 'scene=-1&no-ads=1', left: ['--scene']},
+  ];
+  for (const {query, left} of cases) {
+    test(`?${query} starts the game`, async (t) => {
+      const page = await newGamePage(browser);
+      const warnings = [];
+      page.on('console', (m) => {
+        if (m.type() === 'warn' || m.type() === 'warning') warnings.push(m.text());
+      });
+      try {
+        await openGame(page, `${server.url}?${query}`);
+        await waitForNodes(page, english, 'the language buttons');
+        const args = await page.evaluate(() => Module.arguments);
+        assert.ok(!args.some((a) => a.startsWith('--export')), args.join(' '));
+        if (can(t, 'warnings')) {
+          for (const option of left) {
+            assert.ok(warnings.some((w) => w.includes(option)), `a line for ${option}: ${warnings}`);
+          }
+        }
+        assert.deepEqual(page.problems, []);
+      } finally {
+        await page.closeContext();
+      }
+    });
+  }
+});
+
 describe('offline', () => {
   test('the game starts from the service worker\'s cache with no network', async (t) => {
     // Without an offline mode the page has a server of its own, which stops.

@@ -91,6 +91,9 @@ describe('a first visit', () => {
       await second('a new tab', async () => {
         const tab = await page.browserContext().newPage();
         await tab.goto(`${proxy.url}?seed=3`, {waitUntil: 'load'});
+        // The first tab plays on: the new one takes the game over.
+        await tab.waitForSelector('#tabs button');
+        await tab.evaluate(() => document.querySelector('#tabs button').click());
         return tab;
       });
     } finally {

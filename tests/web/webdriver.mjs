@@ -96,15 +96,33 @@ async function startSession(executable, display) {
   }
   // One command at a time: a script run while a navigation waits for its load
   // event keeps that navigation from ever answering.
+  // A page of the session is one of its windows: a command for another window
+  // than the last switches to it first.
   const prefix = `/session/${session.sessionId}`;
   let last = Promise.resolve();
+  let current = null;
+  const inWindow = async (window, method, route, body) => {
+    if (window && window !== current) {
+      await command('POST', prefix + '/window', {handle: window});
+      current = window;
+    }
+    return command(method, prefix + route, body);
+  };
+  const queue = (run) => {
+    const next = last.then(run);
+    last = next.catch(() => {});
+    return next;
+  };
   return {
     pid: driver.pid,
-    command: (method, route, body) => {
-      const next = last.then(() => command(method, prefix + route, body));
-      last = next.catch(() => {});
-      return next;
-    },
+    command: (method, route, body, window = null) =>
+      queue(() => inWindow(window, method, route, body)),
+    // The session's first window, or a new one.
+    window: (fresh) => queue(async () => {
+      if (!fresh) return (current ??= await command('GET', prefix + '/window'));
+      const {handle} = await command('POST', prefix + '/window/new', {type: 'window'});
+      return handle;
+    }),
     stop: async () => {
       await command('DELETE', prefix).catch(() => {});
       end(driver);
@@ -141,8 +159,9 @@ for (const r of requests.slice(wordsliceRequestsSeen)) {
 wordsliceRequestsSeen = requests.length;`;
 
 class Page {
-  constructor(session) {
-    this.session = session;
+  constructor(session, window) {
+    // The commands of this page go to its own window of the session.
+    this.session = {command: (method, route, body) => session.command(method, route, body, window)};
     this.problems = [];
     this.href = 'about:blank';
     this.mouse = {click: (x, y, {delay = 0} = {}) => this.pointer('mouse', x, y, delay)};
@@ -215,7 +234,9 @@ class Page {
   // The window's size is set so that the page's viewport is the one asked for;
   // the pixel ratio is the display's.
   async setViewport({width, height}) {
-    for (let i = 0; i < 3; ++i) {
+    // A window manager under load may take a while to resize a new window.
+    for (let i = 0; i < 10; ++i) {
+      if (i > 0) await sleep(200);
       const [innerWidth, innerHeight] = await this.evaluate(() => [innerWidth, innerHeight]);
       if (innerWidth === width && innerHeight === height) return;
       const rect = await this.session.command('GET', '/window/rect');
@@ -235,7 +256,7 @@ class Page {
   }
 
   async press(key) {
-    const value = {Escape: '\uE00C', Enter: '\uE007'}[key] ?? key;
+    const value = {Escape: '\uE00C', Enter: '\uE007', Tab: '\uE004', ArrowDown: '\uE015'}[key] ?? key;
     await this.session.command('POST', '/actions', {actions: [{
       type: 'key', id: 'keyboard', actions: [{type: 'keyDown', value}, {type: 'keyUp', value}]}]});
   }
@@ -245,6 +266,8 @@ class Page {
     if (path) fs.writeFileSync(path, png);
     return png;
   }
+
+  async bringToFront() {}  // each page is a window of its own, all of them shown
 
   on() {}  // no events over classic WebDriver: see `run`
 }
@@ -258,9 +281,12 @@ export async function launchWebDriverBrowser(executable) {
     async createBrowserContext() {
       const session = await startSession(executable, display.display);
       sessions.add(session);
+      let pages = 0;
       return {
         pid: session.pid,
-        newPage: async () => new Page(session),
+        // The first page is the session's window, each further one a new window,
+        // with the same storage.
+        newPage: async () => new Page(session, await session.window(pages++ > 0)),
         close: async () => {
           sessions.delete(session);
           await session.stop();
