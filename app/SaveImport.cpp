@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "game/persistence/FileOps.h"
+#include "game/persistence/LevelDigests.h"
 #include "game/persistence/NrbfReader.h"
 #include "game/persistence/SaveFile.h"
 #include "game/persistence/SaveStore.h"
@@ -24,6 +25,10 @@ std::string importSaveFile(std::span<const std::uint8_t> bytes) {
     if (!SaveFile::write(SaveStore::savePath(), *decoded.record, systemFileOps(), error)) {
       return "the save file could not be written: " + error;
     }
+    // The digests beside the old save speak for its lists, not for these:
+    // the brought save is judged as one from before the digests were kept.
+    LevelDigests::startNewRun();
+    systemFileOps().remove(LevelDigests::path());
   } catch (const std::exception& e) {  // out of memory: nothing is changed
     return e.what();
   }

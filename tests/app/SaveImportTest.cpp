@@ -10,6 +10,7 @@
 
 #include "app/SaveImport.h"
 #include "engine/headless/HeadlessApp.h"
+#include "game/persistence/LevelDigests.h"
 #include "game/persistence/NrbfWriter.h"
 #include "game/persistence/ProgressRecord.h"
 #include "game/persistence/SaveStore.h"
@@ -38,12 +39,18 @@ class SaveImportTest : public ::testing::Test {
   engine::headless::HeadlessApp app{{.dataDirectory = dir.path()}};
 };
 
-TEST_F(SaveImportTest, ASaveFileReplacesTheSave) {
+TEST_F(SaveImportTest, ASaveFileReplacesTheSaveAndTheDigestsOfTheOldOne) {
   wordslice::SaveStore::save(ProgressRecord{});
+  wordslice::LevelDigests::PerLanguage digests;
+  digests[0] = wordslice::LevelDigest{.level = 3, .digest = 42};
+  std::string error;
+  ASSERT_TRUE(wordslice::LevelDigests::save(digests, error)) << error;
   const auto brought = encoded(777);
   EXPECT_EQ(importSaveFile(brought), "");
   EXPECT_EQ(saveFile(), brought);
   EXPECT_EQ(wordslice::SaveStore::load()->coins, 777);
+  EXPECT_FALSE(std::filesystem::exists(wordslice::LevelDigests::path()));
+  EXPECT_FALSE(wordslice::LevelDigests::load()[0].has_value());
 }
 
 TEST_F(SaveImportTest, WhatIsNoSaveFileChangesNothing) {
