@@ -275,7 +275,7 @@ std::string SdlPictureDecoder::decodeThumbnail(std::string_view bytes,
   DecodedPicture decoded = decodePicture(bytes, {kSide, kSide}, wholeAtOnce_);
   if (!decoded.surface) return decoded.error.empty() ? "it cannot be decoded" : decoded.error;
   const SDL_Surface& s = *decoded.surface;
-  // A picture smaller than the thumbnail stays its own size.
+  // A picture smaller than the thumbnail decodes at its own size and gets none.
   if (s.w == kSide && s.h == kSide) {
     thumbnail.argb.resize(static_cast<std::size_t>(kSide) * kSide);
     for (int y = 0; y < kSide; ++y) {
