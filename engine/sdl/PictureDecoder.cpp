@@ -263,11 +263,29 @@ DecodedPicture decodeWholePicture(std::string_view bytes) {
 }
 
 std::string SdlPictureDecoder::decodeProblem(std::string_view bytes) const {
-  // The size matters not: every row is decoded whatever it is.
-  constexpr PictureSize kCheckSize{16, 16};
-  DecodedPicture decoded = decodePicture(bytes, kCheckSize, wholeAtOnce_);
-  if (decoded.surface) return {};
-  return decoded.error.empty() ? "it cannot be decoded" : decoded.error;
+  PictureThumbnail unused;
+  return decodeThumbnail(bytes, unused);
+}
+
+std::string SdlPictureDecoder::decodeThumbnail(std::string_view bytes,
+                                               PictureThumbnail& thumbnail) const {
+  // Every row is decoded whatever the size; a small one is cheap to keep.
+  constexpr int kSide = PictureThumbnail::kSide;
+  thumbnail.argb.clear();
+  DecodedPicture decoded = decodePicture(bytes, {kSide, kSide}, wholeAtOnce_);
+  if (!decoded.surface) return decoded.error.empty() ? "it cannot be decoded" : decoded.error;
+  const SDL_Surface& s = *decoded.surface;
+  // A picture smaller than the thumbnail decodes at its own size and gets none.
+  if (s.w == kSide && s.h == kSide) {
+    thumbnail.argb.resize(static_cast<std::size_t>(kSide) * kSide);
+    for (int y = 0; y < kSide; ++y) {
+      std::memcpy(
+          thumbnail.argb.data() + static_cast<std::size_t>(y) * kSide,
+          static_cast<const std::uint8_t*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch,
+          kSide * sizeof(std::uint32_t));
+    }
+  }
+  return {};
 }
 
 }  // namespace engine::sdl

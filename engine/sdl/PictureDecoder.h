@@ -36,6 +36,7 @@ DecodedPicture decodeWholePicture(std::string_view bytes);
 class SdlPictureDecoder final : public PictureDecoder {
  public:
   std::string decodeProblem(std::string_view bytes) const override;
+  std::string decodeThumbnail(std::string_view bytes, PictureThumbnail& thumbnail) const override;
 
  private:
   mutable std::mutex wholeAtOnce_;

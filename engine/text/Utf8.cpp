@@ -82,6 +82,10 @@ bool isWhiteSpace(char32_t c) {
   }
 }
 
+bool isLowerCase(char32_t c) {
+  return utf8proc_category(static_cast<utf8proc_int32_t>(c)) == UTF8PROC_CATEGORY_LL;
+}
+
 bool isControl(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
 
 std::string trim(std::string_view s) {

@@ -20,6 +20,9 @@ std::string upper(std::string_view s);
 std::string lower(std::string_view s);
 
 bool isWhiteSpace(char32_t c);
+// A lower-case letter (Unicode category Ll), ß included, which has no
+// upper case of one letter.
+bool isLowerCase(char32_t c);
 // The C0 and C1 controls (U+0000 to U+001F, U+007F to U+009F): no glyph shows them.
 bool isControl(char32_t c);
 // Removes Unicode white space (blanks, tabs, line ends, no-break spaces, ...)

@@ -14,7 +14,7 @@ constexpr std::array<std::u32string_view, 7> kOwnLetters{
     U"",                  // Russian: its own alphabet below
     U"ÁÉÍÑÓÚÜ",           // Spanish
     U"ÁÂÃÀÇÉÊÍÓÔÕÚ",      // Portuguese
-    U"ÄÖÜß",              // German
+    U"ÄÖÜ",               // German: capitals write ß as SS
     U"ÀÈÉÌÒÓÙ",           // Italian
 };
 

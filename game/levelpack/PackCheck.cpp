@@ -13,6 +13,7 @@
 #include "game/levelpack/Alphabets.h"
 #include "game/levelpack/LevelPack.h"
 #include "game/levelpack/PictureDecodes.h"
+#include "game/levelpack/PictureRules.h"
 #include "game/levelpack/WordList.h"
 
 namespace wordslice {
@@ -26,9 +27,11 @@ using FirstLevels = std::array<std::map<std::string, int>, 7>;
 bool isPng(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
 
 // A picture as the game will show it: measured, then its header read, then
-// decoded; and as the pack makes it: a PNG `side` pixels square.
+// decoded; and as the pack makes it: a PNG `side` pixels square. A word's
+// picture is judged by the picture rules as well.
 void checkPicture(const engine::Resources& pack, const std::string& level, const std::string& path,
-                  int side, PictureDecodes& decodes, std::vector<std::string>& problems) {
+                  int side, bool wordPicture, PictureDecodes& decodes,
+                  std::vector<std::string>& problems) {
   const std::string where = level + " " + path.substr(level.size() + 1) + ": ";
   engine::AssetBytes bytes = pack.readAtMost(path, engine::limits::kMaxPictureBytes);
   const std::string problem = bytes.ok() ? engine::pictureProblem(bytes.bytes) : bytes.problem;
@@ -38,7 +41,7 @@ void checkPicture(const engine::Resources& pack, const std::string& level, const
   }
   const bool png = isPng(bytes.bytes);
   const engine::PictureHeader header = engine::readPictureHeader(bytes.bytes);
-  decodes.add(where, std::move(bytes.bytes), problems);
+  decodes.add(where, std::move(bytes.bytes), problems, wordPicture);
   if (!png) {
     problems.push_back(where + "a JPEG picture, not a PNG");
     return;
@@ -56,7 +59,13 @@ std::string pictureName(std::size_t n) { return (n < 10 ? "0" : "") + std::to_st
 void checkWord(const std::string& where, std::size_t lang, const std::string& word, int level,
                FirstLevels& firstLevels, std::vector<std::string>& problems) {
   const std::u32string letters = engine::text::decode(word);
-  if (const char32_t c = firstForeignCharacter(lang, letters); c != 0) {
+  // The game upper-cases what the player spells one letter to one, so a
+  // lower-case letter (the German ß, which capitals write SS) is never matched.
+  const auto lowerCase = std::find_if(letters.begin(), letters.end(), engine::text::isLowerCase);
+  if (lowerCase != letters.end()) {
+    problems.push_back(where + "word " + word + " has \"" + engine::text::encode({&*lowerCase, 1}) +
+                       "\", a lower-case letter");
+  } else if (const char32_t c = firstForeignCharacter(lang, letters); c != 0) {
     problems.push_back(where + "word " + word + " has \"" + engine::text::encode({&c, 1}) +
                        "\", not a letter of its alphabet");
   }
@@ -108,7 +117,7 @@ void checkLevel(const engine::Resources& pack, int level, FirstLevels& firstLeve
   }
   const std::vector<std::string> picturePaths = pack.picturesIn(name + "/image");
   for (const std::string& path : picturePaths)
-    checkPicture(pack, name, path, kPictureSide, decodes, problems);
+    checkPicture(pack, name, path, kPictureSide, true, decodes, problems);
   const std::size_t pictures = picturePaths.size();
   const std::size_t words =
       std::max<std::size_t>(firstCount, static_cast<std::size_t>(std::max(expected, 0)));
@@ -125,7 +134,7 @@ void checkLevel(const engine::Resources& pack, int level, FirstLevels& firstLeve
   if (std::find(files.begin(), files.end(), "preview.png") == files.end()) {
     problems.push_back(name + ": no preview.png");
   } else {
-    checkPicture(pack, name, name + "/preview.png", kPreviewSide, decodes, problems);
+    checkPicture(pack, name, name + "/preview.png", kPreviewSide, false, decodes, problems);
   }
 }
 
@@ -143,6 +152,10 @@ std::vector<std::string> checkPack(const engine::Resources& pack,
   if (const std::string gap = levelGapLine(pack); !gap.empty()) problems.push_back(gap);
   FirstLevels firstLevels;
   PictureDecodes decodes(decoder);
+  PictureRules rules;
+  decodes.judgeWith([&rules](const std::string& where, const engine::PictureThumbnail& picture) {
+    return rules.judge(where, picture);
+  });
   for (int level = 0; level < levels; ++level)
     checkLevel(pack, level, firstLevels, decodes, problems);
   decodes.decodeInto(problems);

@@ -20,6 +20,8 @@ inline constexpr int kPreviewSide = 256;
 // language's alphabet; one picture per word, image/01.png … image/20.png,
 // each a whole PNG of kPictureSide within the size limits; a PNG preview of
 // kPreviewSide; every picture one that `decoder` decodes as the game does;
+// no lower-case letter in a word; every word's picture standing out from the
+// tile and in the pack once (PictureRules);
 // valid UTF-8 text within the size limits; no gap in the numbering of the
 // levels. Each problem is one line naming the level (and the language or the
 // file).

@@ -7,9 +7,10 @@
 
 namespace wordslice {
 
-void PictureDecodes::add(std::string where, std::string bytes, std::vector<std::string>& problems) {
+void PictureDecodes::add(std::string where, std::string bytes, std::vector<std::string>& problems,
+                         bool judged) {
   queuedBytes_ += bytes.size();
-  queued_.push_back({std::move(where), std::move(bytes), problems.size(), {}});
+  queued_.push_back({std::move(where), std::move(bytes), problems.size(), judged, {}, {}, {}});
   if (queuedBytes_ > mostQueuedBytes_) decodeInto(problems);
 }
 
@@ -17,7 +18,9 @@ void PictureDecodes::decodeInto(std::vector<std::string>& problems) {
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i = next++; i < queued_.size(); i = next++)
-      queued_[i].problem = decoder_.decodeProblem(queued_[i].bytes);
+      queued_[i].problem = queued_[i].judged && judge_
+                               ? decoder_.decodeThumbnail(queued_[i].bytes, queued_[i].thumbnail)
+                               : decoder_.decodeProblem(queued_[i].bytes);
   };
   // As many at once as the painter decodes: each may take 64 MB of pixels.
   const std::size_t workers =
@@ -30,11 +33,20 @@ void PictureDecodes::decodeInto(std::vector<std::string>& problems) {
   }
   work();
   for (std::thread& t : threads) t.join();
+  // In the order they came: a judge may compare a picture with those before it.
+  for (Queued& q : queued_) {
+    if (q.problem.empty() && q.judged && judge_) {
+      if (std::string told = judge_(q.where.substr(0, q.where.size() - 2), q.thumbnail);
+          !told.empty())
+        q.line = q.where + told;
+    }
+  }
   // From the last, so that the places of the earlier ones stay where they were.
   for (auto it = queued_.rbegin(); it != queued_.rend(); ++it) {
-    if (it->problem.empty()) continue;
-    problems.insert(problems.begin() + static_cast<std::ptrdiff_t>(it->at),
-                    it->where + "cannot be decoded (" + it->problem + ")");
+    if (it->problem.empty() && it->line.empty()) continue;
+    problems.insert(
+        problems.begin() + static_cast<std::ptrdiff_t>(it->at),
+        it->problem.empty() ? it->line : it->where + "cannot be decoded (" + it->problem + ")");
   }
   queued_.clear();
   queuedBytes_ = 0;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -45,13 +46,18 @@ std::string fixturePng() {
   return readFile(testing_support::fixtureLevels() + "/level_0/image/01.png");
 }
 
-// A whole PNG file of side x side pixels.
-const std::string& squarePng(std::uint32_t side) {
-  static std::map<std::uint32_t, std::string> made;
-  auto [it, isNew] = made.try_emplace(side);
-  if (isNew) it->second = testing_support::greyPng(side);
+// A whole PNG file of side x side pixels of one grey (and opacity).
+const std::string& squarePng(std::uint32_t side, std::uint8_t grey = 0x80,
+                             std::uint8_t alpha = 255) {
+  static std::map<std::tuple<std::uint32_t, std::uint8_t, std::uint8_t>, std::string> made;
+  auto [it, isNew] = made.try_emplace({side, grey, alpha});
+  if (isNew) it->second = testing_support::greyPng(side, grey, alpha);
   return it->second;
 }
+
+// The grey of word w's picture (from 1) in level n: each picture of a pack
+// of up to six levels its own, and all darker than the tile they lie in.
+std::uint8_t pictureGrey(int level, int w) { return static_cast<std::uint8_t>(level * 21 + w); }
 
 // A whole JPEG file of side x side pixels, as SDL_image saves one.
 std::string squareJpeg(int side, const testing_support::TempDir& folder) {
@@ -66,7 +72,7 @@ std::string pictureName(int n) { return (n < 10 ? "0" : "") + std::to_string(n) 
 
 // A level as the checker wants it: twenty words in seven languages, of each
 // language's letters and of no other level (two letters name the level and
-// the word), twenty pictures and a preview of the pack's sizes.
+// the word), twenty pictures, each its own, and a preview of the pack's sizes.
 void writeWholeLevel(const fs::path& level, int number = 0) {
   fs::create_directories(level / "text");
   fs::create_directories(level / "image");
@@ -84,14 +90,15 @@ void writeWholeLevel(const fs::path& level, int number = 0) {
   }
   writeFile((level / "text" / "words.txt").string(), words);
   for (int i = 1; i <= 20; ++i)
-    writeFile((level / "image" / pictureName(i)).string(), squarePng(wordslice::kPictureSide));
+    writeFile((level / "image" / pictureName(i)).string(),
+              squarePng(wordslice::kPictureSide, pictureGrey(number, i)));
   writeFile((level / "preview.png").string(), squarePng(wordslice::kPreviewSide));
 }
 
 TEST(PackCheckTest, TheBundledPackIsWhole) {
   int levels = 0;
   const auto problems = problemsOf(testing_support::gameAssets() + "/levels", levels);
-  EXPECT_GE(levels, 36);
+  EXPECT_GE(levels, 34);
   EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
@@ -135,7 +142,8 @@ TEST(PackCheckTest, AByteOrderMarkIsNoProblemAndAJpegPictureIsNoPng) {
 
 // What the game would play but the pack must not hold: a word that another
 // level has in the same language, a character outside the language's
-// alphabet, a picture missing or of a size other than the pack's.
+// alphabet or a lower-case one, a picture missing, of a size other than
+// the pack's, fading into the tile or in the pack twice.
 TEST(PackCheckTest, WhatThePackMustNotHoldIsTold) {
   struct Case {
     const char* what;
@@ -168,6 +176,33 @@ TEST(PackCheckTest, WhatThePackMustNotHoldIsTold) {
         "level_0 fr: word ARC-EN-CIEL has \"-\", not a letter of its alphabet",
         "level_0 ru: word KOT has \"K\", not a letter of its alphabet",
         "level_0 sp: word TÉ VERDE has \" \", not a letter of its alphabet"}},
+      {"a lower-case letter, which the game's upper case keeps: the German ß",
+       [&](const fs::path& pack) {
+         replaceWord(pack / "level_1", "g:WORDBA", "g:FUßBALL");
+         replaceWord(pack / "level_1", "g:WORDBB", "g:STRAßE");
+       },
+       {"level_1 ge: word FUßBALL has \"ß\", a lower-case letter",
+        "level_1 ge: word STRAßE has \"ß\", a lower-case letter"}},
+      {"pictures that fade into the tile's grey: of its grey, and transparent",
+       [](const fs::path& pack) {
+         writeFile((pack / "level_0" / "image" / "02.png").string(),
+                   squarePng(wordslice::kPictureSide, 171));
+         writeFile((pack / "level_1" / "image" / "04.png").string(),
+                   squarePng(wordslice::kPictureSide, 0, 0));
+       },
+       {"level_0 image/02.png: its edge is 0.000 from the tile's grey, less than 0.12: it "
+        "fades into the tile",
+        "level_1 image/04.png: its edge is 0.000 from the tile's grey, less than 0.12: it "
+        "fades into the tile"}},
+      {"the same picture in two levels, and twice in one",
+       [](const fs::path& pack) {
+         const std::string first = readFile((pack / "level_0" / "image" / "05.png").string());
+         writeFile((pack / "level_1" / "image" / "09.png").string(), first);
+         writeFile((pack / "level_1" / "image" / "11.png").string(),
+                   readFile((pack / "level_1" / "image" / "10.png").string()));
+       },
+       {"level_1 image/09.png: the same picture as level_0 image/05.png",
+        "level_1 image/11.png: the same picture as level_1 image/10.png"}},
       {"a picture named out of the row",
        [](const fs::path& pack) {
          fs::rename(pack / "level_0" / "image" / "07.png", pack / "level_0" / "image" / "21.png");
@@ -198,7 +233,7 @@ TEST(PackCheckTest, WhatThePackMustNotHoldIsTold) {
                                                         {"r:СЛОВОАА", "r:ЁЖ"},
                                                         {"s:WORDAA", "s:PIÑATA"},
                                                         {"p:WORDAA", "p:MAÇÃ"},
-                                                        {"g:WORDAA", "g:FUßBALL"},
+                                                        {"g:WORDAA", "g:FUSSBALL"},
                                                         {"i:WORDAA", "i:CAFFÈ"}})
     replaceWord(level, from, to);
   int levels = 0;

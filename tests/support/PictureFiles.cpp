@@ -86,11 +86,18 @@ std::string inflated(const std::string& stream) {
 
 }  // namespace
 
-std::string greyPng(std::uint32_t side) {
-  // Eight bits of grey, no filter on any row.
-  const std::string header = bigEndian32(side) + bigEndian32(side) + std::string("\x08\0\0\0\0", 5);
+std::string greyPng(std::uint32_t side, std::uint8_t grey, std::uint8_t alpha) {
+  // Eight bits of grey (and of alpha: colour type 4), no filter on any row.
+  const bool opaque = alpha == 255;
+  const std::string header = bigEndian32(side) + bigEndian32(side) + '\x08' +
+                             (opaque ? '\0' : '\x04') + std::string(3, '\0');
+  const std::string pixel = opaque ? std::string(1, static_cast<char>(grey))
+                                   : std::string{static_cast<char>(grey), static_cast<char>(alpha)};
   std::string rows;
-  for (std::uint32_t y = 0; y < side; ++y) rows += '\0' + std::string(side, '\x80');
+  for (std::uint32_t y = 0; y < side; ++y) {
+    rows += '\0';
+    for (std::uint32_t x = 0; x < side; ++x) rows += pixel;
+  }
   return pngOf({{"IHDR", header}, {"IDAT", deflated(rows)}, {"IEND", ""}});
 }
 

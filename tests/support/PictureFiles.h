@@ -9,8 +9,9 @@ namespace testing_support {
 
 // Picture files as a pack maker may hand them over, made from small ones.
 
-// A PNG file of side x side pixels of one grey, as a pack maker saves one.
-std::string greyPng(std::uint32_t side);
+// A PNG file of side x side pixels of one grey (and, below 255, of one
+// opacity), as a pack maker saves one.
+std::string greyPng(std::uint32_t side, std::uint8_t grey = 0x80, std::uint8_t alpha = 255);
 
 // A PNG file's chunks after its signature, each written back with its
 // checksum, so that only a decoder finds what a change broke.

@@ -4,8 +4,9 @@
 //   node tools/content/build-levels.mjs            build the pack
 //   node tools/content/build-levels.mjs --plan     only choose and check the words, print them
 //   node tools/content/build-levels.mjs --out DIR  write the pack somewhere else
+//   node tools/content/build-levels.mjs --sheets DIR  write the review sheets there
 //
-// Pictures: Twemoji SVGs (npm "@twemoji/svg"), rasterised with rsvg-convert.
+// Pictures: Twemoji SVGs (npm "@twemoji/svg") on a light face, rasterised with rsvg-convert.
 // Words: CLDR emoji annotations as shipped by npm "emojibase-data".
 // Steering: levels.json (themes and pictures, in order) and overrides.json
 // (per-picture words that replace CLDR's choice, and pictures never to use).
@@ -16,6 +17,11 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { contrastProblem, faceFor, facedSvg, svgDocument } from './faces.mjs';
+import { decodePng } from './png.mjs';
+import { writeSheets } from './sheets.mjs';
+import { spellingProblems } from './spelling.mjs';
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const REPO = path.resolve(HERE, '..', '..');
@@ -32,11 +38,13 @@ const LANGS = [
   { code: 'ru', key: 'r', letters: 'А-ЯЁ' },
   { code: 'es', key: 's', letters: 'A-ZÁÉÍÑÓÚÜ' },
   { code: 'pt', key: 'p', letters: 'A-ZÁÂÃÀÇÉÊÍÓÔÕÚ' },
-  { code: 'de', key: 'g', letters: 'A-ZÄÖÜß' },
+  { code: 'de', key: 'g', letters: 'A-ZÄÖÜ' },
   { code: 'it', key: 'i', letters: 'A-ZÀÈÉÌÒÓÙ' },
 ].map((lang) => ({ ...lang, alphabet: new RegExp(`^[${lang.letters}]+$`, 'u') }));
 
 const WORDS_PER_LEVEL = 20;
+// Two levels of one group of themes are at least this many levels apart.
+const GROUP_GAP = 3;
 const MIN_LETTERS = 2;
 const MAX_LETTERS = 13;
 const CLDR_MIN_LETTERS = 3;
@@ -48,14 +56,20 @@ const PREVIEW_SIZE = 256;
 // ---------------------------------------------------------------- arguments
 
 function parseArgs(argv) {
-  const args = { plan: false, out: path.join(REPO, 'assets', 'levels'), keepTemp: false };
+  const args = {
+    plan: false,
+    out: path.join(REPO, 'assets', 'levels'),
+    sheets: path.join(REPO, 'build', 'level-sheets'),
+    keepTemp: false,
+  };
   for (let i = 0; i < argv.length; i++) {
     const a = argv[i];
     if (a === '--plan') args.plan = true;
     else if (a === '--keep-temp') args.keepTemp = true;
     else if (a === '--out') args.out = path.resolve(argv[++i] ?? '');
+    else if (a === '--sheets') args.sheets = path.resolve(argv[++i] ?? '');
     else if (a === '--help' || a === '-h') {
-      console.log('usage: build-levels.mjs [--plan] [--out DIR] [--keep-temp]');
+      console.log('usage: build-levels.mjs [--plan] [--out DIR] [--sheets DIR] [--keep-temp]');
       process.exit(0);
     } else {
       console.error(`unknown argument: ${a}`);
@@ -119,9 +133,10 @@ function readJson(file) {
   return JSON.parse(fs.readFileSync(file, 'utf8'));
 }
 
-// Upper case as the game shows it; ß stays ß (JavaScript would make it SS).
+// Upper case as players write it in capitals: German ß is SS (the game's own
+// upper-casing maps one letter to one and would keep the lower-case ß).
 function upper(word) {
-  return Array.from(word.normalize('NFC'), (ch) => (ch === 'ß' ? ch : ch.toUpperCase())).join('').normalize('NFC');
+  return Array.from(word.normalize('NFC'), (ch) => ch.toUpperCase()).join('').normalize('NFC');
 }
 
 function problemsOf(word, lang) {
@@ -242,6 +257,12 @@ function planLevels(levels, cldr, overrides, hasPicture) {
     if (index > 0 && level.kind === levels[index - 1].kind) {
       errors.push(`level ${index} (${level.theme}): of the same kind (${level.kind}) as the level before it`);
     }
+    // Related kinds (animals, food, transport) share a group and lie apart.
+    const near = levels.slice(Math.max(0, index - GROUP_GAP + 1), index).findIndex((l) => level.group && l.group === level.group);
+    if (near >= 0) {
+      const other = Math.max(0, index - GROUP_GAP + 1) + near;
+      errors.push(`level ${index} (${level.theme}): of the group ${level.group} as level ${other}, fewer than ${GROUP_GAP} levels before it`);
+    }
     plan.push({ index, theme: level.theme, items: chosen });
   });
   errors.push(...curveProblems(plan));
@@ -296,28 +317,16 @@ function rasterise(svg, png, size) {
   execFileSync('rsvg-convert', ['--width', String(size), '--height', String(size), '--keep-aspect-ratio', '--output', png, svg]);
 }
 
-// Four pictures on one transparent square, for the level list.
-function montageSvg(svgFiles, size) {
+// Four pictures on their faces on one transparent square, for the level list.
+function montageSvg(svgFiles, faces, size) {
   const gap = size / 32;
   const cell = (size - 3 * gap) / 2;
   const parts = svgFiles.slice(0, 4).map((file, i) => {
-    const text = fs.readFileSync(file, 'utf8');
-    const open = text.match(/<svg\b[^>]*>/);
-    const viewBox = open?.[0].match(/viewBox="([^"]+)"/)?.[1] ?? '0 0 36 36';
-    let inner = text.slice(open.index + open[0].length, text.lastIndexOf('</svg>'));
-    // Keep the ids of the four pictures apart.
-    inner = inner
-      .replace(/\bid="([^"]+)"/g, `id="p${i}-$1"`)
-      .replace(/url\(#([^)]+)\)/g, `url(#p${i}-$1)`)
-      .replace(/href="#([^"]+)"/g, `href="#p${i}-$1"`);
     const x = gap + (i % 2) * (cell + gap);
     const y = gap + Math.floor(i / 2) * (cell + gap);
-    return `<svg x="${x}" y="${y}" width="${cell}" height="${cell}" viewBox="${viewBox}">${inner}</svg>`;
+    return facedSvg(file, faces[i], x, y, cell, `p${i}`);
   });
-  return (
-    `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" ` +
-    `width="${size}" height="${size}" viewBox="0 0 ${size} ${size}">${parts.join('')}</svg>\n`
-  );
+  return svgDocument(size, parts.join(''));
 }
 
 function optimise(pngs) {
@@ -361,8 +370,9 @@ Every picture in \`level_N/image/\` and every \`level_N/preview.png\` is made fr
 - Source: https://github.com/jdecked/twemoji, taken as SVG from the npm package
   \`@twemoji/svg\` ${twemojiVersion} (the package itself is MIT-licensed; the graphics in it
   stay under CC BY 4.0).
-- Changes: rasterised to ${IMAGE_SIZE} × ${IMAGE_SIZE} PNG; the previews put the level's first
-  four pictures together on one ${PREVIEW_SIZE} × ${PREVIEW_SIZE} square.
+- Changes: drawn on a light rounded square (white, or light blue for pale art) and
+  rasterised to ${IMAGE_SIZE} × ${IMAGE_SIZE} PNG; the previews put the level's first four
+  pictures together on one ${PREVIEW_SIZE} × ${PREVIEW_SIZE} square.
 
 ## Words
 
@@ -406,6 +416,7 @@ function writePack(plan, modules, outDir) {
   }
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'level-preview-'));
   const pngs = [];
+  const contrastErrors = [];
   try {
     for (const level of plan) {
       const dir = path.join(outDir, `level_${level.index}`);
@@ -413,13 +424,24 @@ function writePack(plan, modules, outDir) {
       fs.mkdirSync(path.join(dir, 'image'), { recursive: true });
       fs.writeFileSync(path.join(dir, 'text', 'words.txt'), wordList(level.items));
       const svgs = level.items.map((it) => svgFile(modules, it.hex));
-      svgs.forEach((svg, i) => {
-        const png = path.join(dir, 'image', `${String(i + 1).padStart(2, '0')}.png`);
-        rasterise(svg, png, IMAGE_SIZE);
+      const faces = svgs.map((svg, i) => {
+        const name = String(i + 1).padStart(2, '0');
+        // The art alone first, to choose the face it stands out on.
+        const bare = path.join(tmp, 'bare.png');
+        rasterise(svg, bare, IMAGE_SIZE);
+        const art = decodePng(fs.readFileSync(bare)).rgba;
+        const face = faceFor(art);
+        const faced = path.join(tmp, `faced.svg`);
+        fs.writeFileSync(faced, svgDocument(IMAGE_SIZE, facedSvg(svg, face, 0, 0, IMAGE_SIZE, 'a')));
+        const png = path.join(dir, 'image', `${name}.png`);
+        rasterise(faced, png, IMAGE_SIZE);
+        const problem = contrastProblem(art, face, decodePng(fs.readFileSync(png)).rgba, IMAGE_SIZE);
+        if (problem) contrastErrors.push(`level_${level.index} image/${name}.png (${level.items[i].label}): ${problem}`);
         pngs.push(png);
+        return face;
       });
       const montage = path.join(tmp, `preview_${level.index}.svg`);
-      fs.writeFileSync(montage, montageSvg(svgs, PREVIEW_SIZE));
+      fs.writeFileSync(montage, montageSvg(svgs, faces, PREVIEW_SIZE));
       const preview = path.join(dir, 'preview.png');
       rasterise(montage, preview, PREVIEW_SIZE);
       pngs.push(preview);
@@ -427,6 +449,9 @@ function writePack(plan, modules, outDir) {
     }
   } finally {
     fs.rmSync(tmp, { recursive: true, force: true });
+  }
+  if (contrastErrors.length > 0) {
+    throw new Error(`pictures that would not stand out:\n  ${contrastErrors.join('\n  ')}`);
   }
   console.log(`optimising ${pngs.length} pictures`);
   for (let i = 0; i < pngs.length; i += 50) optimise(pngs.slice(i, i + 50));
@@ -457,6 +482,7 @@ function main() {
     const modules = installPackages(work);
     const cldr = loadCldr(modules);
     const { plan, errors } = planLevels(levels, cldr, overrides, (hex) => findSvg(modules, hex) !== null);
+    errors.push(...spellingProblems(plan, LANGS, readJson(path.join(HERE, 'spelling.json'))));
     if (args.plan) printPlan(plan);
     if (errors.length > 0) {
       for (const e of errors) console.error(`error: ${e}`);
@@ -466,6 +492,7 @@ function main() {
     if (args.plan) return;
     writePack(plan, modules, args.out);
     console.log(`wrote ${plan.length} levels to ${args.out}`);
+    writeSheets(plan, args.out, args.sheets, LANGS);
   } finally {
     if (args.keepTemp) console.log(`kept ${work}`);
     else fs.rmSync(work, { recursive: true, force: true });
