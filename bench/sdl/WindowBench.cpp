@@ -156,6 +156,8 @@ void levelOpening(benchmark::State& state, const Setup& setup) {
       const engine::Vec2 at = session.middleOf(session.levelButton(kLevel));
       session.timeUntilRest([&] { session.pushTap(at); }, times);
       session.backToListCleared();
+      session.reopenWindow();  // nothing of the board kept: no picture, no text
+      session.settle();
     }
   }
   report(state, times, session);

@@ -62,6 +62,7 @@ void WindowSession::openWindow() {
   window.height = options_.height;
   window.title = "wordslice window bench";
   window.software = options_.renderer == Renderer::Software;
+  window.acceleratedOnProcessor = options_.renderer == Renderer::OpenGl;
   // Not paced by the display: a frame's time is its own work.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   const auto start = Clock::now();
