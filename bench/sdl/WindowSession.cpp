@@ -63,6 +63,7 @@ void WindowSession::openWindow() {
   window.title = "wordslice window bench";
   window.software = options_.renderer == Renderer::Software;
   window.acceleratedOnProcessor = options_.renderer == Renderer::OpenGl;
+  window.decodeAhead = true;  // as the game's window does
   // Not paced by the display: a frame's time is its own work.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   const auto start = Clock::now();
@@ -90,6 +91,11 @@ bool WindowSession::wouldRest(int quiet) {
   const engine::Clock::Micros now = game_.app->services().clock().now();
   const engine::FrameRest rest = engine::restAfterFrame(w.nextWake(), now, quiet);
   if (!rest.rest) return false;
+  // Pictures still being decoded bring a frame that shows them when they come.
+  if (window_->painter().pictures().decoding()) {
+    SDL_Delay(1);
+    return false;
+  }
   const engine::Clock::Micros frame = engine::Clock::fromSeconds(kFrame);
   if (!rest.until || *rest.until - now > engine::Clock::fromSeconds(kSoon)) return true;
   if (*rest.until - now > frame) w.passIdleTime(*rest.until - now - frame);

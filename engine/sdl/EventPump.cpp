@@ -16,6 +16,10 @@ void EventPump::pump() {
 
 void EventPump::handle(const SDL_Event& e) {
   Services& services = world_.services();
+  if (e.type == picturesDecodedEvent()) {
+    repaint_ = true;  // what was drawn as placeholders can show now
+    return;
+  }
   switch (e.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:

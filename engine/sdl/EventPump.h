@@ -31,7 +31,8 @@ class EventPump {
   // The app is in the background: draw nothing, wait for events.
   bool paused() const { return paused_; }
   // The window needs drawing again whatever the frame shows (it was exposed,
-  // resized or came back to the foreground); reading it clears it.
+  // resized or came back to the foreground, or pictures decoded ahead came);
+  // reading it clears it.
   bool takeRepaint() { return std::exchange(repaint_, false); }
   const PointerGestures& pointer() const { return gestures_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -70,6 +71,11 @@ class Painter final : public CommandPainter {
 
   // Drops every decoded picture: each is read and decoded again when next drawn.
   void forgetPictures() { pictures_.clear(); }
+  // Pictures not kept at all are decoded while frames go on (see
+  // Pictures::decodeAhead); `arrived` is called on a worker thread when some are.
+  void decodePicturesAhead(std::function<void()> arrived) {
+    pictures_.decodeAhead(std::move(arrived));
+  }
   const Pictures& pictures() const { return pictures_; }
 
   TextCache& texts() { return texts_; }

@@ -23,6 +23,11 @@ void setIcon(SDL_Window* window, const std::string& icon, const Resources& resou
 
 }  // namespace
 
+Uint32 picturesDecodedEvent() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
 Window::Window(const WindowOptions& options, const Resources& resources, Log& log) {
   // The software renderer draws into the window's own pixels, not into a
   // texture of a graphics driver that would be loaded only for that.
@@ -62,6 +67,14 @@ Window::Window(const WindowOptions& options, const Resources& resources, Log& lo
   log.info(std::string("drawing with SDL's ") + info.name + " renderer" +
            (why.empty() ? "" : ", " + why) + (vsync_ ? ", paced by the display" : ""));
   painter_ = std::make_unique<Painter>(renderer_.get(), resources, log);
+  if (options.decodeAhead) {
+    const Uint32 decoded = picturesDecodedEvent();
+    painter_->decodePicturesAhead([decoded] {
+      SDL_Event event{};
+      event.type = decoded;
+      SDL_PushEvent(&event);
+    });
+  }
 }
 
 Window::~Window() = default;

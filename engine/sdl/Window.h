@@ -30,7 +30,16 @@ struct WindowOptions {
   // software renderer (for the benchmarks of that path).
   bool acceleratedOnProcessor = false;
   std::string icon;  // an asset, a PNG shown as the window's icon; none if empty
+  // A picture shown for the first time is decoded on worker threads while
+  // frames go on, its placeholder drawn until it is there, so that no frame
+  // waits for a level's pictures (the game's window); otherwise each frame
+  // waits for its pictures (tests that read a frame's pixels).
+  bool decodeAhead = false;
 };
+
+// The event a window's painter sends when pictures decoded ahead are there
+// to be drawn; it wakes a loop asleep waiting for events.
+Uint32 picturesDecodedEvent();
 
 // The game's window: portrait, resizable, drawn at the screen's full pixel
 // density, showing the canvas scaled to fit and letterboxed.
