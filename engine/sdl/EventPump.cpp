@@ -17,7 +17,7 @@ void EventPump::pump() {
 void EventPump::handle(const SDL_Event& e) {
   Services& services = world_.services();
   if (e.type == picturesDecodedEvent()) {
-    repaint_ = true;  // what was drawn as placeholders can show now
+    picturesCame_ = true;  // what was drawn as placeholders can show now
     return;
   }
   switch (e.type) {

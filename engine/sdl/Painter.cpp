@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <variant>
 
 #include "engine/draw/PaintPass.h"
 #include "engine/platform/Log.h"
@@ -62,6 +63,15 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
   const bool kept = keepsLastFrame(box, output);
   box_ = box;
   pictures_.prepare(list, box);
+  // A picture that came since the last paint was painted as its placeholder:
+  // where it is drawn counts as changed.
+  if (kept && !pictures_.came().empty()) {
+    for (DrawCommand& command : painted_) {
+      auto* quad = std::get_if<SpriteQuad>(&command);
+      if (quad != nullptr && quad->sprite && pictures_.came().count(quad->sprite->path) != 0)
+        quad->sprite = nullptr;
+    }
+  }
   changed_ = paintPass(*this, box, list.commands(), kept ? &painted_ : nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (frame != nullptr) {

@@ -75,6 +75,7 @@ void Pictures::adopt(std::vector<Job>& jobs, std::vector<DecodedPicture>& result
 }
 
 void Pictures::takeDecodedAhead() {
+  came_.clear();
   for (auto it = rounds_.begin(); it != rounds_.end();) {
     Round& round = **it;
     if (!round.done) {
@@ -83,6 +84,10 @@ void Pictures::takeDecodedAhead() {
     }
     round.runner.join();
     adopt(round.jobs, round.results);
+    for (const Job& job : round.jobs) {
+      const Picture* pic = cache_.find(job.path);
+      if (pic != nullptr && pic->texture) came_.insert(job.path);
+    }
     it = rounds_.erase(it);
   }
 }

@@ -63,6 +63,9 @@ class Pictures {
   void decodeAhead(std::function<void()> arrived) { arrived_ = std::move(arrived); }
   // Pictures being decoded on worker threads.
   bool decoding() const;
+  // The pictures decoded ahead that the last prepare() took: drawn as their
+  // placeholders before, they show from this frame on.
+  const std::set<std::string>& came() const { return came_; }
 
   // Before a frame is painted: every picture of the list is noted as drawn,
   // and each one that is not kept at the size it is drawn at on `box` is
@@ -115,6 +118,7 @@ class Pictures {
   std::uint64_t frame_ = 0;
   std::uint64_t decodes_ = 0;
   std::function<void()> arrived_;
+  std::set<std::string> came_;
   // A round of pictures decoded ahead, on a thread of its own.
   struct Round {
     std::vector<Job> jobs;

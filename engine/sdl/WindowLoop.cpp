@@ -35,7 +35,8 @@ bool WindowFrame::run(Clock::Micros dt) {
   world_.frame(dt);
   // A frame that shows what the window already shows is not drawn again.
   const bool repaint = events_.takeRepaint();
-  if (!repaint && !world_.drawListChanged() && shown_) return false;
+  const bool picturesCame = events_.takePicturesCame();
+  if (!repaint && !picturesCame && !world_.drawListChanged() && shown_) return false;
   window_.show(world_.drawList(), repaint);
   shown_ = true;
   return true;

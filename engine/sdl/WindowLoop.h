@@ -32,7 +32,8 @@ IdleWait idleWait(const FrameWake& wake, Clock::Micros now, int quietFrames);
 // One frame of the game in its window, once the events are pumped: the
 // world's frame, then the draw and the present when the frame changed what is
 // drawn or the window needs it (its first frame, a repaint the window system
-// asked for). The window loop runs it, and so do the window benchmarks.
+// asked for, pictures decoded ahead that came). The window loop runs it, and so do the window
+// benchmarks.
 class WindowFrame {
  public:
   WindowFrame(World& world, Window& window);

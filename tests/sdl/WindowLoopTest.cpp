@@ -88,8 +88,8 @@ TEST_F(WindowLoopTest, AnIdleWindowSleepsToTheNextRoutineDeadlineAndShowsWhatItC
 
 // The first frame that draws a picture does not wait for it: the picture is
 // decoded on worker threads while its tint shows, and its arrival wakes the
-// window (as a loop asleep in SDL_WaitEvent), whose next frame shows it
-// though nothing else changed.
+// window (as a loop asleep in SDL_WaitEvent), whose next frame paints it
+// where it shows, though nothing else changed.
 TEST_F(SdlTest, APictureDecodedAheadInAWindowShowsItsTintFirstAndThenItself) {
   testing_support::TempDir assets;
   engine::headless::HeadlessApp game(
@@ -98,9 +98,12 @@ TEST_F(SdlTest, APictureDecodedAheadInAWindowShowsItsTintFirstAndThenItself) {
       SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
   SDL_FillRect(red.get(), nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
   ASSERT_EQ(IMG_SavePNG(red.get(), assets.file("red.png").c_str()), 0);
-  engine::Node& panel = game.world().createRoot("panel");
-  panel.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
-  auto& image = panel.addComponent<engine::Image>();
+  engine::Node& canvas = game.world().createRoot("canvas");
+  canvas.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
+  canvas.addComponent<engine::Image>().color = {0, 0, 1, 1};
+  engine::Node& photo = canvas.addChild("photo");
+  photo.setSize({400, 400});
+  auto& image = photo.addComponent<engine::Image>();
   image.color = {1, 1, 1, 1};
   image.sprite = game.services().resources().sprite("red.png");
   engine::sdl::Window window(
@@ -124,9 +127,11 @@ TEST_F(SdlTest, APictureDecodedAheadInAWindowShowsItsTintFirstAndThenItself) {
   ASSERT_EQ(event.type, engine::sdl::picturesDecodedEvent());
   frame.events().handle(event);
   ASSERT_TRUE(frame.run(dt)) << "shown again, though the draw list is the same";
+  EXPECT_FALSE(window.painter().changed().whole) << "painted only where the picture shows";
   pixels = window.readPixels();
   ASSERT_NE(pixels, nullptr);
   EXPECT_TRUE(hasColour(pixels.get(), 135, 240, {1, 0, 0, 1}));
+  EXPECT_TRUE(hasColour(pixels.get(), 20, 20, {0, 0, 1, 1}));
   EXPECT_EQ(window.painter().pictures().decodes(), 1u);
 }
 
