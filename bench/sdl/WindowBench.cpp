@@ -1,6 +1,7 @@
 // What a player feels, in a real window on the display (bench/sdl/run starts
 // Xvfb when there is none), with SDL's software renderer and with its OpenGL
-// renderer, at 540 x 960 and at 1080 x 1920: every frame timed from before its
+// renderer, at 540 x 960 and at 1080 x 1920 (and a few with the renderer the
+// game's window chooses, as a player gets it): every frame timed from before its
 // input events are pushed to after its present, through the window loop's own
 // frame (the events, World::frame, the draw list, painting, the present), as
 // p50, p95 and the longest frame in milliseconds, for
@@ -217,7 +218,15 @@ void boardAtRest(benchmark::State& state, const Setup& setup) {
 }
 
 const char* nameOf(Renderer renderer) {
-  return renderer == Renderer::Software ? "software" : "opengl";
+  switch (renderer) {
+    case Renderer::Software:
+      return "software";
+    case Renderer::OpenGl:
+      return "opengl";
+    case Renderer::Chosen:
+      return "chosen";
+  }
+  return "";
 }
 
 template <typename Scenario>
@@ -243,6 +252,10 @@ const bool registered = [] {
     }
     add("BoardAtRestWithHouseAds", boardAtRest, Setup{renderer, 540, 960});
   }
+  // What a player gets from the game's own choice of renderer.
+  add("TileTap", tileTap, Setup{Renderer::Chosen, 1080, 1920});
+  add("LevelOpening", levelOpening, Setup{Renderer::Chosen, 1080, 1920});
+  add("BoardAtRestWithHouseAds", boardAtRest, Setup{Renderer::Chosen, 540, 960});
   return true;
 }();
 

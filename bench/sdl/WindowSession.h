@@ -22,6 +22,7 @@ namespace window_bench {
 enum class Renderer {
   Software,  // SDL's software renderer on the window's surface
   OpenGl,    // SDL's OpenGL renderer, whatever rasterises it (llvmpipe without a card)
+  Chosen,    // the one the game's window chooses, as a player gets it
 };
 
 // The times of frames, in milliseconds, and their order statistics.
