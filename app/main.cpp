@@ -129,7 +129,8 @@ int runInWindow(engine::World& world, const CommandLine& options,
                                       .height = options.window.height,
                                       .title = kGameTitle,
                                       .software = false,
-                                      .icon = kWindowIcon},
+                                      .icon = kWindowIcon,
+                                      .decodeAhead = true},
                    world.services().resources(), world.services().log());
   } catch (const sdl::SdlError& e) {
     std::fprintf(stderr, "%s: %s\n", kGameName, e.what());

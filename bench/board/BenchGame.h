@@ -72,13 +72,14 @@ inline wordslice::app::CommandLine benchRun() {
 }
 
 // The game scene with English chosen and the draw list built every frame, as
-// a window has it.
+// a window has it; with the house ads in place of the recording fake when
+// `houseAds` is set.
 struct Game {
   std::filesystem::path data;
   Pack pack;
   std::unique_ptr<engine::headless::HeadlessApp> app;
 
-  explicit Game(int levels)
+  explicit Game(int levels, bool houseAds = false)
       : data(std::filesystem::temp_directory_path() /
              ("wordslice-bench-data-" + std::to_string(levels))),
         pack(levels) {
@@ -86,7 +87,7 @@ struct Game {
     std::filesystem::create_directories(data);
     app = std::make_unique<engine::headless::HeadlessApp>(
         engine::headless::HeadlessConfig{},
-        [this](engine::Backends headless, std::vector<engine::Log::Sink> logSinks) {
+        [this, houseAds](engine::Backends headless, std::vector<engine::Log::Sink> logSinks) {
           wordslice::app::Game game = wordslice::app::startGame(
               benchRun(),
               {.dataDirectory = data.string(),
@@ -94,7 +95,7 @@ struct Game {
                .gameAssets = std::make_unique<engine::FolderAssetSource>(WORDSLICE_ASSET_DIR),
                .audio = std::move(headless.audio),
                .links = std::move(headless.links),
-               .ads = std::move(headless.ads),
+               .ads = houseAds ? nullptr : std::move(headless.ads),
                .logSinks = std::move(logSinks)});
           return engine::headless::Assembly{std::move(game.services), std::move(game.world)};
         });

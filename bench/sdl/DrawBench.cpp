@@ -4,8 +4,10 @@
 // - in a window drawn by SDL's software renderer (the way a machine without
 //   a graphics card draws it; SDL's offscreen driver stands in for the display),
 // - on the screenshot path's off-screen canvas,
-// a frame in which a tile is tapped, painted only where it changed, and the
-// first frame of a level: opening it, decoding its pictures, painting.
+// a repaint between two fixed draw lists (a tile tapped and let go), only
+// where they differ, and the first frame of a level: opening it, decoding
+// its pictures, painting. These leave out the events, the world's frame and
+// the present; the window benchmarks (bench/sdl/WindowBench) time all of it.
 // Target in a release build: a board frame under 5 ms on both paths.
 #include <cstdlib>
 #include <memory>
@@ -57,7 +59,7 @@ struct Output {
   engine::sdl::Painter& painter() { return window ? window->painter() : canvas->painter(); }
 };
 
-void BM_BoardFrame(benchmark::State& state, Path path) {
+void BM_PaintWholeBoard(benchmark::State& state, Path path) {
   Output out(path);
   out.board->openLevel(kLevel);
   out.paint(out.board->drawList());  // the pictures and texts are loaded, as in play
@@ -70,18 +72,18 @@ void BM_BoardFrame(benchmark::State& state, Path path) {
   }
   state.counters["commands"] = static_cast<double>(commands);
 }
-BENCHMARK_CAPTURE(BM_BoardFrame, software_window, Path::SoftwareWindow)
+BENCHMARK_CAPTURE(BM_PaintWholeBoard, software_window, Path::SoftwareWindow)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_BoardFrame, screenshot, Path::Screenshot)
+BENCHMARK_CAPTURE(BM_PaintWholeBoard, screenshot, Path::Screenshot)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 // A frame in which one tile is tapped, and the next in which it is let go:
 // only where the tile and the word field changed is painted again.
-void BM_BoardTap(benchmark::State& state, Path path) {
+void BM_RepaintBetweenTwoLists(benchmark::State& state, Path path) {
   Output out(path);
   out.board->openLevel(kLevel);
   const engine::DrawList before = out.board->drawList();
@@ -96,11 +98,11 @@ void BM_BoardTap(benchmark::State& state, Path path) {
     out.paint(down ? tapped : before);
   }
 }
-BENCHMARK_CAPTURE(BM_BoardTap, software_window, Path::SoftwareWindow)
+BENCHMARK_CAPTURE(BM_RepaintBetweenTwoLists, software_window, Path::SoftwareWindow)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_BoardTap, screenshot, Path::Screenshot)
+BENCHMARK_CAPTURE(BM_RepaintBetweenTwoLists, screenshot, Path::Screenshot)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
@@ -108,7 +110,7 @@ BENCHMARK_CAPTURE(BM_BoardTap, screenshot, Path::Screenshot)
 // The level list's work before a level opens is left out; each iteration
 // opens the level on a cleared board and paints its first frame with none of
 // its pictures decoded yet.
-void BM_LevelFirstFrame(benchmark::State& state, Path path) {
+void BM_PaintLevelFirstFrame(benchmark::State& state, Path path) {
   Output out(path);
   out.board->openLevel(kLevel);
   out.paint(out.board->drawList());
@@ -122,11 +124,11 @@ void BM_LevelFirstFrame(benchmark::State& state, Path path) {
     out.paint(out.board->app().world().drawList());
   }
 }
-BENCHMARK_CAPTURE(BM_LevelFirstFrame, software_window, Path::SoftwareWindow)
+BENCHMARK_CAPTURE(BM_PaintLevelFirstFrame, software_window, Path::SoftwareWindow)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_LevelFirstFrame, screenshot, Path::Screenshot)
+BENCHMARK_CAPTURE(BM_PaintLevelFirstFrame, screenshot, Path::Screenshot)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -47,16 +47,18 @@ void drawCommands(CommandPainter& painter, const Letterbox& box,
 
 }  // namespace
 
-void paintPass(CommandPainter& painter, const Letterbox& box, const std::vector<DrawCommand>& now,
-               const std::vector<DrawCommand>* painted) {
-  const std::vector<Rect> areas = painted != nullptr ? damagedAreas(*painted, now, box.canvas())
-                                                     : std::vector<Rect>{box.canvas()};
+PaintedAreas paintPass(CommandPainter& painter, const Letterbox& box,
+                       const std::vector<DrawCommand>& now,
+                       const std::vector<DrawCommand>* painted) {
+  const std::vector<Rect> areas =
+      painted != nullptr ? damagedAreas(*painted, now, box.canvas()) : std::vector<Rect>{box.canvas()};
   if (areas.size() == 1 && areas.front() == box.canvas()) {
     painter.beginWhole();
     drawCommands(painter, box, now, nullptr);
     painter.endArea();
-    return;
+    return {};
   }
+  PaintedAreas result{.whole = false, .areas = {}};
   const Rect canvas = box.canvasArea();
   const PixelBox limit{canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h};
   for (const Rect& area : areas) {
@@ -68,7 +70,9 @@ void paintPass(CommandPainter& painter, const Letterbox& box, const std::vector<
     painter.beginArea(grown);
     drawCommands(painter, box, now, &grown);
     painter.endArea();
+    result.areas.push_back(grown);
   }
+  return result;
 }
 
 }  // namespace engine

@@ -49,6 +49,10 @@ void EventPump::focusKey(const SDL_Keysym& key) {
 
 void EventPump::handle(const SDL_Event& e) {
   Services& services = world_.services();
+  if (e.type == picturesDecodedEvent()) {
+    picturesCame_ = true;  // what was drawn as placeholders can show now
+    return;
+  }
   switch (e.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:

@@ -33,6 +33,9 @@ class EventPump {
   // The window needs drawing again whatever the frame shows (it was exposed,
   // resized or came back to the foreground); reading it clears it.
   bool takeRepaint() { return std::exchange(repaint_, false); }
+  // Pictures decoded ahead came: the next frame is painted where they show,
+  // whatever else it shows; reading it clears it.
+  bool takePicturesCame() { return std::exchange(picturesCame_, false); }
   const PointerGestures& pointer() const { return gestures_; }
 
  private:
@@ -47,6 +50,7 @@ class EventPump {
   SDL_FingerID finger_ = kNoFinger;
   bool paused_ = false;
   bool repaint_ = false;
+  bool picturesCame_ = false;
 };
 
 // Queues the event a closed window sends, which also wakes a loop asleep

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <variant>
 
 #include "engine/draw/PaintPass.h"
 #include "engine/platform/Log.h"
@@ -34,7 +35,9 @@ Painter::Painter(SDL_Renderer* renderer, const Resources& resources, Log& log,
       texts_(renderer, fonts_),
       pictures_(renderer, resources, log, pictureBudget) {
   SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
+  const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+  software_ = known && std::string(info.name) == "software";
+  renderTargets_ = known && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 // Pixels of 32 bits whose top byte is alpha or unused, reachable without a lock.
@@ -54,30 +57,70 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
     if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
       target_ = usableTarget(SDL_GetWindowSurface(window));
   }
-  const bool kept = keepsLastFrame(box);
+  SDL_Texture* frame = target_ == nullptr ? frameFor(box) : nullptr;
+  if (frame != nullptr && SDL_SetRenderTarget(renderer_, frame) != 0) frame = nullptr;
+  const void* output = target_ != nullptr ? static_cast<const void*>(target_) : frame;
+  const bool kept = keepsLastFrame(box, output);
   box_ = box;
   pictures_.prepare(list, box);
-  paintPass(*this, box, list.commands(), kept ? &painted_ : nullptr);
+  // A picture that came since the last paint was painted as its placeholder:
+  // where it is drawn counts as changed.
+  if (kept && !pictures_.came().empty()) {
+    for (DrawCommand& command : painted_) {
+      auto* quad = std::get_if<SpriteQuad>(&command);
+      if (quad != nullptr && quad->sprite && pictures_.came().count(quad->sprite->path) != 0)
+        quad->sprite = nullptr;
+    }
+  }
+  changed_ = paintPass(*this, box, list.commands(), kept ? &painted_ : nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  // Only pixels of ours keep what was painted; a renderer's own output does not.
-  if (target_ != nullptr) {
+  if (frame != nullptr) {
+    // One copy puts the frame on the output, which holds nothing known.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
+  }
+  // Only pixels of ours keep what was painted.
+  if (output != nullptr) {
     painted_ = list.commands();
   } else {
     painted_.clear();
   }
-  paintedOn_ = target_;
-  paintedWidth_ = target_ != nullptr ? target_->w : 0;
-  paintedHeight_ = target_ != nullptr ? target_->h : 0;
+  paintedOn_ = output;
+  paintedWidth_ = box.outputWidth;
+  paintedHeight_ = box.outputHeight;
+  if (target_ != nullptr) {
+    paintedWidth_ = target_->w;
+    paintedHeight_ = target_->h;
+  }
   paintedBox_ = box;
   texts_.endFrame();
   pictures_.endFrame();
 }
 
 // Only pixels of ours hold the last frame: a renderer's own output is
-// undefined after it is presented.
-bool Painter::keepsLastFrame(const Letterbox& box) const {
-  return target_ != nullptr && target_ == paintedOn_ && box == paintedBox_ &&
-         target_->w == paintedWidth_ && target_->h == paintedHeight_;
+// undefined after it is presented, its render target is not.
+bool Painter::keepsLastFrame(const Letterbox& box, const void* output) const {
+  if (output == nullptr || output != paintedOn_ || box != paintedBox_) return false;
+  if (target_ != nullptr) return target_->w == paintedWidth_ && target_->h == paintedHeight_;
+  return box.outputWidth == paintedWidth_ && box.outputHeight == paintedHeight_;
+}
+
+SDL_Texture* Painter::frameFor(const Letterbox& box) {
+  if (!renderTargets_ || box.outputWidth <= 0 || box.outputHeight <= 0) return nullptr;
+  int w = 0;
+  int h = 0;
+  if (frame_ && SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h) == 0 &&
+      w == box.outputWidth && h == box.outputHeight) {
+    return frame_.get();
+  }
+  frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 box.outputWidth, box.outputHeight));
+  if (frame_) {
+    SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);  // copied pixel for pixel
+  }
+  return frame_.get();
 }
 
 void Painter::beginWhole() {

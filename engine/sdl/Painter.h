@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/draw/CommandPainter.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Letterbox.h"
+#include "engine/draw/PaintPass.h"
 #include "engine/draw/PixelBox.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/Fonts.h"
@@ -48,9 +50,12 @@ class Painter final : public CommandPainter {
   Painter& operator=(const Painter&) = delete;
 
   // Draws the list; the caller presents. On a target that still holds the
-  // frame painted before (a software renderer's surface of the same size),
-  // only where the list differs from that frame's is cleared and painted
-  // again, which gives the same pixels as painting the whole list.
+  // frame painted before (a software renderer's surface of the same size, or
+  // the frame's render target on a graphics card), only where the list
+  // differs from that frame's is cleared and painted again, which gives the
+  // same pixels as painting the whole list. A renderer's own output is
+  // undefined once presented, so there the frame is kept in a texture of the
+  // output's size, painted where it changed and copied whole onto the output.
   void paint(const DrawList& list, const Letterbox& box);
 
   // The next paint paints everything: the target's pixels may be gone.
@@ -58,9 +63,19 @@ class Painter final : public CommandPainter {
     paintedOn_ = nullptr;
     painted_.clear();
   }
+  // What the last paint painted of the frame: all of it, or only these areas
+  // (none if nothing changed), for a window that presents only those.
+  const PaintedAreas& changed() const { return changed_; }
+  // The frame's render target, if the frame is kept in one.
+  SDL_Texture* frameTexture() const { return frame_.get(); }
 
   // Drops every decoded picture: each is read and decoded again when next drawn.
   void forgetPictures() { pictures_.clear(); }
+  // Pictures not kept at all are decoded while frames go on (see
+  // Pictures::decodeAhead); `arrived` is called on a worker thread when some are.
+  void decodePicturesAhead(std::function<void()> arrived) {
+    pictures_.decodeAhead(std::move(arrived));
+  }
   const Pictures& pictures() const { return pictures_; }
 
   TextCache& texts() { return texts_; }
@@ -81,7 +96,10 @@ class Painter final : public CommandPainter {
 
   // Drawing is clipped to `area` of the output, blended.
   void clipTo(const SDL_Rect& area);
-  bool keepsLastFrame(const Letterbox& box) const;
+  bool keepsLastFrame(const Letterbox& box, const void* output) const;
+  // The render target of the output's size for a renderer's own output;
+  // null where the renderer has none.
+  SDL_Texture* frameFor(const Letterbox& box);
   void applyClip();
 
   Box snapped(const Rect& canvasRect) const { return snapToPixels(box_, canvasRect); }
@@ -151,9 +169,12 @@ class Painter final : public CommandPainter {
   std::vector<int> indices_;
   std::vector<SDL_FRect> fills_;  // a run of plain fills of one colour, not yet drawn
   SDL_Color fillColor_{};
+  bool renderTargets_ = false;  // the renderer draws into textures
+  TexturePtr frame_;            // the frame, on a renderer's own output
   // What the target shows: the commands last painted, where and how.
   std::vector<DrawCommand> painted_;
-  SDL_Surface* paintedOn_ = nullptr;
+  const void* paintedOn_ = nullptr;  // the surface or the render target
+  PaintedAreas changed_;
   int paintedWidth_ = 0;
   int paintedHeight_ = 0;
   Letterbox paintedBox_;

@@ -25,8 +25,76 @@ constexpr std::size_t kMostWorkers = 8;
 
 }  // namespace
 
+Pictures::~Pictures() {
+  for (auto& round : rounds_) {
+    if (round->runner.joinable()) round->runner.join();
+  }
+}
+
+bool Pictures::decoding() const { return !rounds_.empty(); }
+
+void Pictures::decode(const std::vector<Job>& jobs, std::vector<DecodedPicture>& results) {
+  results.resize(jobs.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++)
+      results[i] = decodePicture(jobs[i].bytes, jobs[i].size, wholeAtOnce_);
+  };
+  const std::size_t workers = std::min<std::size_t>(
+      {jobs.size(), std::max(1u, std::thread::hardware_concurrency()), kMostWorkers});
+  std::vector<std::jthread> threads;
+  for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+  work();
+}
+
+void Pictures::adopt(std::vector<Job>& jobs, std::vector<DecodedPicture>& results) {
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    const std::string& path = jobs[i].path;
+    DecodedPicture& d = results[i];
+    Picture* pic = cache_.find(path);
+    // Let go of while it was decoded, or asked for at another size since.
+    if (pic == nullptr || pic->texture || !(pic->size == jobs[i].size)) continue;
+    if (!d.surface) {
+      cache_.forget(path);
+      refuse(path, "not decoded, " + d.error);
+      continue;
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, d.surface.get()));
+    if (!texture) {
+      cache_.forget(path);
+      refuse(path, SDL_GetError());
+      continue;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    pic->texture = std::move(texture);
+    pic->size = {d.surface->w, d.surface->h};
+    pic->opaque = d.opaque;
+    cache_.recount(path, bytesOf(*pic));
+  }
+  decodes_ += jobs.size();
+}
+
+void Pictures::takeDecodedAhead() {
+  came_.clear();
+  for (auto it = rounds_.begin(); it != rounds_.end();) {
+    Round& round = **it;
+    if (!round.done) {
+      ++it;
+      continue;
+    }
+    round.runner.join();
+    adopt(round.jobs, round.results);
+    for (const Job& job : round.jobs) {
+      const Picture* pic = cache_.find(job.path);
+      if (pic != nullptr && pic->texture) came_.insert(job.path);
+    }
+    it = rounds_.erase(it);
+  }
+}
+
 void Pictures::prepare(const DrawList& list, const Letterbox& box) {
   cache_.beginFrame();
+  takeDecodedAhead();
   // Every picture of the frame, in drawing order, with the boxes it is drawn
   // in at rest, in output pixels.
   struct Use {
@@ -48,45 +116,12 @@ void Pictures::prepare(const DrawList& list, const Letterbox& box) {
   }
 
   std::vector<Job> jobs;
+  std::vector<Job> ahead;  // decoded on worker threads while frames go on
   std::size_t fileBytes = 0;
   const auto decodeRound = [&] {
-    std::vector<DecodedPicture> results(jobs.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-      for (std::size_t i = next++; i < jobs.size(); i = next++)
-        results[i] = decodePicture(jobs[i].bytes, jobs[i].size, wholeAtOnce_);
-    };
-    const std::size_t workers = std::min<std::size_t>(
-        {jobs.size(), std::max(1u, std::thread::hardware_concurrency()), kMostWorkers});
-    {
-      std::vector<std::jthread> threads;
-      for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
-      work();
-    }
-    // Textures are made, and refusals told, in drawing order.
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-      const std::string& path = jobs[i].path;
-      DecodedPicture& d = results[i];
-      Picture* pic = cache_.find(path);
-      if (pic == nullptr) continue;
-      if (!d.surface) {
-        cache_.forget(path);
-        refuse(path, "not decoded, " + d.error);
-        continue;
-      }
-      TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, d.surface.get()));
-      if (!texture) {
-        cache_.forget(path);
-        refuse(path, SDL_GetError());
-        continue;
-      }
-      SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-      pic->texture = std::move(texture);
-      pic->size = {d.surface->w, d.surface->h};
-      pic->opaque = d.opaque;
-      cache_.recount(path, bytesOf(*pic));
-    }
-    decodes_ += jobs.size();
+    std::vector<DecodedPicture> results;
+    decode(jobs, results);
+    adopt(jobs, results);
     jobs.clear();
     fileBytes = 0;
   };
@@ -121,17 +156,31 @@ void Pictures::prepare(const DrawList& list, const Letterbox& box) {
       cache_.forget(path);
       continue;
     }
+    // Shown at no size yet, it can come a few frames later.
+    const bool later = arrived_ && kept == nullptr;
     cache_.forget(path);
     if (size.empty()) continue;  // not a pixel of room: its placeholder shows
     Picture reserved;
     reserved.source = source;
     reserved.size = size;
     cache_.keep(path, std::move(reserved), size.bytes());
+    if (later) {
+      ahead.push_back({path, std::move(file.bytes), size});
+      continue;
+    }
     fileBytes += file.bytes.size();
     jobs.push_back({path, std::move(file.bytes), size});
     if (fileBytes >= kFileBytesPerRound) decodeRound();
   }
   if (!jobs.empty()) decodeRound();
+  if (ahead.empty()) return;
+  auto& round = *rounds_.emplace_back(std::make_unique<Round>());
+  round.jobs = std::move(ahead);
+  round.runner = std::jthread([this, &round] {
+    decode(round.jobs, round.results);
+    round.done = true;
+    arrived_();
+  });
 }
 
 Pictures::Picture* Pictures::get(const std::string& path) {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <SDL.h>
 
@@ -11,6 +17,7 @@
 #include "engine/draw/PictureCache.h"
 #include "engine/draw/PictureSize.h"
 #include "engine/resources/PackLimits.h"
+#include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/SdlSession.h"
 
 namespace engine {
@@ -42,6 +49,23 @@ class Pictures {
   Pictures(SDL_Renderer* renderer, const Resources& resources, Log& log,
            std::uint64_t budget = limits::kPictureMemoryBudget)
       : renderer_(renderer), resources_(resources), log_(log), cache_(budget) {}
+  ~Pictures();
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
+
+  // From now on a picture that is not kept at all is decoded on worker
+  // threads while frames go on, and shows as its placeholder until it is
+  // there (a window, whose frame must not wait for a level's pictures);
+  // `arrived` is called on a worker thread when a round of them is decoded,
+  // and the next prepare() takes them. A picture kept smaller than it is now
+  // drawn (the zoom) is still decoded before its frame, so it never blinks.
+  // Without this (the screenshot canvas), every frame waits for its pictures.
+  void decodeAhead(std::function<void()> arrived) { arrived_ = std::move(arrived); }
+  // Pictures being decoded on worker threads.
+  bool decoding() const;
+  // The pictures decoded ahead that the last prepare() took: drawn as their
+  // placeholders before, they show from this frame on.
+  const std::set<std::string>& came() const { return came_; }
 
   // Before a frame is painted: every picture of the list is noted as drawn,
   // and each one that is not kept at the size it is drawn at on `box` is
@@ -78,6 +102,12 @@ class Pictures {
     PictureSize size;
   };
   void refuse(const std::string& path, const std::string& why);
+  // Decodes the jobs side by side, at most kMostWorkers at once.
+  void decode(const std::vector<Job>& jobs, std::vector<DecodedPicture>& results);
+  // The decoded pictures as textures, and refusals told, in drawing order.
+  void adopt(std::vector<Job>& jobs, std::vector<DecodedPicture>& results);
+  // The rounds of decoding ahead that have ended, taken.
+  void takeDecodedAhead();
 
   SDL_Renderer* renderer_;
   const Resources& resources_;
@@ -87,6 +117,16 @@ class Pictures {
   std::mutex wholeAtOnce_;         // decodes that must hold a picture whole take turns
   std::uint64_t frame_ = 0;
   std::uint64_t decodes_ = 0;
+  std::function<void()> arrived_;
+  std::set<std::string> came_;
+  // A round of pictures decoded ahead, on a thread of its own.
+  struct Round {
+    std::vector<Job> jobs;
+    std::vector<DecodedPicture> results;
+    std::atomic<bool> done{false};
+    std::jthread runner;
+  };
+  std::list<std::unique_ptr<Round>> rounds_;  // last: they end before what they use
 };
 
 }  // namespace engine::sdl

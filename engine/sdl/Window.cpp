@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/PictureDecoder.h"
+#include "engine/sdl/RendererChoice.h"
 
 namespace engine::sdl {
 namespace {
@@ -23,6 +24,11 @@ void setIcon(SDL_Window* window, const std::string& icon, const Resources& resou
 
 }  // namespace
 
+Uint32 picturesDecodedEvent() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
 Window::Window(const WindowOptions& options, const Resources& resources, Log& log) {
   // The software renderer draws into the window's own pixels, not into a
   // texture of a graphics driver that would be loaded only for that.
@@ -33,19 +39,43 @@ Window::Window(const WindowOptions& options, const Resources& resources, Log& lo
   if (!window_) throw SdlError("cannot open a window");
   SDL_SetWindowMinimumSize(window_.get(), 135, 240);
   setIcon(window_.get(), options.icon, resources, log);
+  // Why the renderer is the one it is, for the log.
+  std::string why = options.software ? "as asked" : "";
   if (!options.software) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    const std::string gl = renderer_ ? glRendererOf(renderer_.get()) : "";
+    // SDL_RENDER_DRIVER, set by whoever starts the game, is taken as it is.
+    const bool driverAsked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!renderer_) {
+      why = std::string("no graphics card's renderer (") + SDL_GetError() + ")";
+    } else if (!gl.empty() && rasterizesOnProcessor(gl) && !options.acceleratedOnProcessor &&
+               !driverAsked) {
+      renderer_.reset();
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      why = "since OpenGL would run on " + gl + ", which draws on the processor more slowly";
+    } else if (!gl.empty()) {
+      why = "on " + gl;
+    }
   }
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw SdlError("cannot draw in the window");
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   // SDL's software renderer takes the vsync flag but does not wait for the display.
-  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::string(info.name) != "software";
+  onSurface_ = std::string(info.name) == "software";
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !onSurface_;
   log.info(std::string("drawing with SDL's ") + info.name + " renderer" +
-           (vsync_ ? ", paced by the display" : ""));
+           (why.empty() ? "" : ", " + why) + (vsync_ ? ", paced by the display" : ""));
   painter_ = std::make_unique<Painter>(renderer_.get(), resources, log);
+  if (options.decodeAhead) {
+    const Uint32 decoded = picturesDecodedEvent();
+    painter_->decodePicturesAhead([decoded] {
+      SDL_Event event{};
+      event.type = decoded;
+      SDL_PushEvent(&event);
+    });
+  }
 }
 
 Window::~Window() = default;
@@ -53,7 +83,23 @@ Window::~Window() = default;
 void Window::show(const DrawList& list, bool whole) {
   if (whole) painter_->forgetLastFrame();
   painter_->paint(list, letterbox());
-  SDL_RenderPresent(renderer_.get());
+  const PaintedAreas& changed = painter_->changed();
+  if (!onSurface_ || changed.whole) {
+    SDL_RenderPresent(renderer_.get());
+    return;
+  }
+  // The window's surface still holds the rest of the frame the screen shows:
+  // only the areas painted are sent.
+  SDL_RenderFlush(renderer_.get());
+  presented_.clear();
+  for (const PixelBox& a : changed.areas) {
+    presented_.push_back({static_cast<int>(a.x0), static_cast<int>(a.y0),
+                          static_cast<int>(a.x1 - a.x0), static_cast<int>(a.y1 - a.y0)});
+  }
+  if (!presented_.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_.get(), presented_.data(),
+                                 static_cast<int>(presented_.size()));
+  }
 }
 
 Letterbox Window::letterbox() const {
@@ -85,11 +131,13 @@ SurfacePtr Window::readPixels() const {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, box.outputWidth, box.outputHeight, 32,
                                                     SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return nullptr;
-  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                           surface->pitch) != 0) {
-    return nullptr;
-  }
-  return surface;
+  // A renderer's output is undefined once presented; its frame's render target is not.
+  SDL_Texture* frame = painter_->frameTexture();
+  if (frame != nullptr) SDL_SetRenderTarget(renderer_.get(), frame);
+  const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                        surface->pixels, surface->pitch);
+  if (frame != nullptr) SDL_SetRenderTarget(renderer_.get(), nullptr);
+  return read == 0 ? std::move(surface) : nullptr;
 }
 
 }  // namespace engine::sdl

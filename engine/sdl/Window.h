@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -24,8 +25,21 @@ struct WindowOptions {
   // Draw with SDL's software renderer instead of the graphics card (tests,
   // machines without one).
   bool software = false;
+  // Keep the graphics card's renderer even where a rasterizer on the
+  // processor (llvmpipe) stands behind it, which otherwise gives way to SDL's
+  // software renderer (for the benchmarks of that path).
+  bool acceleratedOnProcessor = false;
   std::string icon;  // an asset, a PNG shown as the window's icon; none if empty
+  // A picture shown for the first time is decoded on worker threads while
+  // frames go on, its placeholder drawn until it is there, so that no frame
+  // waits for a level's pictures (the game's window); otherwise each frame
+  // waits for its pictures (tests that read a frame's pixels).
+  bool decodeAhead = false;
 };
+
+// The event a window's painter sends when pictures decoded ahead are there
+// to be drawn; it wakes a loop asleep waiting for events.
+Uint32 picturesDecodedEvent();
 
 // The game's window: portrait, resizable, drawn at the screen's full pixel
 // density, showing the canvas scaled to fit and letterboxed.
@@ -39,6 +53,7 @@ class Window {
 
   // Draws the list and shows it; `whole` after the window system asked for a
   // repaint (the window was resized or uncovered), otherwise only what changed.
+  // On the window's own surface only the areas painted go to the screen.
   void show(const DrawList& list, bool whole = false);
 
   // The canvas on the renderer's output as it is now.
@@ -62,6 +77,8 @@ class Window {
   RendererPtr renderer_;
   std::unique_ptr<Painter> painter_;
   bool vsync_ = false;
+  bool onSurface_ = false;  // SDL's software renderer, on the window's surface
+  std::vector<SDL_Rect> presented_;
 };
 
 }  // namespace engine::sdl

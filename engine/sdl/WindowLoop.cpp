@@ -36,17 +36,32 @@ void sleepFor(const IdleWait& wait) {
 
 }  // namespace
 
+WindowFrame::WindowFrame(World& world, Window& window)
+    : world_(world), window_(window), events_(window, world) {}
+
+bool WindowFrame::run(Clock::Micros dt) {
+  followWindow(world_.services(), window_);
+  world_.frame(dt);
+  // A frame that shows what the window already shows is not drawn again.
+  const bool repaint = events_.takeRepaint();
+  const bool picturesCame = events_.takePicturesCame();
+  if (!repaint && !picturesCame && !world_.drawListChanged() && shown_) return false;
+  window_.show(world_.drawList(), repaint);
+  shown_ = true;
+  return true;
+}
+
 int runInWindow(World& world, Window& window, std::optional<int> frames,
                 const std::function<void()>& beforeFrame) {
-  EventPump events(window, world);
+  WindowFrame frame(world, window);
+  const EventPump& events = frame.events();
   FramePacer pacer(window.vsync());
   world.setDrawListWanted(true);
   const bool everyFrame = frames.has_value() || static_cast<bool>(beforeFrame);
-  bool shown = false;
   int quiet = 0;
   int ran = 0;
   while (!world.services().quitRequested() && (!frames || ran < *frames)) {
-    events.pump();
+    frame.pumpEvents();
     // A closed window ends the run here, before a frame that might sleep.
     if (world.services().quitRequested()) break;
     if (events.paused()) {
@@ -55,15 +70,8 @@ int runInWindow(World& world, Window& window, std::optional<int> frames,
       continue;
     }
     if (beforeFrame) beforeFrame();
-    followWindow(world.services(), window);
-    world.frame(pacer.next());
+    frame.run(pacer.next());
     ++ran;
-    // A frame that shows what the window already shows is not drawn again.
-    const bool repaint = events.takeRepaint();
-    if (repaint || world.drawListChanged() || !shown) {
-      window.show(world.drawList(), repaint);
-      shown = true;
-    }
     quiet = world.frameChanged() ? 0 : quiet + 1;
     if (everyFrame) continue;
     const IdleWait wait = idleWait(world.nextWake(), world.services().clock().now(), quiet);

@@ -1,6 +1,9 @@
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,8 +11,10 @@
 #include "app/autoplay/Autoplayer.h"
 #include "app/scenes/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/sdl/Painter.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/TtfTextMeasure.h"
+#include "engine/sdl/Window.h"
 #include "tests/sdl/SdlFixture.h"
 #include "tests/support/GameHarness.h"
 
@@ -52,17 +57,55 @@ void PrintTo(const Stretch& stretch, std::ostream* out) {
 
 class DamagePaintTest : public SdlTest, public ::testing::WithParamInterface<Stretch> {};
 
-// A canvas painted only where each frame changed shows, frame after frame,
-// exactly the pixels of the same frame painted whole.
-TEST_P(DamagePaintTest, PaintingWhatChangedGivesThePixelsOfPaintingEverything) {
-  const Stretch stretch = GetParam();
+// A window drawn by SDL's OpenGL renderer, as on a graphics card (the
+// offscreen driver's OpenGL runs on Mesa's rasterizer): the frame is kept in
+// a render target, painted where it changed and copied out whole. Its pixels
+// are read from the render target.
+class GraphicsCardWindow {
+ public:
+  GraphicsCardWindow(const engine::Resources& resources, engine::Log& log) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
+    window_.emplace(engine::sdl::WindowOptions{.width = 540,
+                                               .height = 960,
+                                               .title = "",
+                                               .software = false,
+                                               .acceleratedOnProcessor = true,
+                                               .icon = ""},
+                    resources, log);
+  }
+  // Whether OpenGL is there to draw with.
+  static bool available(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "opengl";
+  }
+  SDL_Renderer* renderer() { return window_->renderer(); }
+  void draw(const engine::DrawList& list) { window_->show(list); }
+  engine::sdl::Painter& painter() { return window_->painter(); }
+  SDL_Surface* surface() {
+    pixels_ = window_->readPixels();
+    return pixels_.get();
+  }
+
+ private:
+  std::optional<engine::sdl::Window> window_;
+  engine::sdl::SurfacePtr pixels_;
+};
+
+// Plays the stretch and paints it on two outputs of one kind, one only where
+// each frame changed and one whole, comparing them frame by frame.
+template <typename Output>
+void compareWalk(const Stretch& stretch) {
   GameHarness game;
   game.app().services().setTextMeasure(std::make_unique<engine::sdl::TtfTextMeasure>(
       game.app().services().resources(), game.app().services().log()));
   game.world().setDrawListWanted(true);
-  engine::sdl::CanvasRenderer changes(game.app().services().resources(),
-                                      game.app().services().log());
-  engine::sdl::CanvasRenderer whole(game.app().services().resources(), game.app().services().log());
+  Output changes(game.app().services().resources(), game.app().services().log());
+  Output whole(game.app().services().resources(), game.app().services().log());
+  if constexpr (std::is_same_v<Output, GraphicsCardWindow>) {
+    if (!GraphicsCardWindow::available(changes.renderer()))
+      GTEST_SKIP() << "no OpenGL to draw with";
+  }
+  int partial = 0;  // frames painted only where they changed
   wordslice::app::Autoplayer player({.language = 2, .framesPerTap = 4, .detours = 0.3, .seed = 5});
   game.load(wordslice::app::kBootScene);
   bool painting = false;
@@ -73,6 +116,7 @@ TEST_P(DamagePaintTest, PaintingWhatChangedGivesThePixelsOfPaintingEverything) {
     painting = painting || (frame >= stretch.from && compares(frame, changed));
     if (!painting || !changed) continue;
     changes.draw(game.world().drawList());
+    if (!changes.painter().changed().whole) ++partial;
     if (!compares(frame, changed)) continue;
     whole.painter().forgetLastFrame();
     whole.draw(game.world().drawList());
@@ -82,9 +126,21 @@ TEST_P(DamagePaintTest, PaintingWhatChangedGivesThePixelsOfPaintingEverything) {
     if (frame >= stretch.to) break;
   }
   EXPECT_GT(compared, 5);
+  EXPECT_GT(partial, compared / 2);
   if (stretch.to == kWalkFrames) {
     EXPECT_GT(player.wordsSolved(), 3);
   }
+}
+
+// A canvas painted only where each frame changed shows, frame after frame,
+// exactly the pixels of the same frame painted whole.
+TEST_P(DamagePaintTest, PaintingWhatChangedGivesThePixelsOfPaintingEverything) {
+  compareWalk<engine::sdl::CanvasRenderer>(GetParam());
+}
+
+// So does a graphics card's render target, painted where each frame changed.
+TEST_P(DamagePaintTest, ARenderTargetPaintedWhereItChangedGivesThePixelsOfPaintingEverything) {
+  compareWalk<GraphicsCardWindow>(GetParam());
 }
 
 // About a hundred painted frames each, for CTest to run side by side.

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <thread>
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/headless/HeadlessApp.h"
@@ -107,6 +108,55 @@ TEST_F(WindowLoopTest, ATallWindowHasATallCanvasWithItsBottomPartsAtItsBottom) {
   EXPECT_TRUE(hasColour(pixels.get(), pixels->w / 2, pixels->h - 4, {1, 0, 0, 1}))
       << "no bar under the strip";
   EXPECT_TRUE(hasColour(pixels.get(), pixels->w / 2, 4, {0, 0, 1, 1})) << "nor over the top";
+}
+
+// The first frame that draws a picture does not wait for it: the picture is
+// decoded on worker threads while its tint shows, and its arrival wakes the
+// window (as a loop asleep in SDL_WaitEvent), whose next frame paints it
+// where it shows, though nothing else changed.
+TEST_F(SdlTest, APictureDecodedAheadInAWindowShowsItsTintFirstAndThenItself) {
+  testing_support::TempDir assets;
+  engine::headless::HeadlessApp game(
+      {.dataDirectory = assets.path(), .assetRoots = {assets.path()}});
+  const engine::sdl::SurfacePtr red(
+      SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(red.get(), nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(red.get(), assets.file("red.png").c_str()), 0);
+  engine::Node& canvas = game.world().createRoot("canvas");
+  canvas.setSize({engine::kCanvasWidth, engine::kCanvasHeight});
+  canvas.addComponent<engine::Image>().color = {0, 0, 1, 1};
+  engine::Node& photo = canvas.addChild("photo");
+  photo.setSize({400, 400});
+  auto& image = photo.addComponent<engine::Image>();
+  image.color = {1, 1, 1, 1};
+  image.sprite = game.services().resources().sprite("red.png");
+  engine::sdl::Window window(
+      {.width = 270, .height = 480, .title = "", .software = true, .icon = "", .decodeAhead = true},
+      game.services().resources(), game.services().log());
+  engine::sdl::WindowFrame frame(game.world(), window);
+  game.world().setDrawListWanted(true);
+  const Clock::Micros dt = Clock::fromSeconds(1.0 / 60);
+  frame.pumpEvents();
+  ASSERT_TRUE(frame.run(dt));
+  auto pixels = window.readPixels();
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_TRUE(hasColour(pixels.get(), 135, 240, {1, 1, 1, 1})) << "its tint, at once";
+
+  SDL_Event event{};
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < end &&
+         (SDL_WaitEventTimeout(&event, 100) == 0 ||
+          event.type != engine::sdl::picturesDecodedEvent())) {
+  }
+  ASSERT_EQ(event.type, engine::sdl::picturesDecodedEvent());
+  frame.events().handle(event);
+  ASSERT_TRUE(frame.run(dt)) << "shown again, though the draw list is the same";
+  EXPECT_FALSE(window.painter().changed().whole) << "painted only where the picture shows";
+  pixels = window.readPixels();
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_TRUE(hasColour(pixels.get(), 135, 240, {1, 0, 0, 1}));
+  EXPECT_TRUE(hasColour(pixels.get(), 20, 20, {0, 0, 1, 1}));
+  EXPECT_EQ(window.painter().pictures().decodes(), 1u);
 }
 
 // The window shows the game's icon, an asset; one that cannot be read is
