@@ -50,8 +50,8 @@ void drawCommands(CommandPainter& painter, const Letterbox& box,
 PaintedAreas paintPass(CommandPainter& painter, const Letterbox& box,
                        const std::vector<DrawCommand>& now,
                        const std::vector<DrawCommand>* painted) {
-  const std::vector<Rect> areas =
-      painted != nullptr ? damagedAreas(*painted, now, box.canvas()) : std::vector<Rect>{box.canvas()};
+  const std::vector<Rect> areas = painted != nullptr ? damagedAreas(*painted, now, box.canvas())
+                                                     : std::vector<Rect>{box.canvas()};
   if (areas.size() == 1 && areas.front() == box.canvas()) {
     painter.beginWhole();
     drawCommands(painter, box, now, nullptr);
