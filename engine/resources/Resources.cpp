@@ -222,7 +222,8 @@ std::vector<std::string> Resources::picturesIn(const std::string& folder) const 
   std::vector<std::string> paths;
   for (const std::string& name : names) {
     const std::string ext = lowerExtension(name);
-    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") paths.push_back(joinPath(folder, name));
+    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".webp")
+      paths.push_back(joinPath(folder, name));
   }
   return paths;
 }

@@ -50,7 +50,20 @@ void BoardController::onDestroy() {
 // --------------------------------------------------------------- opening
 
 void BoardController::openLevel() {
+  engine::Resources& resources = services().resources();
+  // The level after this one is asked for ahead, so that it is there when
+  // the player goes on (a folder that is already there costs nothing).
+  resources.fetchAhead(levelFolder(T::levelIndex + 1));
   if (builtLevel != T::levelIndex) {
+    if (!resources.folderPresent(levelFolder(T::levelIndex))) {
+      // Its files are on their way (a web page fetches them): the
+      // please-wait panel stays until they are there, and update() opens it.
+      awaitedLevel_ = T::levelIndex;
+      setActive(pleaseWaitPanel, true);
+      if (AdsManager* ads = adsManager.get()) ads->showBanner();
+      return;
+    }
+    awaitedLevel_ = -1;
     builtLevel = T::levelIndex;
     buildBoard();
     if (allWordsFound()) {
@@ -150,7 +163,20 @@ void BoardController::showProgress() {
 
 // --------------------------------------------------------------- every frame
 
+// A level whose files were on their way opens once they are there, while
+// the player waits on the board (the please-wait panel up); one who went
+// back to the list opens it again.
+void BoardController::openArrivedLevel() {
+  const engine::Node* panel = pleaseWaitPanel.get();
+  if (awaitedLevel_ != T::levelIndex || panel == nullptr || !panel->activeSelf() ||
+      !services().resources().folderPresent(levelFolder(awaitedLevel_))) {
+    return;
+  }
+  openLevel();
+}
+
 void BoardController::update() {
+  if (awaitedLevel_ >= 0) openArrivedLevel();
   if (model.coinsChanged) {
     setCaption(coinsLabel, progress.reloadCoinsText());
     model.coinsChanged = false;

@@ -71,11 +71,13 @@ class BoardController : public engine::Component {
   // Whether the record as last loaded holds every word the level asks for.
   bool allWordsFound() const;
   void completeLevel();
+  void openArrivedLevel();
   engine::Routine hidePleaseWait();
   engine::Routine showInterstitialLater();
   engine::Routine playClosingClip();
 
   int builds_ = 0;  // boards built so far: a finished board's routine knows its own
+  int awaitedLevel_ = -1;  // opened while its files were on their way
 };
 
 }  // namespace wordslice
