@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,10 @@ class FolderFetch {
   virtual bool present(const std::string& folder) = 0;
   // Asks for `folder` in the background, so that it is there when needed.
   virtual void fetchAhead(const std::string& folder) = 0;
+  // The names of the files directly inside `folder` that are on their way:
+  // a listing shows them as it will once they are there, and reading one
+  // finds it missing until then.
+  virtual std::vector<std::string> coming(const std::string& folder) const = 0;
 };
 
 // Every folder is there: the assets are files on disk.
@@ -24,6 +29,7 @@ class LocalFolders final : public FolderFetch {
  public:
   bool present(const std::string&) override { return true; }
   void fetchAhead(const std::string&) override {}
+  std::vector<std::string> coming(const std::string&) const override { return {}; }
 };
 
 }  // namespace engine

@@ -106,7 +106,8 @@ class Resources {
   // read (a link that leads nowhere, a folder) keeps its place in the order.
   std::vector<SpritePtr> spritesIn(const std::string& folder) const;
   std::vector<std::string> picturesIn(const std::string& folder) const;
-  // The sub-folders of a folder, and the names of its files.
+  // The sub-folders of a folder, and the names of its files (those on their
+  // way too, see FolderFetch).
   std::vector<std::string> foldersIn(const std::string& folder) const;
   std::vector<std::string> filesIn(const std::string& folder) const;
 
@@ -123,6 +124,8 @@ class Resources {
   void setFolderFetch(std::unique_ptr<FolderFetch> fetch) { fetch_ = std::move(fetch); }
 
  private:
+  std::vector<std::string> listed(const std::string& folder) const;
+
   std::unique_ptr<AssetSource> source_;
   std::unique_ptr<FolderFetch> fetch_ = std::make_unique<LocalFolders>();
 };

@@ -20,6 +20,7 @@
 #include "engine/web/FrameTime.h"
 #include "engine/web/JsBridge.h"
 #include "engine/web/NodeReport.h"
+#include "engine/web/PageFolders.h"
 #include "engine/web/SaveSync.h"
 
 namespace engine::web {
@@ -45,6 +46,7 @@ struct Page {
   bool input = false;                      // since the last frame
   bool repaint = true;
   bool shown = false;
+  int arrivals = 0;  // fetched folders the painter knows of
   int quiet = 0;
   double framesRun = 0;  // frames of the world, for the tests' hook
   std::string reply;     // the last hook's answer, alive until the next call
@@ -106,6 +108,12 @@ int tick() {
   if (wsCanvasFit(&w, &h)) p.repaint = true;
   p.box = Letterbox::fit(w, h);
   if (p.painter->takeRepaint()) p.repaint = true;
+  if (const int arrived = foldersArrived(); arrived != p.arrivals) {
+    p.arrivals = arrived;
+    p.painter->retryAbsent();
+    p.repaint = true;
+    p.input = true;  // what waited for the files runs a frame
+  }
 
   const Clock::Micros now = wallMicros();
   const bool everyFrame = static_cast<bool>(p.beforeFrame);

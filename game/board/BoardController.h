@@ -76,7 +76,7 @@ class BoardController : public engine::Component {
   engine::Routine showInterstitialLater();
   engine::Routine playClosingClip();
 
-  int builds_ = 0;  // boards built so far: a finished board's routine knows its own
+  int builds_ = 0;         // boards built so far: a finished board's routine knows its own
   int awaitedLevel_ = -1;  // opened while its files were on their way
 };
 

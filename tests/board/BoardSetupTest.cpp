@@ -63,6 +63,7 @@ class HeldFolders final : public engine::FolderFetch {
   std::vector<std::string> askedAhead;
   bool present(const std::string& folder) override { return arrived.count(folder) > 0; }
   void fetchAhead(const std::string& folder) override { askedAhead.push_back(folder); }
+  std::vector<std::string> coming(const std::string&) const override { return {}; }
 };
 
 HeldFolders& holdFolders(testing_support::GameHarness& game) {

@@ -162,7 +162,7 @@ describe('the page', () => {
       const cdp = slow && await page.createCDPSession();
       if (slow) {
         await cdp.send('Network.emulateNetworkConditions', {offline: false, latency: 20,
-                                                            downloadThroughput: 4e6,
+                                                            downloadThroughput: 4e5,
                                                             uploadThroughput: 4e6});
       }
       const loading = page.goto(`${server.url}?seed=3`, {waitUntil: 'load'});
