@@ -60,6 +60,9 @@ void BoardController::openLevel() {
       // please-wait panel stays until they are there, and update() opens it.
       awaitedLevel_ = T::levelIndex;
       setActive(pleaseWaitPanel, true);
+      // The top bar names the level meanwhile; its count comes with its words.
+      showTitleAndCoins();
+      setCaption(progressLine, "");
       if (AdsManager* ads = adsManager.get()) ads->showBanner();
       return;
     }
@@ -136,6 +139,10 @@ void BoardController::buildBoard() {
   shuffleTiles();
   playAppearance();
   showProgress();
+  showTitleAndCoins();
+}
+
+void BoardController::showTitleAndCoins() {
   setCaption(coinsLabel, progress.reloadCoinsText());
   setCaption(levelTitle,
              T::levelText[LanguageChoice::language()] + " " + std::to_string(T::levelIndex + 1));

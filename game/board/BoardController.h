@@ -61,6 +61,7 @@ class BoardController : public engine::Component {
   void buildBoard();
   void playAppearance();
   void showProgress();
+  void showTitleAndCoins();
   void solveWord(std::size_t word);
   // The words of the level that the record as last loaded holds as found,
   // each once; entries that name no word of the level are left out.

@@ -84,6 +84,9 @@ TEST_F(BoardTest, ALevelWhoseFilesAreOnTheirWayWaitsBehindThePanelThenPlays) {
   game->runFor(2);
   EXPECT_TRUE(active(paths::kPleaseWait));
   EXPECT_TRUE(board().model.tiles.empty()) << "nothing is read before the files are there";
+  EXPECT_EQ(board().levelTitle->text, "level 1");
+  EXPECT_EQ(board().coinsLabel->text, "180");
+  EXPECT_EQ(board().progressLine->text, "");
   EXPECT_FALSE(active(paths::kRulesWindow));
   EXPECT_EQ(folders.askedAhead.back(), "level_1") << "the next level is asked for ahead";
 
