@@ -20,6 +20,14 @@ import {countingProxy} from '../../tests/web/proxy.mjs';
 const sites = process.argv.flatMap((a, i) => (process.argv[i - 1] === '--site' ? [a] : []));
 const fast3g = {bytesPerSecond: 1.6e6 / 8, roundTripMs: 150};
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// Polls `fn` in the page until it holds: a visit over a slow link can take
+// longer than a driver's one call may.
+async function until(page, fn, what, timeout = 900000) {
+  for (const end = Date.now() + timeout; !(await page.evaluate(fn).catch(() => false));) {
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
 
 // The site's size as this engine gets it: each file the service worker
 // lists, and the worker, as its brotli or gzip copy where the engine takes it.
@@ -73,15 +81,19 @@ try {
       await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true,
                               isMobile: true});
       const start = performance.now();
-      await page.goto(`${proxy.url}?seed=1`, {waitUntil: 'load', timeout: 600000});
-      await page.waitForFunction(() => !!(window.Module && Module.wordsliceReady),
-                                 {timeout: 600000});
-      await page.evaluate(() => Module.wordsliceReady.then(() => true));
-      const firstFrame = {ms: performance.now() - start, bytes: proxy.bytes};
+      await page.goto(`${proxy.url}?seed=1`, {waitUntil: 'load', timeout: 900000});
+      await until(page, () => !!(window.Module && Module.wordsliceReady), 'the page');
+      await until(page, () => performance.getEntriesByName('wordslice-first-frame').length > 0,
+                  'the first frame');
+      const bytes = proxy.bytes;
+      // From the navigation's start, as the page's own mark says.
+      const mark = await page.evaluate(() =>
+        performance.getEntriesByName('wordslice-first-frame', 'mark')[0].startTime);
+      const firstFrame = {ms: mark, bytes};
       await toBoardAtOnce(page);
       const board = {ms: performance.now() - start, bytes: proxy.bytes};
       proxy.fast();
-      await page.waitForFunction(() => Module.wordsliceSiteKept, {timeout: 600000});
+      await until(page, () => Module.wordsliceSiteKept, 'the site kept');
       await sleep(1000);  // the last answers end
       figures.push({dir, firstFrame, board, visit: proxy.bytes,
                     siteBytes: siteBytes(dir, proxy.encodings), problems: page.problems});
