@@ -19,10 +19,12 @@ import {countingProxy} from '../../tests/web/proxy.mjs';
 
 const sites = process.argv.flatMap((a, i) => (process.argv[i - 1] === '--site' ? [a] : []));
 const fast3g = {bytesPerSecond: 1.6e6 / 8, roundTripMs: 150};
+// A visit that takes longer is given up, and told as such.
+const patience = Number(process.argv[process.argv.indexOf('--patience') + 1] || 300) * 1000;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // Polls `fn` in the page until it holds: a visit over a slow link can take
 // longer than a driver's one call may.
-async function until(page, fn, what, timeout = 900000) {
+async function until(page, fn, what, timeout = patience) {
   for (const end = Date.now() + timeout; !(await page.evaluate(fn).catch(() => false));) {
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
     await sleep(100);
@@ -78,10 +80,12 @@ try {
     const proxy = await countingProxy(server.url, {link: fast3g});
     const page = await newGamePage(browser);
     try {
+      // WebKit's MiniBrowser keeps a wider window: it stays at the tests' 540 × 960.
+      let screen = '390 x 844';
       await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true,
-                              isMobile: true});
+                              isMobile: true}).catch(() => { screen = '540 x 960'; });
       const start = performance.now();
-      await page.goto(`${proxy.url}?seed=1`, {waitUntil: 'load', timeout: 900000});
+      await page.goto(`${proxy.url}?seed=1`, {waitUntil: 'load', timeout: patience});
       await until(page, () => !!(window.Module && Module.wordsliceReady), 'the page');
       await until(page, () => performance.getEntriesByName('wordslice-first-frame').length > 0,
                   'the first frame');
@@ -95,8 +99,11 @@ try {
       proxy.fast();
       await until(page, () => Module.wordsliceSiteKept, 'the site kept');
       await sleep(1000);  // the last answers end
-      figures.push({dir, firstFrame, board, visit: proxy.bytes,
+      figures.push({dir, screen, firstFrame, board, visit: proxy.bytes,
                     siteBytes: siteBytes(dir, proxy.encodings), problems: page.problems});
+    } catch (e) {
+      figures.push({dir, failed: `${e.message} (${(proxy.bytes / 1048576).toFixed(2)} MiB came)`,
+                    problems: page.problems});
     } finally {
       await page.closeContext();
       proxy.close();

@@ -157,7 +157,7 @@ PictureHeader readWebp(std::string_view b) {
       h.height = static_cast<int>(littleEndian24(chunk, 7) + 1);
       extended = true;
     } else if (type == "VP8 " || type == "VP8L") {
-      const PictureHeader frame = webpFrameSize(type, chunk);
+      PictureHeader frame = webpFrameSize(type, chunk);
       if (frame.width == 0 || frame.height == 0)
         return problem("a damaged WebP picture (chunk " + std::string(type) + ")");
       if (!extended) return frame;

@@ -59,7 +59,8 @@ void wsFirstFrameDrawn();
 void wsFoldersOpen(const char* manifest, const char* root);
 // 1 when the folder can be read; else 0, and it is fetched (at once when urgent).
 int wsFolderWanted(const char* folder, bool urgent);
-// The names of the files of a folder on their way, one a line; the caller frees it.
-char* wsFolderComing(const char* folder);
+// The names of the files of a folder on their way, one a line, into `out`
+// (cut to `size` bytes with its end); returns the bytes of all of them.
+int wsFolderComing(const char* folder, char* out, int size);
 int wsFolderArrivals();
 }

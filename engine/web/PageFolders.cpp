@@ -1,6 +1,5 @@
 #include "engine/web/PageFolders.h"
 
-#include <cstdlib>
 #include <string_view>
 
 #include "engine/web/JsBridge.h"
@@ -18,7 +17,13 @@ bool PageFolders::present(const std::string& folder) {
 void PageFolders::fetchAhead(const std::string& folder) { wsFolderWanted(folder.c_str(), false); }
 
 std::vector<std::string> PageFolders::coming(const std::string& folder) const {
-  char* names = wsFolderComing(folder.c_str());
+  std::string names(1024, '\0');
+  int length = wsFolderComing(folder.c_str(), names.data(), static_cast<int>(names.size()));
+  if (length >= static_cast<int>(names.size())) {
+    names.resize(static_cast<std::size_t>(length) + 1);
+    length = wsFolderComing(folder.c_str(), names.data(), static_cast<int>(names.size()));
+  }
+  names.resize(static_cast<std::size_t>(length));
   std::vector<std::string> out;
   std::string_view rest(names);
   while (!rest.empty()) {
@@ -26,7 +31,6 @@ std::vector<std::string> PageFolders::coming(const std::string& folder) const {
     out.emplace_back(rest.substr(0, end));
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
   }
-  std::free(names);
   return out;
 }
 

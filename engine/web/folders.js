@@ -177,13 +177,11 @@ mergeInto(LibraryManager.library, {
   wsFolderWanted: function(folder, urgent) {
     return WordsliceFolders.want(UTF8ToString(folder), urgent);
   },
-  wsFolderComing__deps: ['$WordsliceFolders', 'malloc'],
-  wsFolderComing: function(folder) {
+  wsFolderComing__deps: ['$WordsliceFolders'],
+  wsFolderComing: function(folder, out, size) {
     var names = WordsliceFolders.coming(UTF8ToString(folder));
-    var size = lengthBytesUTF8(names) + 1;
-    var out = _malloc(size);
     stringToUTF8(names, out, size);
-    return out;
+    return lengthBytesUTF8(names);
   },
   wsFolderArrivals__deps: ['$WordsliceFolders'],
   wsFolderArrivals: function() { return WordsliceFolders.arrivals; },
