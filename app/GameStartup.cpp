@@ -39,7 +39,8 @@ Game startGame(const CommandLine& options, GameBackends backends) {
   if (backends.gameAssets) layers.push_back(std::move(backends.gameAssets));
   // House ads in place of a real network, unless they are turned off.
   if (!backends.ads && !options.noAds)
-    backends.ads = std::make_unique<engine::ads::LocalAdNetwork>(houseAdConfig());
+    backends.ads =
+        std::make_unique<engine::ads::LocalAdNetwork>(houseAdConfig(backends.pictureExtension));
   game.services = std::make_unique<engine::Services>(
       engine::ServicesConfig{backends.dataDirectory, game.settings.applicationIdentifier,
                              options.seed.value_or(std::random_device{}()), backends.hasBackKey},

@@ -24,6 +24,7 @@ struct GameBackends {
   std::unique_ptr<engine::ads::AdSdk> ads{};          // none: the house ads, unless --no-ads
   std::vector<engine::Log::Sink> logSinks{};          // they see every line, the first one too
   bool hasBackKey = false;  // a phone's; elsewhere the scenes show a control for it
+  std::string pictureExtension = ".png";  // of the pack's pictures: the web build's are WebP
 };
 
 // A started game, ready for its first frame.

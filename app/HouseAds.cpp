@@ -10,15 +10,17 @@ namespace {
 
 // The house ads show the first picture of the pack's first level, which the
 // pack checker asks of every pack; the ad network names no file of its own.
-std::string houseAdPicture() { return levelFolder(0) + "/image/01.png"; }
+std::string houseAdPicture(const std::string& pictureExtension) {
+  return levelFolder(0) + "/image/01" + pictureExtension;
+}
 
 }  // namespace
 
-engine::ads::LocalAdConfig houseAdConfig() {
+engine::ads::LocalAdConfig houseAdConfig(const std::string& pictureExtension) {
   return {.loadSeconds = 3,
           .videoSeconds = 6,
           .title = kGameTitle,
-          .picture = houseAdPicture(),
+          .picture = houseAdPicture(pictureExtension),
           .rewardAmount = kVideoReward,
           .rewardName = "coins",
           .bannerText = houseAdBannerText};

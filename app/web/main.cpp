@@ -1,5 +1,6 @@
 // The game in a web page: the command line comes from the page's URL (the
-// page hands it to main), the assets from the packaged files under /assets,
+// page hands it to main), the assets from the packaged files under /assets
+// and each level's folder from a file of its own, fetched when it is needed,
 // the saves from /data, which the browser keeps in IndexedDB.
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "app/SaveImport.h"
 #include "engine/web/CanvasTextMeasure.h"
 #include "engine/web/ConsoleLog.h"
+#include "engine/web/PageFolders.h"
 #include "engine/web/PageLoop.h"
 #include "engine/web/WebAudio.h"
 #include "game/persistence/SaveStore.h"
@@ -52,9 +54,15 @@ engine::World* start() {
                               .gameAssets = std::make_unique<engine::FolderAssetSource>(kAssets),
                               .audio = std::make_unique<engine::web::WebAudio>(),
                               .links = std::make_unique<engine::web::WebLinks>(),
-                              .logSinks = {engine::web::consoleSink()}});
+                              .logSinks = {engine::web::consoleSink()},
+                              // scripts/web-levels transcodes the pack's pictures
+                              .pictureExtension = ".webp"});
   // Labels are fitted with the typeface they are drawn in.
   game().services->setTextMeasure(std::make_unique<engine::web::CanvasTextMeasure>());
+  // Each level's folder is a file of the site, fetched when it is first
+  // asked for (scripts/web-levels lists them in the data file).
+  game().services->resources().setFolderFetch(std::make_unique<engine::web::PageFolders>(
+      std::string(kAssets) + "/level-packs.json", std::string(kAssets) + "/levels"));
   wsSaveFileControl();
   return game().world.get();
 }

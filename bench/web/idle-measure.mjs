@@ -93,6 +93,9 @@ async function idleBoard(browser, dir) {
   try {
     await openGame(page, `${server.url}?seed=1`);
     await toEnglishBoard(page);
+    // The service worker fills its cache with the rest of the site once the
+    // first level plays: a download, not the idle board, so it ends first.
+    await page.waitForFunction(() => Module.wordsliceSiteKept, {timeout: 120000});
     // The game's own deadlines on the board pass first (the video button comes
     // a while after the video has loaded), where the page can tell.
     const rest = () => page.evaluate(() => Module.wordsliceRest?.() ?? null);

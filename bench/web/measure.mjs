@@ -26,11 +26,13 @@ const server = await serveSite();
 const browser = await launchBrowser();
 try {
   // A first visit through the counting proxy: the page to its first frame,
-  // then the service worker keeping the rest of the site.
+  // then on to level 1's board, and the service worker keeping the rest of
+  // the site once that level plays.
   const proxy = await countingProxy(server.url);
   const visit = await newGamePage(browser);
   await openGame(visit, `${proxy.url}?seed=1`);
   const toFirstFrame = proxy.bytes;
+  await toEnglishBoard(visit);
   await visit.waitForFunction(() => Module.wordsliceSiteKept, {timeout: 60000});
   const firstVisit = proxy.bytes;
   const visitProblems = visit.problems;

@@ -20,6 +20,14 @@ std::uint32_t bigEndian16(std::string_view b, std::size_t i) {
   return byteAt(b, i) << 8 | byteAt(b, i + 1);
 }
 
+std::uint32_t littleEndian32(std::string_view b, std::size_t i) {
+  return byteAt(b, i) | byteAt(b, i + 1) << 8 | byteAt(b, i + 2) << 16 | byteAt(b, i + 3) << 24;
+}
+
+std::uint32_t littleEndian24(std::string_view b, std::size_t i) {
+  return byteAt(b, i) | byteAt(b, i + 1) << 8 | byteAt(b, i + 2) << 16;
+}
+
 std::uint32_t crc32(std::string_view data) {
   static const std::array<std::uint32_t, 256> table = [] {
     std::array<std::uint32_t, 256> t{};
@@ -104,6 +112,64 @@ PictureHeader readJpeg(std::string_view b) {
   return h;
 }
 
+bool isWebp(std::string_view b) {
+  return b.size() >= 12 && b.substr(0, 4) == "RIFF" && b.substr(8, 4) == "WEBP";
+}
+
+// The size a WebP picture's image chunk gives: a lossy frame's (after its
+// key-frame tag and start code) or a lossless one's (after its signature);
+// 0 x 0 when the chunk does not read as one.
+PictureHeader webpFrameSize(std::string_view type, std::string_view chunk) {
+  PictureHeader h;
+  if (type == "VP8 ") {
+    // A key frame: bit 0 of the frame tag clear, then the start code.
+    if (chunk.size() < 10 || (byteAt(chunk, 0) & 1) != 0 || chunk.substr(3, 3) != "\x9d\x01\x2a")
+      return h;
+    h.width = static_cast<int>((byteAt(chunk, 6) | byteAt(chunk, 7) << 8) & 0x3FFF);
+    h.height = static_cast<int>((byteAt(chunk, 8) | byteAt(chunk, 9) << 8) & 0x3FFF);
+  } else if (chunk.size() >= 5 && byteAt(chunk, 0) == 0x2F) {  // "VP8L"
+    const std::uint32_t bits = littleEndian32(chunk, 1);
+    h.width = static_cast<int>((bits & 0x3FFF) + 1);
+    h.height = static_cast<int>(((bits >> 14) & 0x3FFF) + 1);
+  }
+  return h;
+}
+
+// A WebP file is a RIFF container of chunks: a simple one holds one image
+// chunk ("VP8 " lossy, "VP8L" lossless); an extended one ("VP8X") gives the
+// canvas size first and must still hold an image chunk to show.
+PictureHeader readWebp(std::string_view b) {
+  const std::uint64_t riff = littleEndian32(b, 4);
+  if (riff < 4 || riff + 8 > b.size()) return problem("a WebP picture cut short");
+  const std::string_view body = b.substr(0, static_cast<std::size_t>(riff) + 8);
+  PictureHeader h;
+  bool extended = false;
+  std::size_t at = 12;
+  while (at < body.size()) {
+    if (body.size() - at < 8) return problem("a WebP picture cut short");
+    const std::string_view type = body.substr(at, 4);
+    const std::uint32_t length = littleEndian32(body, at + 4);
+    if (length > body.size() - at - 8) return problem("a WebP picture cut short");
+    const std::string_view chunk = body.substr(at + 8, length);
+    if (at == 12 && type == "VP8X") {
+      if (length < 10) return problem("a damaged WebP picture (extended header)");
+      h.width = static_cast<int>(littleEndian24(chunk, 4) + 1);
+      h.height = static_cast<int>(littleEndian24(chunk, 7) + 1);
+      extended = true;
+    } else if (type == "VP8 " || type == "VP8L") {
+      PictureHeader frame = webpFrameSize(type, chunk);
+      if (frame.width == 0 || frame.height == 0)
+        return problem("a damaged WebP picture (chunk " + std::string(type) + ")");
+      if (!extended) return frame;
+      return h;
+    } else if (!extended) {
+      return problem("a damaged WebP picture (no image chunk)");
+    }
+    at += 8 + length + (length & 1);  // chunks are padded to an even length
+  }
+  return problem(extended ? "a WebP picture without a still image" : "a WebP picture cut short");
+}
+
 }  // namespace
 
 PictureHeader readPictureHeader(std::string_view bytes) {
@@ -111,7 +177,8 @@ PictureHeader readPictureHeader(std::string_view bytes) {
   if (bytes.size() >= 3 && byteAt(bytes, 0) == 0xFF && byteAt(bytes, 1) == 0xD8 &&
       byteAt(bytes, 2) == 0xFF)
     return readJpeg(bytes);
-  return problem("not a PNG or JPEG picture");
+  if (isWebp(bytes)) return readWebp(bytes);
+  return problem("not a PNG, JPEG or WebP picture");
 }
 
 std::string pictureProblem(std::string_view bytes) {

@@ -184,8 +184,18 @@ AssetBytes LayeredAssetSource::readAtMost(const std::string& path, std::uint64_t
 
 Resources::Resources(std::unique_ptr<AssetSource> source) : source_(std::move(source)) {}
 
-std::vector<std::string> Resources::filesIn(const std::string& folder) const {
+// A folder's files, those on their way included (see FolderFetch::coming).
+std::vector<std::string> Resources::listed(const std::string& folder) const {
   std::vector<std::string> names = source_->list(folder);
+  for (std::string& name : fetch_->coming(folder)) {
+    if (std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(std::move(name));
+  }
+  return names;
+}
+
+std::vector<std::string> Resources::filesIn(const std::string& folder) const {
+  std::vector<std::string> names = listed(folder);
   std::sort(names.begin(), names.end(),
             [](const std::string& a, const std::string& b) { return naturalLess(a, b); });
   return names;
@@ -213,7 +223,7 @@ std::vector<TextAsset> Resources::textsIn(const std::string& folder) const {
 // A folder named as a picture is listed too: it keeps its place in the
 // word order, and reading it fails with the reason.
 std::vector<std::string> Resources::picturesIn(const std::string& folder) const {
-  std::vector<std::string> names = source_->list(folder);
+  std::vector<std::string> names = listed(folder);
   for (std::string& name : source_->folders(folder)) names.push_back(std::move(name));
   std::sort(names.begin(), names.end(),
             [](const std::string& a, const std::string& b) { return naturalLess(a, b); });
@@ -222,7 +232,8 @@ std::vector<std::string> Resources::picturesIn(const std::string& folder) const 
   std::vector<std::string> paths;
   for (const std::string& name : names) {
     const std::string ext = lowerExtension(name);
-    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") paths.push_back(joinPath(folder, name));
+    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".webp")
+      paths.push_back(joinPath(folder, name));
   }
   return paths;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/FolderFetch.h"
+
 namespace engine {
 
 // An asset read with a limit on its size.
@@ -99,12 +101,13 @@ class Resources {
 
   // Every text asset (".txt") of a folder, each measured before it is read.
   std::vector<TextAsset> textsIn(const std::string& folder) const;
-  // Every picture (".png", ".jpg", ".jpeg") of a folder, as sprites and as
+  // Every picture (".png", ".jpg", ".jpeg", ".webp") of a folder, as sprites and as
   // paths. Every entry with such a name counts, so that one that cannot be
   // read (a link that leads nowhere, a folder) keeps its place in the order.
   std::vector<SpritePtr> spritesIn(const std::string& folder) const;
   std::vector<std::string> picturesIn(const std::string& folder) const;
-  // The sub-folders of a folder, and the names of its files.
+  // The sub-folders of a folder, and the names of its files (those on their
+  // way too, see FolderFetch).
   std::vector<std::string> foldersIn(const std::string& folder) const;
   std::vector<std::string> filesIn(const std::string& folder) const;
 
@@ -114,8 +117,17 @@ class Resources {
   }
   SpritePtr sprite(const std::string& path) const;
 
+  // Whether a folder has arrived (see FolderFetch); every one has unless the
+  // entry point hands in a fetch of its own.
+  bool folderPresent(const std::string& folder) const { return fetch_->present(folder); }
+  void fetchAhead(const std::string& folder) const { fetch_->fetchAhead(folder); }
+  void setFolderFetch(std::unique_ptr<FolderFetch> fetch) { fetch_ = std::move(fetch); }
+
  private:
+  std::vector<std::string> listed(const std::string& folder) const;
+
   std::unique_ptr<AssetSource> source_;
+  std::unique_ptr<FolderFetch> fetch_ = std::make_unique<LocalFolders>();
 };
 
 }  // namespace engine

@@ -142,10 +142,16 @@ std::optional<AssetBytes> CanvasPainter::readPicture(const std::string& path) {
   AssetBytes bytes = resources_.readAtMost(path, limits::kMaxPictureBytes);
   const std::string problem = bytes.ok() ? pictureProblem(bytes.bytes) : bytes.problem;
   if (!problem.empty()) {
+    if (bytes.status == AssetBytes::Status::Missing) absent_.insert(path);
     refuse(path, problem);
     return std::nullopt;
   }
   return bytes;
+}
+
+void CanvasPainter::retryAbsent() {
+  for (const std::string& path : absent_) missing_.erase(path);
+  absent_.clear();
 }
 
 void CanvasPainter::refuse(const std::string& path, const std::string& why) {

@@ -56,6 +56,10 @@ class CanvasPainter final : public CommandPainter {
   // the frame must be drawn again.
   bool takeRepaint();
 
+  // Files have arrived (a fetched folder): the pictures that were missing
+  // are read again when next drawn.
+  void retryAbsent();
+
  private:
   using Box = PixelBox;
   // A picture as the page holds it: a bitmap the browser decoded at the size
@@ -135,6 +139,7 @@ class CanvasPainter final : public CommandPainter {
   Letterbox box_;
   PictureCache<Picture> pictures_;
   std::set<std::string> missing_;  // refused, told once
+  std::set<std::string> absent_;   // refused for want of the file, which may come
   std::map<TextKey, TextEntry> texts_;
   std::map<std::pair<int, bool>, Metrics> metrics_;
   std::vector<DrawCommand> painted_;  // what the canvas shows

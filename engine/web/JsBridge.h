@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The functions of the backend's JavaScript libraries (canvas.js, page.js),
+// The functions of the backend's JavaScript libraries (canvas.js, page.js, folders.js),
 // as the C++ side calls them. Coordinates are the canvas's backing-store
 // pixels; colours are packed 0xRRGGBBAA.
 extern "C" {
@@ -66,4 +66,12 @@ void wsStorageSync();
 void wsConsole(int level, const char* text);
 void wsPublishHooks();
 void wsFirstFrameDrawn();
+// folders.js
+void wsFoldersOpen(const char* manifest, const char* root);
+// 1 when the folder can be read; else 0, and it is fetched (at once when urgent).
+int wsFolderWanted(const char* folder, bool urgent);
+// The names of the files of a folder on their way, one a line, into `out`
+// (cut to `size` bytes with its end); returns the bytes of all of them.
+int wsFolderComing(const char* folder, char* out, int size);
+int wsFolderArrivals();
 }

@@ -21,6 +21,7 @@
 #include "engine/web/FrameTime.h"
 #include "engine/web/JsBridge.h"
 #include "engine/web/NodeReport.h"
+#include "engine/web/PageFolders.h"
 #include "engine/web/SaveSync.h"
 
 namespace engine::web {
@@ -47,6 +48,7 @@ struct Page {
   bool repaint = true;
   bool shown = false;
   bool stopped = false;  // for good: the page runs no frame and stores nothing more
+  int arrivals = 0;  // fetched folders the painter knows of
   int quiet = 0;
   double framesRun = 0;  // frames of the world, for the tests' hook
   std::string reply;     // the last hook's answer, alive until the next call
@@ -145,6 +147,12 @@ int tick() {
   }
   p.box = Letterbox::fit(w, h, screen.canvasHeight);
   if (p.painter->takeRepaint()) p.repaint = true;
+  if (const int arrived = foldersArrived(); arrived != p.arrivals) {
+    p.arrivals = arrived;
+    p.painter->retryAbsent();
+    p.repaint = true;
+    p.input = true;  // what waited for the files runs a frame
+  }
 
   const Clock::Micros now = wallMicros();
   const bool everyFrame = static_cast<bool>(p.beforeFrame);

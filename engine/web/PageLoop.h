@@ -30,11 +30,11 @@ struct PageSetup {
 // on the canvas when its draw list changed (or the canvas or a picture
 // needs it), and rests while nothing changes and nothing is due (see
 // engine/scene/FrameRest): then the page asks for no animation frame, only
-// one timer for the game's next deadline, if any, and input, a resize or a
-// picture that arrives ends the rest. After a frame that changed the saves' folder, the folder is
-// written to IndexedDB (see SaveSync). With a `beforeFrame` step (the
-// built-in player) every animation frame runs a frame. When the game
-// quits, the loop ends.
+// one timer for the game's next deadline, if any, and input, a resize, a
+// picture that arrives or a fetched folder (see PageFolders) ends the rest. After a frame that
+// changed the saves' folder, the folder is written to IndexedDB (see SaveSync). With a
+// `beforeFrame` step (the built-in player) every animation frame runs a frame. When the game quits,
+// the loop ends.
 void runPage(const PageSetup& setup, std::function<World*()> start,
              std::function<void()> beforeFrame = {});
 

@@ -56,7 +56,23 @@ void BoardController::onDestroy() {
 // --------------------------------------------------------------- opening
 
 void BoardController::openLevel() {
+  engine::Resources& resources = services().resources();
+  // The level after this one is asked for ahead, so that it is there when
+  // the player goes on (a folder that is already there costs nothing).
+  resources.fetchAhead(levelFolder(T::levelIndex + 1));
   if (builtLevel != T::levelIndex) {
+    if (!resources.folderPresent(levelFolder(T::levelIndex))) {
+      // Its files are on their way (a web page fetches them): the
+      // please-wait panel stays until they are there, and update() opens it.
+      awaitedLevel_ = T::levelIndex;
+      setActive(pleaseWaitPanel, true);
+      // The top bar names the level meanwhile; its count comes with its words.
+      showTitleAndCoins();
+      setCaption(progressLine, "");
+      if (AdsManager* ads = adsManager.get()) ads->showBanner();
+      return;
+    }
+    awaitedLevel_ = -1;
     builtLevel = T::levelIndex;
     buildBoard();
     if (allWordsFound()) {
@@ -135,6 +151,10 @@ void BoardController::buildBoard() {
   shuffleTiles();
   playAppearance();
   showProgress();
+  showTitleAndCoins();
+}
+
+void BoardController::showTitleAndCoins() {
   showCoinsOf(progress);
   setCaption(levelTitle,
              T::levelText[LanguageChoice::language()] + " " + std::to_string(T::levelIndex + 1));
@@ -162,7 +182,20 @@ void BoardController::showProgress() {
 
 // --------------------------------------------------------------- every frame
 
+// A level whose files were on their way opens once they are there, while
+// the player waits on the board (the please-wait panel up); one who went
+// back to the list opens it again.
+void BoardController::openArrivedLevel() {
+  const engine::Node* panel = pleaseWaitPanel.get();
+  if (awaitedLevel_ != T::levelIndex || panel == nullptr || !panel->activeSelf() ||
+      !services().resources().folderPresent(levelFolder(awaitedLevel_))) {
+    return;
+  }
+  openLevel();
+}
+
 void BoardController::update() {
+  if (awaitedLevel_ >= 0) openArrivedLevel();
   if (model.coinsChanged) {
     showCoinsOf(progress);
     model.coinsChanged = false;

@@ -63,6 +63,7 @@ class BoardController : public engine::Component {
   void showProgress();
   // Shows the balance in the save file, read afresh into `record`.
   void showCoinsOf(ProgressRecord& record);
+  void showTitleAndCoins();
   void solveWord(std::size_t word);
   // The words of the level that the record as last loaded holds as found,
   // each once; entries that name no word of the level are left out.
@@ -73,11 +74,13 @@ class BoardController : public engine::Component {
   // Whether the record as last loaded holds every word the level asks for.
   bool allWordsFound() const;
   void completeLevel();
+  void openArrivedLevel();
   engine::Routine hidePleaseWait();
   engine::Routine showInterstitialLater();
   engine::Routine playClosingClip();
 
-  int builds_ = 0;  // boards built so far: a finished board's routine knows its own
+  int builds_ = 0;         // boards built so far: a finished board's routine knows its own
+  int awaitedLevel_ = -1;  // opened while its files were on their way
 };
 
 }  // namespace wordslice

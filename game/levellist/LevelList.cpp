@@ -9,6 +9,7 @@
 #include "game/common/SceneTools.h"
 #include "game/lang/GameTables.h"
 #include "game/levellist/LevelButton.h"
+#include "game/levelpack/LevelPack.h"
 #include "game/scenes/ClickSound.h"
 #include "game/scenes/LanguageChoice.h"
 #include "game/tiles/LetterTiles.h"
@@ -39,6 +40,11 @@ void destroyChildren(const engine::Handle<engine::Node>& container) {
 engine::Routine LevelList::buildButtons() {
   setCaption(heading, engine::text::lower(T::chooseLevelText[LanguageChoice::language()]));
   progress.load();
+  // The level the player can open next is asked for ahead of the tap.
+  if (const int current = progress.finishedLevels[LanguageChoice::language()];
+      current < levelCount) {
+    services().resources().fetchAhead(levelFolder(current));
+  }
   for (int i = 0; i < levelCount; ++i) {
     co_await engine::nextFrame();
     addButton(i);

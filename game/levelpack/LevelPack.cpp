@@ -71,8 +71,12 @@ std::vector<engine::SpritePtr> levelPreviews(const engine::Resources& resources,
   std::vector<engine::SpritePtr> previews;
   for (int n = 0; n < levels; ++n) {
     const std::vector<std::string> files = resources.filesIn(levelFolder(n));
-    const bool has = std::find(files.begin(), files.end(), "preview.png") != files.end();
-    previews.push_back(has ? resources.sprite(levelFolder(n) + "/preview.png") : nullptr);
+    // A pack's previews are PNGs; the web build's are WebP.
+    const auto has = [&files](const char* name) {
+      return std::find(files.begin(), files.end(), name) != files.end();
+    };
+    const char* name = has("preview.png") ? "preview.png" : "preview.webp";
+    previews.push_back(has(name) ? resources.sprite(levelFolder(n) + "/" + name) : nullptr);
   }
   return previews;
 }

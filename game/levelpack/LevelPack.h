@@ -21,7 +21,8 @@ int countLevels(const engine::Resources& resources);
 // level_5 are never played"); empty when there is none.
 std::string levelGapLine(const engine::Resources& resources);
 
-// The preview picture of each level ("level_N/preview.png"); null where one is missing.
+// The preview picture of each level ("level_N/preview.png", or the web build's
+// "preview.webp"); null where one is missing.
 std::vector<engine::SpritePtr> levelPreviews(const engine::Resources& resources, int levels);
 
 }  // namespace wordslice

@@ -1,7 +1,14 @@
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/scenes/NodePaths.h"
 #include "engine/anim/Animation.h"
+#include "engine/platform/Services.h"
+#include "engine/resources/FolderFetch.h"
 #include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/GridLayout.h"
@@ -46,6 +53,69 @@ TEST_F(BoardTest, OpeningTheFirstLevelBuildsItsWholeBoard) {
   EXPECT_TRUE(active(paths::kPleaseWait));
   game->runFor(0.3);
   EXPECT_FALSE(active(paths::kPleaseWait)) << "hidden 0.3 s after the opening";
+}
+
+// Level folders as a web page fetches them: none is there until the test
+// lets it arrive; what was asked for is kept.
+class HeldFolders final : public engine::FolderFetch {
+ public:
+  std::set<std::string> arrived;
+  std::vector<std::string> askedAhead;
+  bool present(const std::string& folder) override { return arrived.count(folder) > 0; }
+  void fetchAhead(const std::string& folder) override { askedAhead.push_back(folder); }
+  std::vector<std::string> coming(const std::string&) const override { return {}; }
+};
+
+HeldFolders& holdFolders(testing_support::GameHarness& game) {
+  auto held = std::make_unique<HeldFolders>();
+  HeldFolders& folders = *held;
+  game.app().services().resources().setFolderFetch(std::move(held));
+  return folders;
+}
+
+TEST_F(BoardTest, ALevelWhoseFilesAreOnTheirWayWaitsBehindThePanelThenPlays) {
+  HeldFolders& folders = holdFolders(*game);
+  enterGame();
+  game->runFor(0.5);  // the level list is built
+  EXPECT_EQ(folders.askedAhead, std::vector<std::string>{"level_0"})
+      << "the level the player can open is asked for ahead";
+
+  openLevel(0);
+  game->runFor(2);
+  EXPECT_TRUE(active(paths::kPleaseWait));
+  EXPECT_TRUE(board().model.tiles.empty()) << "nothing is read before the files are there";
+  EXPECT_EQ(board().levelTitle->text, "level 1");
+  EXPECT_EQ(board().coinsLabel->text, "180");
+  EXPECT_EQ(board().progressLine->text, "");
+  EXPECT_FALSE(active(paths::kRulesWindow));
+  EXPECT_EQ(folders.askedAhead.back(), "level_1") << "the next level is asked for ahead";
+
+  folders.arrived.insert("level_0");
+  game->app().runFrames(1);
+  EXPECT_EQ(letters().words.size(), 20u);
+  EXPECT_EQ(board().progressLine->text, "solved 0 of 20");
+  EXPECT_TRUE(active(paths::kRulesWindow));
+  EXPECT_TRUE(active(paths::kPleaseWait));
+  game->runFor(0.3);
+  EXPECT_FALSE(active(paths::kPleaseWait)) << "hidden 0.3 s after the board is built";
+}
+
+TEST_F(BoardTest, APlayerWhoGoesBackWhileWaitingFindsTheLevelOnTheNextOpening) {
+  HeldFolders& folders = holdFolders(*game);
+  enterGame();
+  const auto back = [this] { game->find(paths::kPleaseWait)->setActive(false); };
+  openLevel(0);
+  back();
+  openLevel(0);  // the list shows no panel for the level it opened before
+  EXPECT_TRUE(active(paths::kPleaseWait)) << "the board waits behind the panel again";
+  back();
+  folders.arrived.insert("level_0");
+  game->runFor(1);
+  EXPECT_TRUE(board().model.tiles.empty()) << "not built behind the list";
+
+  openLevel(0);
+  EXPECT_EQ(letters().words.size(), 20u);
+  EXPECT_TRUE(active(paths::kRulesWindow));
 }
 
 TEST_F(BoardTest, OpeningTheSameLevelAgainKeepsTheBoardAsItWas) {

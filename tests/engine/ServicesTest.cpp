@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/resources/FolderFetch.h"
 #include "engine/resources/NaturalOrder.h"
 #include "engine/widgets/GridLayout.h"
 #include "tests/engine/EngineFixture.h"
@@ -62,6 +66,32 @@ TEST_F(EngineTest, ResourcesListAFolderInNaturalOrder) {
   EXPECT_EQ(texts[0].text, "first");
   EXPECT_TRUE(res.textsIn("missing").empty());
   EXPECT_EQ(res.foldersIn(""), (std::vector<std::string>{"level_0"}));
+}
+
+// Files on their way (a web page's level folders) are listed in their place,
+// and read as missing until they are there.
+TEST_F(EngineTest, AListingShowsTheFilesOnTheirWayInTheirPlace) {
+  struct Coming final : engine::FolderFetch {
+    bool present(const std::string&) override { return false; }
+    void fetchAhead(const std::string&) override {}
+    std::vector<std::string> coming(const std::string& folder) const override {
+      if (folder == "level_0/image") return {"10.webp", "2.webp", "1.png"};
+      if (folder == "level_0") return {"words.txt"};
+      return {};
+    }
+  };
+  std::filesystem::create_directories(dir.file("level_0/image"));
+  std::ofstream(dir.file("level_0/image/1.png")) << "x";
+  auto& res = app.services().resources();
+  res.setFolderFetch(std::make_unique<Coming>());
+
+  EXPECT_EQ(res.picturesIn("level_0/image"),
+            (std::vector<std::string>{"level_0/image/1.png", "level_0/image/2.webp",
+                                      "level_0/image/10.webp"}));
+  EXPECT_EQ(res.filesIn("level_0"), std::vector<std::string>{"words.txt"});
+  EXPECT_TRUE(res.textsIn("level_0").empty()) << "a text on its way is not read";
+  EXPECT_EQ(res.readAtMost("level_0/image/2.webp", 100).status,
+            engine::AssetBytes::Status::Missing);
 }
 
 // The line limit counts lines, not line endings: the ending of the last line

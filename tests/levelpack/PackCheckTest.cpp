@@ -296,7 +296,7 @@ TEST(PackCheckTest, WhatTheGameRefusesIsTold) {
        {"level_0 image/05.png: a damaged PNG picture (chunk IDAT)"}},
       {"a text named as a picture",
        [&](const fs::path& level) { writeFile(image(level, "06.png"), "GIF89a, or so"); },
-       {"level_0 image/06.png: not a PNG or JPEG picture"}},
+       {"level_0 image/06.png: not a PNG, JPEG or WebP picture"}},
       {"a PNG of 20000 x 20000",
        [&](const fs::path& level) {
          writeFile(image(level, "07.png"),
@@ -315,7 +315,7 @@ TEST(PackCheckTest, WhatTheGameRefusesIsTold) {
         "level_0 image/09.jpeg: a JPEG picture cut short"}},
       {"a preview that is no picture",
        [](const fs::path& level) { writeFile((level / "preview.png").string(), ""); },
-       {"level_0 preview.png: not a PNG or JPEG picture"}},
+       {"level_0 preview.png: not a PNG, JPEG or WebP picture"}},
   };
   for (const Case& c : cases) {
     testing_support::TempDir pack;

@@ -324,7 +324,7 @@ TEST_F(RenderTest, PicturesThatMustNotBeDecodedShowTheirPlaceholderAndALine) {
        "20000x20000 pixels, more than 4096x4096, not decoded"},
       {"cut.png", png.substr(0, png.size() / 2), "a PNG picture cut short"},
       {"cut.jpg", jpeg.substr(0, jpeg.size() / 2), "a JPEG picture cut short"},
-      {"fake.png", "not a picture", "not a PNG or JPEG picture"},
+      {"fake.png", "not a picture", "not a PNG, JPEG or WebP picture"},
       {"link.png", "", "a link that leads nowhere"},
   };
   float x = -450;

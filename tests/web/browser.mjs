@@ -19,10 +19,8 @@ export const engines = {
   chromium: {variable: 'WORDSLICE_CHROMIUM',
              programs: ['chromium', 'chromium-browser', 'google-chrome'], lacks: {}},
   firefox: {variable: 'WORDSLICE_FIREFOX', programs: ['firefox-esr', 'firefox'], lacks: {
-    throttling: 'puppeteer has no network throttling over WebDriver BiDi',
     manifest: 'only chromium reports how it read the manifest (over CDP)'}},
   webkit: {variable: 'WORDSLICE_WEBKIT_DRIVER', programs: ['WebKitWebDriver'], lacks: {
-    throttling: 'classic WebDriver has no network throttling',
     manifest: 'only chromium reports how it read the manifest (over CDP)',
     offline: 'classic WebDriver cannot take the page offline, so the server stops instead',
     pixelRatio: 'WebDriver cannot set the pixel ratio, so it stays the display\'s',

@@ -14,6 +14,7 @@ import {byText, gameReady, lacks, launchBrowser, newGamePage, nodes, openGame, r
         serveSite, siteDir, tapNode, waitForNodes} from './browser.mjs';
 import {levelWords, progressOf, screenshot, settled, spellAWord, tapUntil,
         toBoard} from './play.mjs';
+import {countingProxy} from './proxy.mjs';
 
 let server;
 let browser;
@@ -159,16 +160,11 @@ describe('in Russian', () => {
 describe('the page', () => {
   test('shows the loading progress, then the game letterboxed in a wide window', async (t) => {
     const page = await newGamePage(browser);
-    const slow = can(t, 'throttling');  // else the bar may fill before a look at it
+    // A slow link for the page and its worker, else the bar may fill before a look at it.
+    const slow = await countingProxy(server.url, {link: {bytesPerSecond: 1e5, roundTripMs: 40}});
     try {
       await page.setViewport({width: 1280, height: 720, deviceScaleFactor: 1});
-      const cdp = slow && await page.createCDPSession();
-      if (slow) {
-        await cdp.send('Network.emulateNetworkConditions', {offline: false, latency: 20,
-                                                            downloadThroughput: 4e6,
-                                                            uploadThroughput: 4e6});
-      }
-      const loading = page.goto(`${server.url}?seed=3`, {waitUntil: 'load'});
+      const loading = page.goto(`${slow.url}?seed=3`, {waitUntil: 'load', timeout: 120000});
       const widths = new Set();
       await page.waitForSelector('#fill');
       while (!(await page.$eval('#loading', (e) => e.classList.contains('done')))) {
@@ -177,9 +173,7 @@ describe('the page', () => {
       }
       await loading;
       await gameReady(page);
-      if (slow) {
-        assert.ok([...widths].some((w) => w > 0 && w < 100), `the bar moved: ${[...widths]}`);
-      }
+      assert.ok([...widths].some((w) => w > 0 && w < 100), `the bar moved: ${[...widths]}`);
       assert.ok(await page.$eval('#loading', (e) => getComputedStyle(e).display === 'none'),
                 'the progress bar goes once the game runs');
       const box = await page.$eval('#canvas', (c) => {
@@ -189,13 +183,10 @@ describe('the page', () => {
       // The backing store at the pixel ratio asked for, or else at the display's.
       const ratio = can(t, 'pixelRatio') ? 1 : await page.evaluate(() => devicePixelRatio);
       assert.deepEqual(box, [437.5, 0, 405, 720, 405 * ratio, 720 * ratio]);
-      if (slow) {
-        await cdp.send('Network.emulateNetworkConditions',
-                       {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
-      }
       noProblems(page);
     } finally {
       await page.closeContext();
+      slow.close();
     }
   });
 

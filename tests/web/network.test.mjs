@@ -1,12 +1,14 @@
 // What crosses the network, counted through a proxy: a first visit moves each
-// file of the site once, and a second visit (a reload, a new tab) moves none
-// that the first one kept.
+// file of the site once (the level files too: the first level's as it opens,
+// the rest once it plays), and a second visit (a reload, a new tab) moves
+// none that the first one kept, to the first level's board.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {gameReady, lacks, launchBrowser, newGamePage, openGame, serveSite, siteDir} from './browser.mjs';
+import {toBoard, toEnglishBoard} from './play.mjs';
 import {countingProxy} from './proxy.mjs';
 
 let server;
@@ -57,6 +59,7 @@ describe('a first visit', () => {
     try {
       proxy.reset();
       await openGame(page, `${proxy.url}?seed=3`);
+      await toEnglishBoard(page);
       await keptSite(page);
       const {encodings} = proxy;
       const files = siteFiles();
@@ -70,10 +73,11 @@ describe('a first visit', () => {
       // A reload and a new tab: the worker's update check alone, and no
       // file the cache holds.
       const worker = await answerBytes('sw.js', encodings);
-      const second = async (what, open) => {
+      const second = async (what, open, {board = false} = {}) => {
         proxy.reset();
         const shown = await open();
         await gameReady(shown);
+        if (board) await toBoard(shown);
         const asked = proxy.requests.filter((r) => !r.startsWith('GET /sw.js'));
         assert.deepEqual(asked, [], `${what} fetches no file the cache holds`);
         assert.ok(proxy.bytes <= worker + headerRoom * proxy.requests.length,
@@ -83,7 +87,7 @@ describe('a first visit', () => {
       await second('a reload', async () => {
         await page.reload({waitUntil: 'load'});
         return page;
-      });
+      }, {board: true});
       if (lacks('tabs')) {
         t.diagnostic(`left out: ${lacks('tabs')}`);
         return;

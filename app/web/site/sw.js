@@ -5,10 +5,11 @@
 // Each file crosses the network once: the install keeps only the shell (the
 // page, its manifest and icons), and the rest is kept as the page fetches it
 // through the worker. What the page fetched before the worker took it over
-// is in the browser's HTTP cache, so once the game runs the page asks the
-// worker to keep the site (a 'keep-site' message): each file the cache still
-// lacks is asked for again one at a time, at low priority, as a revalidation
-// that the server answers with a 304 unless the file changed.
+// is in the browser's HTTP cache, so once the first level is playable the
+// page asks the worker to keep the site (a 'keep-site' message): each file
+// the cache still lacks (the other levels' files, the licences) is asked for
+// one at a time, at low priority, as a revalidation that the server answers
+// with a 304 when the HTTP cache holds the file unchanged.
 'use strict';
 
 const CACHE_PREFIX = 'wordslice-';
@@ -48,16 +49,30 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
+// The files on their way from the network, by URL: each a promise that it is
+// kept, so that one asked for again meanwhile (by the page or by keepSite)
+// is taken from the cache once it is there, not fetched a second time.
+const coming = new Map();
+function keepComing(url, keeping) {
+  const kept = keeping.finally(() => coming.delete(url));
+  coming.set(url, kept);
+  return kept;
+}
+
 // Every file of the site that the cache lacks, one at a time; then tells the
 // page that asked that the site is kept.
 let keeping = null;
 async function keepSite() {
   const cache = await caches.open(CACHE);
   for (const file of FILES) {
+    const url = new URL(file, self.location).href;
+    await coming.get(url)?.catch(() => {});
     if (await cache.match(file)) continue;
     try {
-      const response = await revalidate(file);
-      if (response.ok && response.status === 200) await cache.put(file, response);
+      await keepComing(url, (async () => {
+        const response = await revalidate(file);
+        if (response.ok && response.status === 200) await cache.put(file, response);
+      })());
     } catch (e) {
       console.warn(`The cache lacks ${file} (${e.message})`);
     }
@@ -73,7 +88,8 @@ self.addEventListener('message', (event) => {
 // The site's own files come from the cache, the page whatever its query
 // (?autoplay=1 is the same page); anything else of the site that is fetched
 // is kept too, so that it is there offline. The response goes to the page
-// as it arrives, while the cache keeps its copy.
+// as it arrives, while the cache keeps its copy; a file on its way already
+// is awaited instead.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   const url = new URL(request.url);
@@ -83,9 +99,15 @@ self.addEventListener('fetch', (event) => {
     const page = request.mode === 'navigate';
     const cached = await cache.match(page ? 'index.html' : request, {ignoreSearch: page});
     if (cached) return cached;
+    const pending = page ? undefined : coming.get(url.href);
+    if (pending) {
+      await pending.catch(() => {});
+      const kept = await cache.match(request);
+      if (kept) return kept;
+    }
     const response = await fetch(request);
     if (response.ok && response.status === 200 && !page && !request.headers.has('range'))
-      event.waitUntil(cache.put(request, response.clone()));
+      event.waitUntil(keepComing(url.href, cache.put(request, response.clone())));
     return response;
   })());
 });
