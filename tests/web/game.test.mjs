@@ -338,6 +338,11 @@ describe('offline', () => {
       await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
       });
+      // As after a first level played: the worker keeps the whole site. Going
+      // offline sooner would cut off the previews on their way after the
+      // first frame, which the page then asks for again, and fails to get.
+      await page.evaluate(() => Module.wordsliceKeepSite());
+      await page.waitForFunction(() => Module.wordsliceSiteKept, {timeout: 60000});
       if (offlineMode) await page.setOfflineMode(true);
       else site.stop();
       await page.reload({waitUntil: 'load'});
