@@ -23,12 +23,13 @@ constexpr std::uint64_t kKeepPictureFrames = 600;
 constexpr std::uint64_t kKeepTextFrames = 120;  // unused this long, a text is dropped
 constexpr std::size_t kMostTexts = 1024;
 // What one frame spends rendering new lines of text, at most: a board's
-// forty-odd new labels take about 10 ms in all, which spread over a few
-// frames keeps each one within its 16 ms.
-constexpr double kTextMillisPerFrame = 2;
+// forty-odd new labels take about 10 ms in all, and its first frame has the
+// board's build and a whole canvas to rasterise besides: spread thin over the
+// frames of its opening clips, each stays well within its 16 ms.
+constexpr double kTextMillisPerFrame = 1;
 // And handing new pictures to the browser (a copy of each file's bytes):
 // those past it are handed over in the next frames, drawn once decoded.
-constexpr double kPictureMillisPerFrame = 1;
+constexpr double kPictureMillisPerFrame = 0.5;
 
 std::uint32_t channel(float v) {
   return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));

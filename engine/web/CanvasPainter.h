@@ -32,10 +32,11 @@ namespace engine::web {
 // thread: a picture shows from the first frame after its decoding ends (the
 // painter asks for that frame, see takeRepaint). Lines of text are rendered
 // once in their colour and kept while they are drawn, as the SDL backend does;
-// a frame renders new lines for a few milliseconds at most, and a label whose
+// a frame renders new lines for a millisecond at most, and a label whose
 // lines are not rendered yet is left out of it and painted in the frames that
 // follow (see unfinished), so a screen full of new labels does not drop
-// frames; new pictures are handed to the browser within a millisecond a frame.
+// frames; new pictures are handed to the browser within half a millisecond a
+// frame.
 // The paint pass (engine/draw/PaintPass) decides what is drawn where.
 class CanvasPainter final : public CommandPainter {
  public:
