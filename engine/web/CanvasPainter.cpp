@@ -5,6 +5,9 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <variant>
+
+#include <emscripten.h>
 
 #include "engine/draw/PaintPass.h"
 #include "engine/platform/Log.h"
@@ -19,6 +22,14 @@ namespace {
 constexpr std::uint64_t kKeepPictureFrames = 600;
 constexpr std::uint64_t kKeepTextFrames = 120;  // unused this long, a text is dropped
 constexpr std::size_t kMostTexts = 1024;
+// What one frame spends rendering new lines of text, at most: a board's
+// forty-odd new labels take about 10 ms in all, and its first frame has the
+// board's build and a whole canvas to rasterise besides: spread thin over the
+// frames of its opening clips, each stays well within its 16 ms.
+constexpr double kTextMillisPerFrame = 1;
+// And handing new pictures to the browser (a copy of each file's bytes):
+// those past it are handed over in the next frames, drawn once decoded.
+constexpr double kPictureMillisPerFrame = 0.5;
 
 std::uint32_t channel(float v) {
   return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -60,9 +71,20 @@ void CanvasPainter::paint(const DrawList& list, const Letterbox& box, bool whole
   const bool kept = !whole && paintedBox_ == box;
   box_ = box;
   decodeAhead(list);
+  leftOut_.clear();
+  textDeadline_ = emscripten_get_now() + kTextMillisPerFrame;
+  textMade_ = false;
   paintPass(*this, box, list.commands(), kept ? &painted_ : nullptr);
   painted_ = list.commands();
   paintedBox_ = box;
+  // A label left out shows as one still to paint: transparent in what the
+  // canvas is taken to show, so the next frame finds it changed.
+  if (!leftOut_.empty()) {
+    for (std::size_t i = 0; i < painted_.size(); ++i) {
+      const auto* run = std::get_if<TextRun>(&list.commands()[i]);
+      if (run != nullptr && leftOut_.count(run) != 0) std::get<TextRun>(painted_[i]).color.a = 0;
+    }
+  }
   forgetUnused();
 }
 
@@ -133,7 +155,19 @@ void CanvasPainter::decodeAhead(const DrawList& list) {
         Vec2{quad->unscaledSize.x * box_.scale, quad->unscaledSize.y * box_.scale},
         quad->preserveAspect);
   }
-  for (const auto& [path, boxes] : drawn) request(*path, boxes);
+  waiting_.clear();
+  const double deadline = emscripten_get_now() + kPictureMillisPerFrame;
+  bool handed = false;
+  for (const auto& [path, boxes] : drawn) {
+    if (pictures_.find(*path) == nullptr) {
+      if (handed && emscripten_get_now() > deadline) {
+        waiting_.insert(*path);
+        continue;
+      }
+      handed = true;
+    }
+    request(*path, boxes);
+  }
 }
 
 // A picture is measured and its header read before the browser sees it; one
@@ -259,6 +293,7 @@ CanvasPainter::Picture* CanvasPainter::picture(const std::string& path) {
 void CanvasPainter::sprite(const SpriteQuad& cmd) {
   Box b = snapped(cmd.rect);
   const bool known = cmd.sprite && missing_.count(cmd.sprite->path) == 0;
+  if (known && waiting_.count(cmd.sprite->path) != 0) return;  // drawn once it is decoded
   Picture* pic = known ? picture(cmd.sprite->path) : nullptr;
   if (pic != nullptr && pic->state == 0) return;  // decoding: drawn once it is there
   if (pic == nullptr) {  // a missing picture shows as its tint, so the layout stays readable
@@ -294,12 +329,18 @@ const CanvasPainter::Metrics& CanvasPainter::metrics(int pixelSize, bool bold) {
   return metrics_.emplace(key, m).first->second;
 }
 
-const CanvasPainter::TextEntry* CanvasPainter::textEntry(const TextKey& key) {
+const CanvasPainter::TextEntry* CanvasPainter::textEntry(const TextKey& key, bool& late) {
   if (key.text.empty() || key.pixelSize <= 0) return nullptr;
   if (auto it = texts_.find(key); it != texts_.end()) {
     it->second.lastUsed = frame_;
     return it->second.id != 0 ? &it->second : nullptr;
   }
+  // Each frame renders one new line at least, so every label comes in time.
+  if (textMade_ && emscripten_get_now() > textDeadline_) {
+    late = true;
+    return nullptr;
+  }
+  textMade_ = true;
   if (texts_.size() >= kMostTexts) {
     for (const auto& [k, entry] : texts_) {
       if (entry.id != 0) wsTextForget(entry.id);
@@ -329,10 +370,19 @@ void CanvasPainter::text(const TextRun& cmd) {
   const int pixelSize =
       static_cast<int>(std::lround(static_cast<float>(cmd.layout.fontSize) * box_.scale));
   const std::uint32_t rgb = packed(cmd.color) >> 8;
+  // A label is drawn whole or not at all: every line rendered first.
+  bool late = false;
+  for (const auto& line : cmd.layout.lines) {
+    if (!line.text.empty()) textEntry({line.text, pixelSize, cmd.bold, rgb}, late);
+  }
+  if (late) {
+    leftOut_.insert(&cmd);
+    return;
+  }
   for (std::size_t i = 0; i < cmd.layout.lines.size(); ++i) {
     const std::string& line = cmd.layout.lines[i].text;
     if (line.empty()) continue;
-    const TextEntry* entry = textEntry({line, pixelSize, cmd.bold, rgb});
+    const TextEntry* entry = textEntry({line, pixelSize, cmd.bold, rgb}, late);
     if (entry == nullptr) continue;
     const Rect place = box_.toOutput(lineRect(cmd, i));
     const float w =

@@ -31,7 +31,12 @@ namespace engine::web {
 // store. Pictures are decoded by the browser, side by side and off the main
 // thread: a picture shows from the first frame after its decoding ends (the
 // painter asks for that frame, see takeRepaint). Lines of text are rendered
-// once in their colour and kept while they are drawn, as the SDL backend does.
+// once in their colour and kept while they are drawn, as the SDL backend does;
+// a frame renders new lines for a millisecond at most, and a label whose
+// lines are not rendered yet is left out of it and painted in the frames that
+// follow (see unfinished), so a screen full of new labels does not drop
+// frames; new pictures are handed to the browser within half a millisecond a
+// frame.
 // The paint pass (engine/draw/PaintPass) decides what is drawn where.
 class CanvasPainter final : public CommandPainter {
  public:
@@ -55,6 +60,10 @@ class CanvasPainter final : public CommandPainter {
   // A picture the last frames asked for has been decoded (or refused) since:
   // the frame must be drawn again.
   bool takeRepaint();
+  // Labels were left out of the last frame for want of time to render their
+  // lines, or pictures not yet handed to the browser for decoding: the next
+  // frames paint them where they are, whether or not the list changes.
+  bool unfinished() const { return !leftOut_.empty() || !waiting_.empty(); }
 
   // Files have arrived (a fetched folder): the pictures that were missing
   // are read again when next drawn.
@@ -130,7 +139,9 @@ class CanvasPainter final : public CommandPainter {
   std::optional<AssetBytes> readPicture(const std::string& path);
   void refuse(const std::string& path, const std::string& why);
   Picture* picture(const std::string& path);
-  const TextEntry* textEntry(const TextKey& key);
+  // The line rendered (once, kept); null if it draws nothing, and when it is
+  // not rendered yet and this frame has no time left for it, `late` is set.
+  const TextEntry* textEntry(const TextKey& key, bool& late);
   const Metrics& metrics(int pixelSize, bool bold);
   void forgetUnused();
 
@@ -140,9 +151,13 @@ class CanvasPainter final : public CommandPainter {
   PictureCache<Picture> pictures_;
   std::set<std::string> missing_;  // refused, told once
   std::set<std::string> absent_;   // refused for want of the file, which may come
+  std::set<std::string> waiting_;  // drawn in the last frame, not handed to the browser yet
   std::map<TextKey, TextEntry> texts_;
   std::map<std::pair<int, bool>, Metrics> metrics_;
   std::vector<DrawCommand> painted_;  // what the canvas shows
+  std::set<const TextRun*> leftOut_;  // of the list being painted, not drawn
+  double textDeadline_ = 0;           // on the page's clock, for new lines this frame
+  bool textMade_ = false;             // a line rendered in this frame
   std::optional<Letterbox> paintedBox_;
   int nextId_ = 0;
   std::uint64_t frame_ = 0;

@@ -158,8 +158,9 @@ int tick() {
   const bool everyFrame = static_cast<bool>(p.beforeFrame);
   const bool resting = p.plan.rest && !everyFrame;
   if (resting && !p.input && (!p.restUntil || now < *p.restUntil)) {
-    if (p.repaint) paint(p);  // the world sleeps; the canvas needs it again
-    return restWait(p.restUntil, now);
+    // The world sleeps; the canvas needs it again, or labels left out of it.
+    if (p.repaint || p.painter->unfinished()) paint(p);
+    return p.painter->unfinished() ? kNextFrame : restWait(p.restUntil, now);
   }
   const FrameTime time = frameTime(now - p.last, resting);
   p.last = now;
@@ -168,7 +169,7 @@ int tick() {
   if (p.beforeFrame) p.beforeFrame();
   world.frame(time.frame);
   ++p.framesRun;
-  if (p.repaint || world.drawListChanged() || !p.shown) paint(p);
+  if (p.repaint || world.drawListChanged() || !p.shown || p.painter->unfinished()) paint(p);
   p.quiet = world.frameChanged() ? 0 : p.quiet + 1;
   storeIfChanged(p);
   tellPage(p);
@@ -187,7 +188,7 @@ int tick() {
   p.plan = restAfterFrame(world.nextWake(), gameNow, p.quiet);
   p.restUntil.reset();
   if (p.plan.until) p.restUntil = now + (*p.plan.until - gameNow);
-  if (everyFrame || !p.plan.rest) return kNextFrame;
+  if (everyFrame || !p.plan.rest || p.painter->unfinished()) return kNextFrame;
   return restWait(p.restUntil, now);
 }
 
@@ -303,7 +304,7 @@ EMSCRIPTEN_KEEPALIVE double wsFramesRun() { return engine::web::page().framesRun
 EMSCRIPTEN_KEEPALIVE double wsRestLeft() {
   using namespace engine::web;
   const Page& p = page();
-  if (p.world == nullptr || !p.plan.rest || p.beforeFrame) return -2;
+  if (p.world == nullptr || !p.plan.rest || p.beforeFrame || p.painter->unfinished()) return -2;
   if (!p.restUntil) return -1;
   return std::max(static_cast<double>(*p.restUntil - wallMicros()) / 1000.0, 0.0);
 }
@@ -368,7 +369,7 @@ EMSCRIPTEN_KEEPALIVE const char* wsMeasureFrames(int n, bool played) {
     if (played) {
       if (p.beforeFrame) p.beforeFrame();
       p.world->frame(engine::Clock::fromSeconds(1.0 / 60));
-      if (p.world->drawListChanged()) paint(p);
+      if (p.world->drawListChanged() || p.painter->unfinished()) paint(p);
       storeIfChanged(p);
     } else {
       p.world->buildDrawList();

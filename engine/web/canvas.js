@@ -9,6 +9,7 @@ mergeInto(LibraryManager.library, {
     pictures: null,  // id -> {state, bitmap, width, height, tinted: Map}
     texts: null,     // id -> canvas holding the rendered line
     measure: null,       // a small context that only measures
+    measureFont: '',     // the font last set on it
     fontState: 0,        // 0 loading, 1 ready, 2 failed
     family: 'WordsliceSans',
     repaint: false,      // a picture arrived since the last frame
@@ -26,6 +27,17 @@ mergeInto(LibraryManager.library, {
         WordsliceCanvas.colours.set(rgba, c);
       }
       return c;
+    },
+    // The measuring context in a font; setting a font parses it, so only
+    // when it changes.
+    measurer: function(font) {
+      if (!WordsliceCanvas.measure)
+        WordsliceCanvas.measure = document.createElement('canvas').getContext('2d');
+      if (WordsliceCanvas.measureFont !== font) {
+        WordsliceCanvas.measure.font = font;
+        WordsliceCanvas.measureFont = font;
+      }
+      return WordsliceCanvas.measure;
     },
     font: function(px, bold) {
       // The system's sans serif only if the game's own could not be loaded.
@@ -205,7 +217,7 @@ mergeInto(LibraryManager.library, {
     var pic = {state: 0, bitmap: null, width: 0, height: 0, tinted: new Map(), error: '',
                asked: '', ready: null};
     WordsliceCanvas.pictures.set(id, pic);
-    var blob = new Blob([HEAPU8.slice(bytes, bytes + length)]);
+    var blob = new Blob([HEAPU8.subarray(bytes, bytes + length)]);  // the Blob takes a copy
     var size = width > 0 && height > 0 ?
         {resizeWidth: width, resizeHeight: height, resizeQuality: 'high'} : {};
     createImageBitmap(blob, size).then(function(bitmap) {
@@ -318,19 +330,13 @@ mergeInto(LibraryManager.library, {
 
   wsTextWidth__deps: ['$WordsliceCanvas'],
   wsTextWidth: function(text, px, bold) {
-    if (!WordsliceCanvas.measure)
-      WordsliceCanvas.measure = document.createElement('canvas').getContext('2d');
-    var m = WordsliceCanvas.measure;
-    m.font = WordsliceCanvas.font(px, bold);
+    var m = WordsliceCanvas.measurer(WordsliceCanvas.font(px, bold));
     return m.measureText(UTF8ToString(text)).width;
   },
   // The face's ascent and descent at a size, in pixels.
   wsFontMetrics__deps: ['$WordsliceCanvas'],
   wsFontMetrics: function(px, bold, ascentPtr, descentPtr) {
-    if (!WordsliceCanvas.measure)
-      WordsliceCanvas.measure = document.createElement('canvas').getContext('2d');
-    var m = WordsliceCanvas.measure;
-    m.font = WordsliceCanvas.font(px, bold);
+    var m = WordsliceCanvas.measurer(WordsliceCanvas.font(px, bold));
     var t = m.measureText('Hg');
     HEAPF64[ascentPtr >> 3] = t.fontBoundingBoxAscent;
     HEAPF64[descentPtr >> 3] = t.fontBoundingBoxDescent;
@@ -340,10 +346,7 @@ mergeInto(LibraryManager.library, {
   wsTextMake: function(id, text, px, bold, rgb, ascent, height, widthPtr) {
     var s = UTF8ToString(text);
     var font = WordsliceCanvas.font(px, bold);
-    if (!WordsliceCanvas.measure)
-      WordsliceCanvas.measure = document.createElement('canvas').getContext('2d');
-    WordsliceCanvas.measure.font = font;
-    var w = Math.ceil(WordsliceCanvas.measure.measureText(s).width);
+    var w = Math.ceil(WordsliceCanvas.measurer(font).measureText(s).width);
     if (w <= 0 || height <= 0) return false;
     var c = document.createElement('canvas');
     c.width = w;
