@@ -23,7 +23,7 @@ struct GameBackends {
   std::unique_ptr<engine::LinkOpener> links{};        // none: links open nothing
   std::unique_ptr<engine::ads::AdSdk> ads{};          // none: the house ads, unless --no-ads
   std::vector<engine::Log::Sink> logSinks{};          // they see every line, the first one too
-  bool hasBackKey = false;  // a phone's; elsewhere the scenes show a control for it
+  bool hasBackKey = false;                // a phone's; elsewhere the scenes show a control for it
   std::string pictureExtension = ".png";  // of the pack's pictures: the web build's are WebP
 };
 

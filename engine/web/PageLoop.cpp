@@ -48,7 +48,7 @@ struct Page {
   bool repaint = true;
   bool shown = false;
   bool stopped = false;  // for good: the page runs no frame and stores nothing more
-  int arrivals = 0;  // fetched folders the painter knows of
+  int arrivals = 0;      // fetched folders the painter knows of
   int quiet = 0;
   double framesRun = 0;  // frames of the world, for the tests' hook
   std::string reply;     // the last hook's answer, alive until the next call
