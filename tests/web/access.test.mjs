@@ -2,21 +2,12 @@
 // the game's language, names its canvas and loading bar, takes the focus on
 // the canvas, and says the scene and the board's progress in a live region.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
-import {byText, launchBrowser, newGamePage, openGame, scene, serveSite,
+import {describe, test} from 'node:test';
+import {browser, byText, newGamePage, openGame, scene, server, useSiteAndBrowser,
         waitForNodes} from './browser.mjs';
 import {levelWords, screenshot, spellAWord, tapUntil, toBoard} from './play.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+useSiteAndBrowser();
 
 const spoken = (page) => page.evaluate(() => document.getElementById('spoken')?.textContent ?? '');
 const lang = (page) => page.evaluate(() => document.documentElement.lang);

@@ -6,6 +6,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+import {after, before} from 'node:test';
 import puppeteer from 'puppeteer-core';
 import {launchWebDriverBrowser} from './webdriver.mjs';
 
@@ -72,6 +73,27 @@ export function serveSite(dir = siteDir) {
       const found = /at (http:\/\/\S+)/.exec(out);
       if (found) resolve({url: found[1], stop: () => server.kill()});
     });
+  });
+}
+
+// The site served and one browser of the engine, shared by the tests of a
+// file: useSiteAndBrowser() starts them before the file's first test and
+// closes them after its last; `server` and `browser` are set by then (node's
+// test runner runs each file in a process of its own). `alsoStart`, run once
+// both are up, may start more and return what stops it.
+export let server;
+export let browser;
+export function useSiteAndBrowser(alsoStart) {
+  let alsoStop;
+  before(async () => {
+    server = await serveSite();
+    browser = await launchBrowser();
+    alsoStop = await alsoStart?.();
+  });
+  after(async () => {
+    await alsoStop?.();
+    await browser?.close();
+    server?.stop();
   });
 }
 

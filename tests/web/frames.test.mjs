@@ -3,20 +3,12 @@
 // page rests after a level opens, nothing may be missing, so its canvas is
 // the one a whole repaint gives.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
-import {byText, engine, launchBrowser, newGamePage, openGame, scene, serveSite} from './browser.mjs';
+import {test} from 'node:test';
+import {browser, byText, engine, newGamePage, openGame, scene, server,
+        useSiteAndBrowser} from './browser.mjs';
 import {tapUntil, toBoard} from './play.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+useSiteAndBrowser();
 
 // Until the page's loop has rested for half a second.
 async function rest(page) {

@@ -10,22 +10,13 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
-import {byText, gameReady, lacks, launchBrowser, newGamePage, nodes, openGame, repo, scene,
-        serveSite, siteDir, tapNode, waitForNodes} from './browser.mjs';
+import {browser, byText, gameReady, lacks, newGamePage, nodes, openGame, repo, scene, server,
+        serveSite, siteDir, tapNode, useSiteAndBrowser, waitForNodes} from './browser.mjs';
 import {levelWords, progressOf, screenshot, settled, spellAWord, tapUntil,
         toBoard} from './play.mjs';
 import {countingProxy} from './proxy.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+useSiteAndBrowser();
 
 const english = (list) => byText(list, 'English', 'Canvas/WindowLang/');
 const noProblems = (page) => assert.deepEqual(page.problems, [], 'the console shows no error');

@@ -3,21 +3,12 @@
 // frame of the game; a tap after the rest is answered at once, on the canvas
 // too, and so is a resize.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
-import {byText, launchBrowser, newGamePage, nodes, openGame, scene, serveSite, tapNode,
+import {test} from 'node:test';
+import {browser, byText, newGamePage, nodes, openGame, scene, server, tapNode, useSiteAndBrowser,
         waitForNodes} from './browser.mjs';
 import {tapUntil, toBoard} from './play.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+useSiteAndBrowser();
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 

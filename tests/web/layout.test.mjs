@@ -4,21 +4,12 @@
 // to the menu. Where the engine's driver cannot do a part, the test says why
 // and leaves out that part alone.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
-import {byText, engine, lacks, launchBrowser, newGamePage, nodes, openGame, scene,
-        serveSite, waitForNodes} from './browser.mjs';
+import {describe, test} from 'node:test';
+import {browser, byText, engine, lacks, newGamePage, nodes, openGame, scene, server,
+        useSiteAndBrowser, waitForNodes} from './browser.mjs';
 import {screenshot, settled, tapUntil} from './play.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+useSiteAndBrowser();
 
 const noProblems = (page) => assert.deepEqual(page.problems, [], 'the console shows no error');
 const can = (t, what) => {

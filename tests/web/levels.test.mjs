@@ -3,24 +3,16 @@
 // the board waits behind its please-wait panel, then builds and plays once
 // the file is there.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
-import {launchBrowser, newGamePage, nodes, openGame, serveSite,
+import {describe, test} from 'node:test';
+import {browser, newGamePage, nodes, openGame, server, useSiteAndBrowser,
         waitForNodes} from './browser.mjs';
 import {levelWords, progressOf, spellAWord, toEnglishBoard} from './play.mjs';
 import {countingProxy} from './proxy.mjs';
 
-let server;
-let browser;
 let proxy;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
+useSiteAndBrowser(async () => {
   proxy = await countingProxy(server.url);
-});
-after(async () => {
-  proxy?.close();
-  await browser?.close();
-  server?.stop();
+  return () => proxy.close();
 });
 
 const pleaseWait = (list) => list.find((n) => n.path === 'Canvas/Board/PleaseWait/Text' &&

@@ -6,23 +6,16 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
-import {after, before, describe, test} from 'node:test';
-import {gameReady, lacks, launchBrowser, newGamePage, openGame, serveSite, siteDir} from './browser.mjs';
+import {describe, test} from 'node:test';
+import {browser, gameReady, lacks, newGamePage, openGame, server, siteDir,
+        useSiteAndBrowser} from './browser.mjs';
 import {toBoard, toEnglishBoard} from './play.mjs';
 import {countingProxy} from './proxy.mjs';
 
-let server;
-let browser;
 let proxy;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
+useSiteAndBrowser(async () => {
   proxy = await countingProxy(server.url);
-});
-after(async () => {
-  proxy?.close();
-  await browser?.close();
-  server?.stop();
+  return () => proxy.close();
 });
 
 // Room for a request's own answer beyond a file's: a 304, or headers that

@@ -3,21 +3,12 @@
 // start from the home screen always is) there is none, so the game stays on
 // the menu and plays on.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
-import {byText, gameReady, lacks, launchBrowser, newGamePage, openGame, scene, serveSite,
+import {describe, test} from 'node:test';
+import {browser, byText, gameReady, lacks, newGamePage, openGame, scene, server, useSiteAndBrowser,
         waitForNodes} from './browser.mjs';
 import {tapUntil} from './play.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+useSiteAndBrowser();
 
 const play = (l) => byText(l, 'PLAY', 'Canvas/Play');
 const menu = () => `${server.url}?scene=3&no-ads=1`;

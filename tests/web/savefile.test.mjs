@@ -2,20 +2,12 @@
 // loaded back into another browser's storage; a file that is no save changes
 // nothing.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
-import {gameReady, launchBrowser, newGamePage, openGame, scene, serveSite, waitForNodes} from './browser.mjs';
+import {describe, test} from 'node:test';
+import {browser, gameReady, newGamePage, openGame, scene, server, useSiteAndBrowser,
+        waitForNodes} from './browser.mjs';
 import {levelWords, progressOf, screenshot, spellAWord, toBoard, toEnglishBoard} from './play.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+useSiteAndBrowser();
 
 // Polls `holds()` until it does; an answer lost to a navigation counts as no.
 async function until(holds, what, timeout = 20000) {

@@ -2,20 +2,11 @@
 // suspended and its resume never settles, or fails. A tap resumes it only
 // while no resume is under way, and nothing is left unhandled.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
-import {lacks, launchBrowser, newGamePage, openGame, serveSite, tapNode,
+import {describe, test} from 'node:test';
+import {browser, lacks, newGamePage, openGame, server, tapNode, useSiteAndBrowser,
         waitForNodes} from './browser.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+useSiteAndBrowser();
 
 // An audio context that never runs, whose resume does `resume` (never settles,
 // or fails), counting the calls in window.resumes.

@@ -3,20 +3,11 @@
 // found word, and the tab that handed over stores nothing more.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
-import {gameReady, launchBrowser, newGamePage, nodes, scene, serveSite,
+import {browser, gameReady, newGamePage, nodes, scene, server, useSiteAndBrowser,
         waitForNodes} from './browser.mjs';
 import {levelWords, progressOf, screenshot, spellAWord, toBoard, toEnglishBoard} from './play.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+useSiteAndBrowser();
 
 // The panel the page shows over the game while another tab plays.
 const panel = (page) => page.evaluate(() => {
