@@ -91,8 +91,13 @@ describe('a second tab', () => {
 
   test('plays here again from the tab that handed over, with the other\'s words', async () => {
     await toFront(first);
-    await playHere(first);  // reloads it, and takes over at once
-    await gameReady(first);
+    // "Play here" in a tab that handed over reloads it, and takes over at
+    // once: the game is ready again when a new document of the page is.
+    await first.evaluate(() => { window.beforeTheReload = true; });
+    await playHere(first);
+    await first.waitForFunction(
+        () => !window.beforeTheReload && typeof window.Module?.wordsliceNodes === 'function',
+        {timeout: 60000});
     await waitForNodes(first, (l, s) => s.index > 1, 'the game past the language');
     await toBoard(first);
     assert.equal(await found(first), 3, 'the word found in the second tab');
