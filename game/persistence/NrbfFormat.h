@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -88,5 +89,19 @@ inline constexpr std::string_view kLibraryName =
     "Wordslice, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 inline constexpr std::string_view kRootClass = "SavesValuesData";
+
+// The root class's members in the order the formatter writes them: the five
+// lists (four of integer lists, then falseName), then the plain values.
+inline constexpr std::array<std::string_view, 11> kRootMembers = {"progress_ended_levels",
+                                                                  "indexTakeHintSmall",
+                                                                  "indexSolvedWords",
+                                                                  "indexTakeHint",
+                                                                  "iTHS",
+                                                                  "falseName",
+                                                                  "languageCount",
+                                                                  "sizeTiles",
+                                                                  "sound",
+                                                                  "rate",
+                                                                  "coins"};
 
 }  // namespace wordslice::nrbf

@@ -13,18 +13,8 @@ namespace {
 
 constexpr int kLanguages = ProgressRecord::kLanguages;
 constexpr int kListArrays = 5;  // four of integer lists, then falseName
-constexpr std::array<std::string_view, 11> kMembers = {"progress_ended_levels",
-                                                       "indexTakeHintSmall",
-                                                       "indexSolvedWords",
-                                                       "indexTakeHint",
-                                                       "iTHS",
-                                                       "falseName",
-                                                       "languageCount",
-                                                       "sizeTiles",
-                                                       "sound",
-                                                       "rate",
-                                                       "coins"};
-constexpr std::array<std::uint8_t, 11> kMemberTypes = {7, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0};
+constexpr std::array<std::uint8_t, kRootMembers.size()> kMemberTypes = {7, 3, 3, 3, 3, 3,
+                                                                        0, 0, 0, 0, 0};
 // The general reader's bounds on what a record may take (see NrbfReader.cpp).
 constexpr std::size_t kGrowthAllowed = 16;
 constexpr std::size_t kGrowthSlack = std::size_t{64} * 1024;
@@ -124,10 +114,11 @@ class LayoutReader {
   bool root(std::int32_t rootId, std::int32_t libraryId,
             std::array<std::int32_t, 1 + kListArrays>& arrayIds, StoredProgress& out) {
     if (!expect(RecordType::ClassWithMembersAndTypes) || !expectInt(rootId) ||
-        !claim(rootId, kOther) || !expectString(kRootClass) || !expectInt(11)) {
+        !claim(rootId, kOther) || !expectString(kRootClass) ||
+        !expectInt(static_cast<std::int32_t>(kRootMembers.size()))) {
       return false;
     }
-    for (std::string_view name : kMembers) {
+    for (std::string_view name : kRootMembers) {
       if (!expectString(name)) return false;
     }
     for (std::uint8_t type : kMemberTypes) {

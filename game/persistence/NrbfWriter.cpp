@@ -87,12 +87,8 @@ class Encoder {
     w_.byte(code(RecordType::ClassWithMembersAndTypes));
     w_.int32(kRootId);
     w_.string(kRootClass);
-    w_.int32(11);
-    for (std::string_view name :
-         {"progress_ended_levels", "indexTakeHintSmall", "indexSolvedWords", "indexTakeHint",
-          "iTHS", "falseName", "languageCount", "sizeTiles", "sound", "rate", "coins"}) {
-      w_.string(name);
-    }
+    w_.int32(static_cast<std::int32_t>(kRootMembers.size()));
+    for (std::string_view name : kRootMembers) w_.string(name);
     w_.byte(code(BinaryType::PrimitiveArray));
     for (int i = 0; i < kListArrays; ++i) w_.byte(code(BinaryType::SystemClass));
     for (int i = 0; i < 5; ++i) w_.byte(code(BinaryType::Primitive));
