@@ -6,8 +6,9 @@
 //   node tools/content/build-levels.mjs --out DIR  write the pack somewhere else
 //   node tools/content/build-levels.mjs --sheets DIR  write the review sheets there
 //
-// Pictures: Twemoji SVGs (npm "@twemoji/svg") on a light face, rasterised with rsvg-convert.
-// Words: CLDR emoji annotations as shipped by npm "emojibase-data".
+// Pictures: SVGs of one art set per level (Twemoji, npm "@twemoji/svg", or IconPark,
+// npm "@iconify-json/icon-park") on a light face, rasterised with rsvg-convert.
+// Words: CLDR emoji annotations as shipped by npm "emojibase-data", and overrides.json.
 // Steering: levels.json (themes and pictures, in order) and overrides.json
 // (per-picture words that replace CLDR's choice, and pictures never to use).
 // See README.md beside this file.
@@ -18,6 +19,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { apacheLicenceText, ART_CREDITS, ART_PACKAGES, artLicences, artOf, withSetWords } from './art.mjs';
 import { contrastProblem, faceFor, facedSvg, svgDocument } from './faces.mjs';
 import { decodePng } from './png.mjs';
 import { writeSheets } from './sheets.mjs';
@@ -27,7 +29,7 @@ const HERE = path.dirname(fileURLToPath(import.meta.url));
 const REPO = path.resolve(HERE, '..', '..');
 
 // Pinned so that a rebuild gives the same pack.
-const PACKAGES = { '@twemoji/svg': '15.0.0', 'emojibase-data': '17.0.0' };
+const PACKAGES = { ...ART_PACKAGES, 'emojibase-data': '17.0.0' };
 
 // The game's language order and the short line keys of a word list.
 // Each language's letters beside A-Z (Russian: its own alphabet), upper case;
@@ -61,6 +63,7 @@ function parseArgs(argv) {
     out: path.join(REPO, 'assets', 'levels'),
     sheets: path.join(REPO, 'build', 'level-sheets'),
     keepTemp: false,
+    from: 0,
   };
   for (let i = 0; i < argv.length; i++) {
     const a = argv[i];
@@ -68,13 +71,23 @@ function parseArgs(argv) {
     else if (a === '--keep-temp') args.keepTemp = true;
     else if (a === '--out') args.out = path.resolve(argv[++i] ?? '');
     else if (a === '--sheets') args.sheets = path.resolve(argv[++i] ?? '');
+    else if (a === '--from') args.from = Number.parseInt(argv[++i] ?? '', 10);
     else if (a === '--help' || a === '-h') {
-      console.log('usage: build-levels.mjs [--plan] [--out DIR] [--sheets DIR] [--keep-temp]');
+      console.log('usage: build-levels.mjs [--plan] [--out DIR] [--sheets DIR] [--from N] [--keep-temp]');
       process.exit(0);
     } else {
       console.error(`unknown argument: ${a}`);
       process.exit(2);
     }
+  }
+  // Writing only some levels makes a partial pack: a preview, never the bundled one.
+  if (!Number.isInteger(args.from) || args.from < 0) {
+    console.error('--from takes a level number');
+    process.exit(2);
+  }
+  if (args.from > 0 && args.out === path.join(REPO, 'assets', 'levels')) {
+    console.error('--from writes a partial pack: give it an --out folder of its own');
+    process.exit(2);
   }
   return args;
 }
@@ -183,16 +196,17 @@ function loadCldr(modules) {
 }
 
 // Chooses the words of one picture in every language, or says why it cannot.
-function wordsFor(hex, cldr, overrides) {
+// A picture of a set without CLDR names has all its words from overrides.json.
+function wordsFor(id, cldr, overrides, namedByCldr) {
   const words = {};
   const reasons = [];
   for (const lang of LANGS) {
     const { code } = lang;
-    const forced = overrides.words?.[hex]?.[code];
-    const raw = forced ?? cldrWord(cldr[code].get(hex), lang);
+    const forced = overrides.words?.[id]?.[code];
+    const raw = forced ?? (namedByCldr ? cldrWord(cldr[code].get(id), lang) : null);
     if (raw == null) {
-      const label = cldr[code].get(hex)?.label ?? '(no CLDR entry)';
-      reasons.push(`${code}: no single word in CLDR name "${label}"`);
+      const label = cldr[code].get(id)?.label ?? '(no CLDR entry)';
+      reasons.push(namedByCldr ? `${code}: no single word in CLDR name "${label}"` : `${code}: no word given`);
       continue;
     }
     const word = upper(raw);
@@ -206,7 +220,7 @@ function wordsFor(hex, cldr, overrides) {
   return reasons.length > 0 ? { reasons } : { words };
 }
 
-function planLevels(levels, cldr, overrides, hasPicture) {
+function planLevels(levels, cldr, overrides, modules) {
   const plan = [];
   const errors = [];
   // A word is used once in the whole pack in each language, and so is a picture:
@@ -215,41 +229,43 @@ function planLevels(levels, cldr, overrides, hasPicture) {
   const pictures = new Map();
   levels.forEach((level, index) => {
     const chosen = [];
-    for (const entry of level.emoji) {
+    const art = artOf(level);
+    for (const entry of level.pictures) {
       if (chosen.length === WORDS_PER_LEVEL) break;
-      // An entry is the emoji's code points in hex, optionally followed by a name for the reader.
-      const hex = entry.trim().split(/\s+/)[0].toUpperCase();
-      if (overrides.exclude?.[hex]) {
-        console.log(`level ${index}: skipping ${hex} (excluded: ${overrides.exclude[hex]})`);
+      // An entry is the picture's name in its set, optionally followed by a name for the reader.
+      const [name, ...rest] = entry.trim().split(/\s+/);
+      const id = art.pictureId(name);
+      if (overrides.exclude?.[id]) {
+        console.log(`level ${index}: skipping ${id} (excluded: ${overrides.exclude[id]})`);
         continue;
       }
-      if (!cldr.en.has(hex)) {
-        errors.push(`level ${index}: ${hex} is not an emoji known to CLDR`);
+      if (art.namedByCldr && !cldr.en.has(id)) {
+        errors.push(`level ${index}: ${id} is not an emoji known to CLDR`);
         continue;
       }
-      const label = cldr.en.get(hex).label;
-      if (pictures.has(hex)) {
-        console.log(`level ${index}: skipping ${hex} (${label}): already in level ${pictures.get(hex)}`);
+      const label = art.namedByCldr ? cldr.en.get(id).label : rest.join(' ') || name.replace(/-/g, ' ');
+      if (pictures.has(id)) {
+        console.log(`level ${index}: skipping ${id} (${label}): already in level ${pictures.get(id)}`);
         continue;
       }
-      if (!hasPicture(hex)) {
-        console.log(`level ${index}: skipping ${hex} (${label}): no Twemoji picture`);
+      if (!art.has(modules, id)) {
+        console.log(`level ${index}: skipping ${id} (${label}): no picture in ${art.name}`);
         continue;
       }
-      const result = wordsFor(hex, cldr, overrides);
+      const result = wordsFor(id, cldr, overrides, art.namedByCldr);
       if (result.reasons) {
-        console.log(`level ${index}: skipping ${hex} (${label}): ${result.reasons.join('; ')}`);
+        console.log(`level ${index}: skipping ${id} (${label}): ${result.reasons.join('; ')}`);
         continue;
       }
       const dup = LANGS.filter(({ code }) => taken[code].has(result.words[code]));
       if (dup.length > 0) {
         const what = dup.map(({ code }) => `${code} ${result.words[code]} (level ${taken[code].get(result.words[code])})`);
-        console.log(`level ${index}: skipping ${hex} (${label}): already in the pack: ${what.join(', ')}`);
+        console.log(`level ${index}: skipping ${id} (${label}): already in the pack: ${what.join(', ')}`);
         continue;
       }
       for (const { code } of LANGS) taken[code].set(result.words[code], index);
-      pictures.set(hex, index);
-      chosen.push({ hex, label, words: result.words });
+      pictures.set(id, index);
+      chosen.push({ id, label, words: result.words });
     }
     if (chosen.length < WORDS_PER_LEVEL) {
       errors.push(`level ${index} (${level.theme}): only ${chosen.length} usable pictures of ${WORDS_PER_LEVEL}`);
@@ -263,7 +279,11 @@ function planLevels(levels, cldr, overrides, hasPicture) {
       const other = Math.max(0, index - GROUP_GAP + 1) + near;
       errors.push(`level ${index} (${level.theme}): of the group ${level.group} as level ${other}, fewer than ${GROUP_GAP} levels before it`);
     }
-    plan.push({ index, theme: level.theme, items: chosen });
+    if (level.accent !== undefined && !/^#[0-9A-Fa-f]{6}$/.test(level.accent)) {
+      errors.push(`level ${index} (${level.theme}): accent "${level.accent}" is not a #RRGGBB colour`);
+    }
+    const accent = level.accent ? { main: level.accent, light: level.accentLight ?? level.accent } : null;
+    plan.push({ index, theme: level.theme, art, accent, items: chosen });
   });
   errors.push(...curveProblems(plan));
   return { plan, errors };
@@ -294,24 +314,6 @@ function curveProblems(plan) {
 }
 
 // ---------------------------------------------------------------- pictures
-
-function findSvg(modules, hex) {
-  const dir = path.join(modules, '@twemoji', 'svg');
-  const base = hex.toLowerCase();
-  // Twemoji writes code points without leading zeros (keycap 0 is 30-20e3).
-  const short = base.split('-').map((cp) => cp.replace(/^0+(?=.)/, '')).join('-');
-  for (const name of [base, `${base}-fe0f`, base.replace(/-fe0f/g, ''), short.replace(/-fe0f/g, '')]) {
-    const file = path.join(dir, `${name}.svg`);
-    if (fs.existsSync(file)) return file;
-  }
-  return null;
-}
-
-function svgFile(modules, hex) {
-  const file = findSvg(modules, hex);
-  if (file === null) throw new Error(`no Twemoji picture for ${hex}`);
-  return file;
-}
 
 function rasterise(svg, png, size) {
   execFileSync('rsvg-convert', ['--width', String(size), '--height', String(size), '--keep-aspect-ratio', '--output', png, svg]);
@@ -346,14 +348,19 @@ function wordList(items) {
 }
 
 function licenceText(plan, modules) {
-  const twemojiVersion = PACKAGES['@twemoji/svg'];
   const emojibaseVersion = PACKAGES['emojibase-data'];
   const rows = plan
     .map((level) => {
-      const list = level.items.map((it, i) => `${String(i + 1).padStart(2, '0')} U+${it.hex.replace(/-/g, ' U+')} ${it.label}`);
-      return `### level_${level.index}: ${level.theme}\n\n` + list.map((l) => `- ${l}`).join('\n');
+      const list = level.items.map((it, i) => `${String(i + 1).padStart(2, '0')} ${level.art.licenceLine(it)}`);
+      return `### level_${level.index}: ${level.theme} (${level.art.name})\n\n` + list.map((l) => `- ${l}`).join('\n');
     })
     .join('\n\n');
+  const used = new Set(plan.map((level) => level.art.name));
+  const levelsOf = (name) => {
+    const levels = plan.filter((level) => level.art.name === name).map((level) => level.index);
+    return levels.length === plan.length ? 'every level' : `levels ${levels.join(', ')}`;
+  };
+  const apache = used.has('icon-park') ? `\n## Apache License 2.0\n\n\`\`\`\n${apacheLicenceText()}\n\`\`\`\n` : '';
   const emojibaseLicence = fs.readFileSync(path.join(modules, 'emojibase-data', 'LICENSE'), 'utf8').trim();
   return `# Level pack: art and word licences
 
@@ -361,25 +368,22 @@ This folder is generated by \`tools/content/build-levels.mjs\`; do not edit it b
 
 ## Pictures
 
-Every picture in \`level_N/image/\` and every \`level_N/preview.png\` is made from
-**Twemoji** graphics:
+Every picture in \`level_N/image/\` and every \`level_N/preview.png\` is made from the
+art set its level names (one set a level; the list below says which):
 
-- Copyright 2019 Twitter, Inc and other contributors; copyright 2022 onwards jdecked and other contributors.
-- Licensed under **Creative Commons Attribution 4.0 International (CC BY 4.0)**,
-  https://creativecommons.org/licenses/by/4.0/
-- Source: https://github.com/jdecked/twemoji, taken as SVG from the npm package
-  \`@twemoji/svg\` ${twemojiVersion} (the package itself is MIT-licensed; the graphics in it
-  stay under CC BY 4.0).
-- Changes: drawn on a light rounded square (white, or light blue for pale art) and
-  rasterised to ${IMAGE_SIZE} × ${IMAGE_SIZE} PNG; the previews put the level's first four
-  pictures together on one ${PREVIEW_SIZE} × ${PREVIEW_SIZE} square.
+${artLicences(used, levelsOf)}
+
+Changes to all of them: drawn on a light rounded square (white, or light blue for pale art)
+and rasterised to ${IMAGE_SIZE} × ${IMAGE_SIZE} PNG; the previews put the level's first four
+pictures together on one ${PREVIEW_SIZE} × ${PREVIEW_SIZE} square.
 
 ## Words
 
-The words start from the emoji names of the **Unicode CLDR** annotations
-(English, French, Russian, Spanish, Portuguese, German, Italian), as packaged in the
-npm package \`emojibase-data\` ${emojibaseVersion}. Many were shortened or replaced by hand
-(\`tools/content/overrides.json\`).
+The words of the emoji pictures start from the emoji names of the **Unicode CLDR**
+annotations (English, French, Russian, Spanish, Portuguese, German, Italian), as packaged in
+the npm package \`emojibase-data\` ${emojibaseVersion}. Many were shortened or replaced by hand
+(\`tools/content/overrides.json\`). The words of the other sets' pictures are the project's
+own (\`tools/content/icon-park.json\`).
 
 - CLDR data: Copyright © 1991 onwards Unicode, Inc. Unicode License v3,
   https://www.unicode.org/license.txt
@@ -397,16 +401,18 @@ ${emojibaseLicence}
 ## Pictures by level
 
 ${rows}
-`;
+${apache}`;
 }
 
-const CREDITS = `Pictures: Twemoji
-by Twitter, Inc, jdecked and other contributors
-CC BY 4.0 (creativecommons.org/licenses/by/4.0)
-
-Words: based on the Unicode CLDR emoji names
+// The short text of the game's credits screen: the art sets in the order of
+// their first level, then the words' source.
+function creditsText(plan) {
+  const sets = [...new Set(plan.map((level) => level.art.name))];
+  const words = `Words: based on the Unicode CLDR emoji names
 (Unicode License v3), via emojibase-data (MIT)
 `;
+  return [...sets.map((name) => ART_CREDITS[name]), words].join('\n');
+}
 
 function writePack(plan, modules, outDir) {
   fs.mkdirSync(outDir, { recursive: true });
@@ -423,7 +429,7 @@ function writePack(plan, modules, outDir) {
       fs.mkdirSync(path.join(dir, 'text'), { recursive: true });
       fs.mkdirSync(path.join(dir, 'image'), { recursive: true });
       fs.writeFileSync(path.join(dir, 'text', 'words.txt'), wordList(level.items));
-      const svgs = level.items.map((it) => svgFile(modules, it.hex));
+      const svgs = level.items.map((it) => level.art.svgFile(modules, it.id, { accent: level.accent, dir: tmp }));
       const faces = svgs.map((svg, i) => {
         const name = String(i + 1).padStart(2, '0');
         // The art alone first, to choose the face it stands out on.
@@ -456,7 +462,7 @@ function writePack(plan, modules, outDir) {
   console.log(`optimising ${pngs.length} pictures`);
   for (let i = 0; i < pngs.length; i += 50) optimise(pngs.slice(i, i + 50));
   fs.writeFileSync(path.join(outDir, 'LICENSE-art.md'), licenceText(plan, modules));
-  fs.writeFileSync(path.join(outDir, 'CREDITS.txt'), CREDITS);
+  fs.writeFileSync(path.join(outDir, 'CREDITS.txt'), creditsText(plan));
 }
 
 function printPlan(plan) {
@@ -464,7 +470,7 @@ function printPlan(plan) {
     const means = LANGS.map(({ code }) => `${code} ${meanLetters(level, code).toFixed(1)}`).join(' ');
     console.log(`\nlevel_${level.index}: ${level.theme} (letters a word: ${means})`);
     for (const it of level.items) {
-      console.log(`  ${it.hex.padEnd(6)} ${LANGS.map(({ code }) => it.words[code]).join(' | ')}`);
+      console.log(`  ${it.id.padEnd(6)} ${LANGS.map(({ code }) => it.words[code]).join(' | ')}`);
     }
   }
 }
@@ -474,14 +480,14 @@ function printPlan(plan) {
 function main() {
   const args = parseArgs(process.argv.slice(2));
   const levels = readJson(path.join(HERE, 'levels.json')).levels;
-  const overrides = readJson(path.join(HERE, 'overrides.json'));
+  const overrides = withSetWords(readJson(path.join(HERE, 'overrides.json')), HERE);
 
   if (!args.plan) ensureTools();
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'level-pack-'));
   try {
     const modules = installPackages(work);
     const cldr = loadCldr(modules);
-    const { plan, errors } = planLevels(levels, cldr, overrides, (hex) => findSvg(modules, hex) !== null);
+    const { plan, errors } = planLevels(levels, cldr, overrides, modules);
     errors.push(...spellingProblems(plan, LANGS, readJson(path.join(HERE, 'spelling.json'))));
     if (args.plan) printPlan(plan);
     if (errors.length > 0) {
@@ -490,9 +496,11 @@ function main() {
       return;
     }
     if (args.plan) return;
-    writePack(plan, modules, args.out);
-    console.log(`wrote ${plan.length} levels to ${args.out}`);
-    writeSheets(plan, args.out, args.sheets, LANGS);
+    // The whole pack is planned and checked; --from only leaves earlier levels unwritten.
+    const written = plan.filter((level) => level.index >= args.from);
+    writePack(written, modules, args.out);
+    console.log(`wrote ${written.length} levels to ${args.out}`);
+    writeSheets(written, args.out, args.sheets, LANGS);
   } finally {
     if (args.keepTemp) console.log(`kept ${work}`);
     else fs.rmSync(work, { recursive: true, force: true });
