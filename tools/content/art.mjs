@@ -7,11 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 // Every set's npm package, pinned so that a rebuild gives the same pack.
-export const ART_PACKAGES = { '@twemoji/svg': '15.0.0', '@iconify-json/icon-park': '1.2.4' };
-
-// IconPark's two fill colours, which a level's "accent" replaces.
-const ICON_PARK_FILL = '#2F88FF';
-const ICON_PARK_LIGHT_FILL = '#43CCF8';
+export const ART_PACKAGES = { '@twemoji/svg': '15.0.0', '@iconify-json/icon-park': '1.2.4', '@iconify-json/mdi': '1.2.3' };
 
 // Twemoji: a picture is the emoji's code points in hex as emojibase writes them
 // (1F415, 1F43B-200D-2744-FE0F); its words start from CLDR's names.
@@ -40,46 +36,71 @@ function findTwemoji(modules, hex) {
   return null;
 }
 
-// IconPark (ByteDance, Apache-2.0), its multicolour icons as Iconify ships them:
-// a picture is the icon's name (washing-machine). It has no names in other
-// languages, so icon-park.json beside this file gives every word of it, in
-// the shape of overrides.json ("words", "exclude"), keyed by the icon's name.
-const iconPark = {
-  name: 'icon-park',
-  namedByCldr: false,
-  wordsFile: 'icon-park.json',
-  pictureId: (entry) => `icon-park:${entry.toLowerCase()}`,
-  has: (modules, id) => iconParkIcons(modules).icons[bareName(id)] !== undefined,
-  svgFile(modules, id, { accent, dir }) {
-    const set = iconParkIcons(modules);
-    const icon = set.icons[bareName(id)];
-    if (!icon) throw new Error(`no IconPark icon ${bareName(id)}`);
-    const width = icon.width ?? set.width;
-    const height = icon.height ?? set.height;
-    let body = icon.body;
-    if (accent) body = body.replaceAll(ICON_PARK_FILL, accent.main).replaceAll(ICON_PARK_LIGHT_FILL, accent.light ?? accent.main);
-    const file = path.join(dir, `${bareName(id)}.svg`);
-    fs.writeFileSync(
-      file,
-      `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">${body}</svg>\n`,
-    );
-    return file;
-  },
-  licenceLine: (item) => `${bareName(item.id)} (${item.label})`,
-};
-
-const bareName = (id) => id.replace(/^icon-park:/, '');
-
-const iconParkCache = new Map();
-function iconParkIcons(modules) {
-  if (!iconParkCache.has(modules)) {
-    const file = path.join(modules, '@iconify-json', 'icon-park', 'icons.json');
-    iconParkCache.set(modules, JSON.parse(fs.readFileSync(file, 'utf8')));
-  }
-  return iconParkCache.get(modules);
+// An icon set as Iconify ships it (icons.json: each icon's SVG body on a
+// square of the set's size, aliases pointing at icons). A picture is the
+// icon's name (washing-machine). The sets have no names in other languages,
+// so a words file beside this script gives every word of their icons, in
+// the shape of overrides.json ("words", "exclude"), keyed by the icon's name;
+// the level's accent colours the icon.
+function iconifySet({ name, packageName, recolour }) {
+  const cache = new Map();
+  const icons = (modules) => {
+    if (!cache.has(modules)) {
+      const file = path.join(modules, ...packageName.split('/'), 'icons.json');
+      cache.set(modules, JSON.parse(fs.readFileSync(file, 'utf8')));
+    }
+    return cache.get(modules);
+  };
+  const bare = (id) => id.slice(name.length + 1);
+  const find = (modules, id) => {
+    const set = icons(modules);
+    const icon = bare(id);
+    return set.icons[icon] ?? set.icons[set.aliases?.[icon]?.parent] ?? null;
+  };
+  return {
+    name,
+    namedByCldr: false,
+    wordsFile: `${name}.json`,
+    pictureId: (entry) => `${name}:${entry.toLowerCase()}`,
+    has: (modules, id) => find(modules, id) !== null,
+    svgFile(modules, id, { accent, dir }) {
+      const icon = find(modules, id);
+      if (!icon) throw new Error(`no ${name} icon ${bare(id)}`);
+      const set = icons(modules);
+      const width = icon.width ?? set.width ?? 16;
+      const height = icon.height ?? set.height ?? 16;
+      const file = path.join(dir, `${name}-${bare(id)}.svg`);
+      fs.writeFileSync(
+        file,
+        `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">${recolour(icon.body, accent)}</svg>\n`,
+      );
+      return file;
+    },
+    licenceLine: (item) => `${bare(item.id)} (${item.label})`,
+  };
 }
 
-export const ART_SETS = { twemoji, 'icon-park': iconPark };
+// IconPark (ByteDance, Apache-2.0): multicolour icons, drawn in black with
+// IconPark's blue fill and its lighter second fill, which the accent replaces.
+const ICON_PARK_FILL = '#2F88FF';
+const ICON_PARK_LIGHT_FILL = '#43CCF8';
+const iconPark = iconifySet({
+  name: 'icon-park',
+  packageName: '@iconify-json/icon-park',
+  recolour: (body, accent) =>
+    accent ? body.replaceAll(ICON_PARK_FILL, accent.main).replaceAll(ICON_PARK_LIGHT_FILL, accent.light) : body,
+});
+
+// Material Design Icons (Pictogrammers, Apache-2.0): one-colour silhouettes,
+// drawn in the level's accent (a dark blue when it names none).
+const MDI_DEFAULT = '#2A6FB0';
+const mdi = iconifySet({
+  name: 'mdi',
+  packageName: '@iconify-json/mdi',
+  recolour: (body, accent) => body.replaceAll('currentColor', accent?.main ?? MDI_DEFAULT),
+});
+
+export const ART_SETS = { twemoji, 'icon-park': iconPark, mdi };
 
 // The overrides with every set's own word file merged in, under the sets'
 // picture ids (icon-park:washing-machine).
@@ -125,6 +146,17 @@ export function artLicences(used, levelsOf) {
   npm package \`@iconify-json/icon-park\` ${ART_PACKAGES['@iconify-json/icon-park']}.
 - Changes: the icons' blue fill is recoloured per level, as the level's accent colour.`);
   }
+  if (used.has('mdi')) {
+    sections.push(`### Material Design Icons (${levelsOf('mdi')})
+
+- Copyright Pictogrammers (Austin Andrews and contributors), and Google LLC for the icons
+  that come from Google's Material Icons.
+- Licensed under the **Apache License, Version 2.0** (its text is at the end of this file),
+  https://www.apache.org/licenses/LICENSE-2.0
+- Source: https://github.com/Templarian/MaterialDesign, taken as SVG from the npm package
+  \`@iconify-json/mdi\` ${ART_PACKAGES['@iconify-json/mdi']}.
+- Changes: the one-colour icons are drawn in the level's accent colour.`);
+  }
   return sections.join('\n\n');
 }
 
@@ -143,6 +175,10 @@ CC BY 4.0 (creativecommons.org/licenses/by/4.0)
 `,
   'icon-park': `Pictures: IconPark
 by ByteDance Inc. and contributors
+Apache License 2.0 (apache.org/licenses/LICENSE-2.0)
+`,
+  mdi: `Pictures: Material Design Icons
+by Pictogrammers and contributors
 Apache License 2.0 (apache.org/licenses/LICENSE-2.0)
 `,
 };

@@ -360,7 +360,7 @@ function licenceText(plan, modules) {
     const levels = plan.filter((level) => level.art.name === name).map((level) => level.index);
     return levels.length === plan.length ? 'every level' : `levels ${levels.join(', ')}`;
   };
-  const apache = used.has('icon-park') ? `\n## Apache License 2.0\n\n\`\`\`\n${apacheLicenceText()}\n\`\`\`\n` : '';
+  const apache = used.has('icon-park') || used.has('mdi') ? `\n## Apache License 2.0\n\n\`\`\`\n${apacheLicenceText()}\n\`\`\`\n` : '';
   const emojibaseLicence = fs.readFileSync(path.join(modules, 'emojibase-data', 'LICENSE'), 'utf8').trim();
   return `# Level pack: art and word licences
 
@@ -383,7 +383,7 @@ The words of the emoji pictures start from the emoji names of the **Unicode CLDR
 annotations (English, French, Russian, Spanish, Portuguese, German, Italian), as packaged in
 the npm package \`emojibase-data\` ${emojibaseVersion}. Many were shortened or replaced by hand
 (\`tools/content/overrides.json\`). The words of the other sets' pictures are the project's
-own (\`tools/content/icon-park.json\`).
+own (\`tools/content/icon-park.json\`, \`tools/content/mdi.json\`).
 
 - CLDR data: Copyright © 1991 onwards Unicode, Inc. Unicode License v3,
   https://www.unicode.org/license.txt
@@ -466,11 +466,12 @@ function writePack(plan, modules, outDir) {
 }
 
 function printPlan(plan) {
+  const width = Math.max(6, ...plan.flatMap((level) => level.items.map((it) => it.id.length)));
   for (const level of plan) {
     const means = LANGS.map(({ code }) => `${code} ${meanLetters(level, code).toFixed(1)}`).join(' ');
     console.log(`\nlevel_${level.index}: ${level.theme} (letters a word: ${means})`);
     for (const it of level.items) {
-      console.log(`  ${it.id.padEnd(6)} ${LANGS.map(({ code }) => it.words[code]).join(' | ')}`);
+      console.log(`  ${it.id.padEnd(width)} ${LANGS.map(({ code }) => it.words[code]).join(' | ')}`);
     }
   }
 }

@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 // English and Brazilian Portuguese, the variants the pack uses.
 export const DICTIONARIES = {
   en: 'en_US', // hunspell-en-us
-  fr: 'fr_FR', // hunspell-fr-revised
+  fr: 'fr_FR', // hunspell-fr-comprehensive
   ru: 'ru_RU', // hunspell-ru
   es: 'es_ES', // hunspell-es
   pt: 'pt_BR', // hunspell-pt-br
