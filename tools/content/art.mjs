@@ -168,17 +168,9 @@ export function apacheLicenceText() {
   throw new Error('the Apache License 2.0 text was not found at /usr/share/common-licenses/Apache-2.0 (Debian base-files)');
 }
 
+// Each set's line on the game's credits screen (which wraps long lines).
 export const ART_CREDITS = {
-  twemoji: `Pictures: Twemoji
-by Twitter, Inc, jdecked and other contributors
-CC BY 4.0 (creativecommons.org/licenses/by/4.0)
-`,
-  'icon-park': `Pictures: IconPark
-by ByteDance Inc. and contributors
-Apache License 2.0 (apache.org/licenses/LICENSE-2.0)
-`,
-  mdi: `Pictures: Material Design Icons
-by Pictogrammers and contributors
-Apache License 2.0 (apache.org/licenses/LICENSE-2.0)
-`,
+  twemoji: 'Twemoji, by Twitter, Inc, jdecked and other contributors: CC BY 4.0 (creativecommons.org/licenses/by/4.0)',
+  'icon-park': 'IconPark, by ByteDance Inc. and contributors: Apache License 2.0 (apache.org/licenses/LICENSE-2.0)',
+  mdi: 'Material Design Icons, by Pictogrammers and contributors: Apache License 2.0',
 };

@@ -405,13 +405,13 @@ ${apache}`;
 }
 
 // The short text of the game's credits screen: the art sets in the order of
-// their first level, then the words' source.
+// their first level, a line each, then the words' source.
 function creditsText(plan) {
   const sets = [...new Set(plan.map((level) => level.art.name))];
   const words = `Words: based on the Unicode CLDR emoji names
 (Unicode License v3), via emojibase-data (MIT)
 `;
-  return [...sets.map((name) => ART_CREDITS[name]), words].join('\n');
+  return `Pictures:\n${sets.map((name) => `${ART_CREDITS[name]}\n`).join('')}\n${words}`;
 }
 
 function writePack(plan, modules, outDir) {
