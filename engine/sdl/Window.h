@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/draw/Letterbox.h"
+#include "engine/sdl/KeptBackBuffer.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/SdlSession.h"
 
@@ -76,6 +77,7 @@ class Window {
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<Painter> painter_;
+  std::unique_ptr<KeptBackBuffer> keptBackBuffer_;  // presents what changed, if it can
   bool vsync_ = false;
   bool onSurface_ = false;  // SDL's software renderer, on the window's surface
   std::vector<SDL_Rect> presented_;
