@@ -1,8 +1,12 @@
 #include "engine/sdl/Window.h"
 
+#include <optional>
+#include <string_view>
+
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/GlRendererProbe.h"
 #include "engine/sdl/KeptBackBuffer.h"
 #include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/RendererChoice.h"
@@ -21,6 +25,11 @@ void setIcon(SDL_Window* window, const std::string& icon, const Resources& resou
     return;
   }
   SDL_SetWindowIcon(window, picture.surface.get());
+}
+
+bool onX11() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::string_view(driver) == "x11";
 }
 
 }  // namespace
@@ -46,7 +55,15 @@ Window::Window(const WindowOptions& options, const Resources& resources, Log& lo
   // SDL_RENDER_DRIVER, set by whoever starts the game, is taken as it is.
   const bool driverAsked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
   const bool mayGiveWay = !options.software && !options.acceleratedOnProcessor && !driverAsked;
-  if (!options.software) {
+  // The OpenGL that the probe found on the same X11 display, if it did: a
+  // rasterizer on the processor is known without making its renderer.
+  const std::optional<std::string> probed = mayGiveWay && options.glProbe != nullptr && onX11()
+                                                ? options.glProbe->renderer()
+                                                : std::nullopt;
+  if (probed && rasterizesOnProcessor(*probed)) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    why = "since OpenGL would run on " + *probed + ", which draws on the processor more slowly";
+  } else if (!options.software) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     const std::string gl = renderer_ ? glRendererOf(renderer_.get()) : "";

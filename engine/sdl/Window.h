@@ -19,6 +19,8 @@ class Resources;
 
 namespace engine::sdl {
 
+class GlRendererProbe;
+
 struct WindowOptions {
   int width = 540;
   int height = 960;
@@ -36,6 +38,9 @@ struct WindowOptions {
   // waits for a level's pictures (the game's window); otherwise each frame
   // waits for its pictures (tests that read a frame's pixels).
   bool decodeAhead = false;
+  // What OpenGL the display has, asked on a thread while the game started;
+  // without it the window makes an OpenGL renderer to find out.
+  GlRendererProbe* glProbe = nullptr;
 };
 
 // The event a window's painter sends when pictures decoded ahead are there

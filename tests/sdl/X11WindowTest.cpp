@@ -1,6 +1,7 @@
-// A window that SDL's OpenGL renderer draws in on Mesa's rasterizer on the
-// processor, on a real X11 display (CTest starts Xvfb for it): the back
-// buffer keeps the frame and only the areas painted reach the screen.
+// OpenGL in windows of a real X11 display (CTest starts Xvfb for them): the
+// probe that tells which OpenGL the display has, and a window that SDL's
+// OpenGL renderer draws in on Mesa's rasterizer on the processor, whose back
+// buffer keeps the frame while only the areas painted reach the screen.
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -10,7 +11,9 @@
 
 #include "app/autoplay/Autoplayer.h"
 #include "app/scenes/Scenes.h"
+#include "engine/headless/HeadlessApp.h"
 #include "engine/scene/World.h"
+#include "engine/sdl/GlRendererProbe.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlSession.h"
@@ -18,6 +21,7 @@
 #include "engine/sdl/Window.h"
 #include "tests/sdl/ScreenPixels.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -27,12 +31,11 @@ namespace sdl = engine::sdl;
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-// A window drawn through OpenGL, at `x` on the screen (side by side, so that
-// neither covers the other).
+// A window drawn by the renderer SDL_RENDER_DRIVER names, at `x` on the screen (side by side, so
+// that neither covers the other).
 class GlWindow {
  public:
   GlWindow(const engine::Resources& resources, engine::Log& log, int x) {
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     sdl::WindowOptions options;
     options.width = kWidth;
@@ -59,6 +62,50 @@ class GlWindow {
   std::optional<sdl::Window> window_;
 };
 
+// SDL on the display, or why not.
+std::optional<std::string> startSdl(std::optional<sdl::SdlSession>& session) {
+  try {
+    session.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  } catch (const sdl::SdlError&) {
+    return "no display";
+  }
+  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return "not on X11";
+  return std::nullopt;
+}
+
+// The probe, started before SDL as the game starts it, names the OpenGL that
+// SDL's OpenGL renderer then draws with; a window handed it that finds a
+// rasterizer on the processor draws with the software renderer at once and
+// says why, as it does when it asks OpenGL itself.
+TEST(GlRendererProbeTest, NamesTheOpenGlOfSdlsRendererAndTheWindowChoosesByIt) {
+  sdl::GlRendererProbe probe;
+  std::optional<sdl::SdlSession> session;
+  if (const auto why = startSdl(session)) GTEST_SKIP() << *why;
+  testing_support::TempDir dir;
+  engine::headless::HeadlessApp app{{.dataDirectory = dir.path(), .assetRoots = {dir.path()}}};
+  engine::Services& services = app.services();
+  std::string asked;
+  {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    GlWindow gl(services.resources(), services.log(), 0);
+    asked = sdl::glRendererOf(gl.window().renderer());
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  }
+  if (asked.empty()) GTEST_SKIP() << "no OpenGL renderer";
+  ASSERT_TRUE(probe.renderer().has_value());
+  EXPECT_EQ(*probe.renderer(), asked);
+  if (!sdl::rasterizesOnProcessor(asked)) return;
+  sdl::WindowOptions options;
+  options.glProbe = &probe;
+  sdl::Window window(options, services.resources(), services.log());
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(window.renderer(), &info);
+  EXPECT_STREQ(info.name, "software");
+  EXPECT_TRUE(app.logged(engine::LogLevel::Info,
+                         "drawing with SDL's software renderer, since OpenGL would run on " +
+                             asked + ", which draws on the processor more slowly"));
+}
+
 // The first pixel row at which two pictures differ, or -1.
 int firstDifferentRow(SDL_Surface* a, SDL_Surface* b) {
   if (a == nullptr || b == nullptr || a->w != b->w || a->h != b->h) return 0;
@@ -78,17 +125,13 @@ int firstDifferentRow(SDL_Surface* a, SDL_Surface* b) {
 // another window.
 TEST(KeptBackBufferTest, TheScreenShowsEveryFramePresentedOnlyWhereItChanged) {
   std::optional<sdl::SdlSession> session;
-  try {
-    session.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  } catch (const sdl::SdlError&) {
-    GTEST_SKIP() << "no display";
-  }
-  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) GTEST_SKIP() << "not on X11";
+  if (const auto why = startSdl(session)) GTEST_SKIP() << *why;
   GameHarness game;
   engine::Services& services = game.app().services();
   services.setTextMeasure(
       std::make_unique<sdl::TtfTextMeasure>(services.resources(), services.log()));
   game.world().setDrawListWanted(true);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   GlWindow changes(services.resources(), services.log(), 0);
   GlWindow whole(services.resources(), services.log(), kWidth + 20);
   if (!changes.onProcessor()) GTEST_SKIP() << "OpenGL here does not run on the processor";
