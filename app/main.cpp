@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/EventPump.h"
+#include "engine/sdl/GlRendererProbe.h"
 #include "engine/sdl/PackagedAssets.h"
 #include "engine/sdl/QuitSignals.h"
 #include "engine/sdl/Screenshot.h"
@@ -122,7 +124,8 @@ std::optional<Game> startOnSdl(const CommandLine& options, Mode mode) {
 }
 
 int runInWindow(engine::World& world, const CommandLine& options,
-                const std::function<void()>& beforeFrame, sdl::QuitSignals& signals) {
+                const std::function<void()>& beforeFrame, sdl::QuitSignals& signals,
+                sdl::GlRendererProbe* glProbe) {
   std::optional<sdl::Window> window;
   try {
     window.emplace(sdl::WindowOptions{.width = options.window.width,
@@ -130,7 +133,8 @@ int runInWindow(engine::World& world, const CommandLine& options,
                                       .title = kGameTitle,
                                       .software = false,
                                       .icon = kWindowIcon,
-                                      .decodeAhead = true},
+                                      .decodeAhead = true,
+                                      .glProbe = glProbe},
                    world.services().resources(), world.services().log());
   } catch (const sdl::SdlError& e) {
     std::fprintf(stderr, "%s: %s\n", kGameName, e.what());
@@ -194,12 +198,18 @@ int runOffScreen(engine::World& world, const CommandLine& options, Mode mode,
 }
 
 int run(const CommandLine& options, Mode mode, sdl::QuitSignals& signals) {
+  // Which OpenGL the display has is asked on a thread of its own while SDL
+  // starts and the game loads, so that the window need not make an OpenGL
+  // renderer to find out (unless SDL_RENDER_DRIVER names the renderer).
+  std::optional<sdl::GlRendererProbe> glProbe;
+  if (mode == Mode::Window && std::getenv("SDL_RENDER_DRIVER") == nullptr) glProbe.emplace();
   std::optional<sdl::SdlSession> session;
   if (!startSdl(mode, session)) return 1;
   std::optional<Game> game = startOnSdl(options, mode);
   if (!game) return 1;
   const auto beforeFrame = [&game] { game->beforeFrame(); };
-  return mode == Mode::Window ? runInWindow(*game->world, options, beforeFrame, signals)
+  return mode == Mode::Window ? runInWindow(*game->world, options, beforeFrame, signals,
+                                            glProbe ? &*glProbe : nullptr)
                               : runOffScreen(*game->world, options, mode, beforeFrame, signals);
 }
 

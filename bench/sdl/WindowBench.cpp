@@ -11,12 +11,14 @@
 // - a level opened from the list, its pictures not decoded yet;
 // - the level list built cold, in a new window (no picture or text kept);
 // and the board at rest with the house ads: the share of a core the window
-// loop takes while it sleeps between the ads' timers.
+// loop takes while it sleeps between the ads' timers; and the start-up, from
+// SDL's start to the first frame on the screen.
 // Targets in a release build: tap frames under 2 ms (p95) at 1080 x 1920, no
 // frame of a level opening over 16 ms, the board at rest under 0.5 % of a core.
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -27,6 +29,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/EventPump.h"
+#include "engine/sdl/GlRendererProbe.h"
+#include "engine/sdl/TtfTextMeasure.h"
 
 namespace {
 
@@ -182,6 +186,53 @@ void coldLevelList(benchmark::State& state, const Setup& setup) {
   state.counters["build_ms"] = builds > 0 ? times.total() / builds : 0;
 }
 
+// The game's start in a window, in the order the desktop's main() goes:
+// SDL's video, the game (its settings, the pack, the scenes), the typeface's
+// metrics, the window with its renderer, and the first frame on the screen;
+// eight starts, each in an SDL session of its own, the process's first cold.
+void startUp(benchmark::State& state, const Setup& setup) {
+  if (skipWithoutDisplay(state)) return;
+  FrameTimes times;
+  std::string renderer;
+  for (auto _ : state) {
+    for (int start = 0; start < 8; ++start) {
+      const auto began = std::chrono::steady_clock::now();
+      std::optional<engine::sdl::GlRendererProbe> probe;
+      if (setup.renderer == Renderer::Chosen) probe.emplace();
+      std::optional<engine::sdl::SdlSession> sdl(std::in_place, SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      bench_game::Game game(bench_game::kBundledLevels);
+      engine::Services& services = game.app->services();
+      services.setTextMeasure(
+          std::make_unique<engine::sdl::TtfTextMeasure>(services.resources(), services.log()));
+      engine::sdl::WindowOptions options;
+      options.width = setup.width;
+      options.height = setup.height;
+      options.software = setup.renderer == Renderer::Software;
+      options.acceleratedOnProcessor = setup.renderer == Renderer::OpenGl;
+      options.decodeAhead = true;
+      options.glProbe = probe ? &*probe : nullptr;
+      std::optional<engine::sdl::Window> window(std::in_place, options, services.resources(),
+                                                services.log());
+      {
+        engine::sdl::WindowFrame frame(game.app->world(), *window);
+        frame.pumpEvents();
+        frame.run(engine::Clock::fromSeconds(WindowSession::kFrame));
+      }
+      times.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                    .count());
+      SDL_RendererInfo info{};
+      SDL_GetRendererInfo(window->renderer(), &info);
+      renderer = info.name;
+      window.reset();
+      sdl.reset();
+    }
+  }
+  state.counters["p50_ms"] = times.quantile(0.5);
+  state.counters["p95_ms"] = times.quantile(0.95);
+  state.counters["max_ms"] = times.quantile(1);
+  state.SetLabel(renderer);
+}
+
 double processCpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -256,6 +307,8 @@ const bool registered = [] {
   add("TileTap", tileTap, Setup{Renderer::Chosen, 1080, 1920});
   add("LevelOpening", levelOpening, Setup{Renderer::Chosen, 1080, 1920});
   add("BoardAtRestWithHouseAds", boardAtRest, Setup{Renderer::Chosen, 540, 960});
+  add("StartUp", startUp, Setup{Renderer::Software, 540, 960});
+  add("StartUp", startUp, Setup{Renderer::Chosen, 540, 960});
   return true;
 }();
 

@@ -57,9 +57,10 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
     if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
       target_ = usableTarget(SDL_GetWindowSurface(window));
   }
-  SDL_Texture* frame = target_ == nullptr ? frameFor(box) : nullptr;
+  SDL_Texture* frame = target_ == nullptr && !outputKept_ ? frameFor(box) : nullptr;
   if (frame != nullptr && SDL_SetRenderTarget(renderer_, frame) != 0) frame = nullptr;
   const void* output = target_ != nullptr ? static_cast<const void*>(target_) : frame;
+  if (outputKept_ && target_ == nullptr) output = renderer_;
   const bool kept = keepsLastFrame(box, output);
   box_ = box;
   pictures_.prepare(list, box);

@@ -66,6 +66,14 @@ class Painter final : public CommandPainter {
   // What the last paint painted of the frame: all of it, or only these areas
   // (none if nothing changed), for a window that presents only those.
   const PaintedAreas& changed() const { return changed_; }
+  // The renderer's own output keeps its pixels from one paint to the next
+  // (a back buffer that is never swapped): the frame is kept there, not in a
+  // render target.
+  void keepFrameOnOutput() {
+    outputKept_ = true;
+    frame_.reset();
+    forgetLastFrame();
+  }
   // The frame's render target, if the frame is kept in one.
   SDL_Texture* frameTexture() const { return frame_.get(); }
 
@@ -171,6 +179,7 @@ class Painter final : public CommandPainter {
   SDL_Color fillColor_{};
   bool renderTargets_ = false;  // the renderer draws into textures
   TexturePtr frame_;            // the frame, on a renderer's own output
+  bool outputKept_ = false;     // the renderer's own output holds the frame
   // What the target shows: the commands last painted, where and how.
   std::vector<DrawCommand> painted_;
   const void* paintedOn_ = nullptr;  // the surface or the render target

@@ -1,8 +1,13 @@
 #include "engine/sdl/Window.h"
 
+#include <optional>
+#include <string_view>
+
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/GlRendererProbe.h"
+#include "engine/sdl/KeptBackBuffer.h"
 #include "engine/sdl/PictureDecoder.h"
 #include "engine/sdl/RendererChoice.h"
 
@@ -20,6 +25,11 @@ void setIcon(SDL_Window* window, const std::string& icon, const Resources& resou
     return;
   }
   SDL_SetWindowIcon(window, picture.surface.get());
+}
+
+bool onX11() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::string_view(driver) == "x11";
 }
 
 }  // namespace
@@ -41,16 +51,26 @@ Window::Window(const WindowOptions& options, const Resources& resources, Log& lo
   setIcon(window_.get(), options.icon, resources, log);
   // Why the renderer is the one it is, for the log.
   std::string why = options.software ? "as asked" : "";
-  if (!options.software) {
+  bool onProcessor = false;
+  // SDL_RENDER_DRIVER, set by whoever starts the game, is taken as it is.
+  const bool driverAsked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  const bool mayGiveWay = !options.software && !options.acceleratedOnProcessor && !driverAsked;
+  // The OpenGL that the probe found on the same X11 display, if it did: a
+  // rasterizer on the processor is known without making its renderer.
+  const std::optional<std::string> probed = mayGiveWay && options.glProbe != nullptr && onX11()
+                                                ? options.glProbe->renderer()
+                                                : std::nullopt;
+  if (probed && rasterizesOnProcessor(*probed)) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    why = "since OpenGL would run on " + *probed + ", which draws on the processor more slowly";
+  } else if (!options.software) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     const std::string gl = renderer_ ? glRendererOf(renderer_.get()) : "";
-    // SDL_RENDER_DRIVER, set by whoever starts the game, is taken as it is.
-    const bool driverAsked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    onProcessor = !gl.empty() && rasterizesOnProcessor(gl);
     if (!renderer_) {
       why = std::string("no graphics card's renderer (") + SDL_GetError() + ")";
-    } else if (!gl.empty() && rasterizesOnProcessor(gl) && !options.acceleratedOnProcessor &&
-               !driverAsked) {
+    } else if (onProcessor && mayGiveWay) {
       renderer_.reset();
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       why = "since OpenGL would run on " + gl + ", which draws on the processor more slowly";
@@ -65,9 +85,18 @@ Window::Window(const WindowOptions& options, const Resources& resources, Log& lo
   // SDL's software renderer takes the vsync flag but does not wait for the display.
   onSurface_ = std::string(info.name) == "software";
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !onSurface_;
-  log.info(std::string("drawing with SDL's ") + info.name + " renderer" +
-           (why.empty() ? "" : ", " + why) + (vsync_ ? ", paced by the display" : ""));
   painter_ = std::make_unique<Painter>(renderer_.get(), resources, log);
+  // On the processor, the back buffer holds the frame and only what changed
+  // goes to the screen; a graphics card keeps its render target and its
+  // swaps, paced by the display.
+  if (onProcessor) keptBackBuffer_ = KeptBackBuffer::of(window_.get(), renderer_.get());
+  if (keptBackBuffer_) {
+    painter_->keepFrameOnOutput();
+    vsync_ = false;
+  }
+  log.info(std::string("drawing with SDL's ") + info.name + " renderer" +
+           (why.empty() ? "" : ", " + why) + (vsync_ ? ", paced by the display" : "") +
+           (keptBackBuffer_ ? ", presenting only what changed" : ""));
   if (options.decodeAhead) {
     const Uint32 decoded = picturesDecodedEvent();
     painter_->decodePicturesAhead([decoded] {
@@ -84,18 +113,25 @@ void Window::show(const DrawList& list, bool whole) {
   if (whole) painter_->forgetLastFrame();
   painter_->paint(list, letterbox());
   const PaintedAreas& changed = painter_->changed();
-  if (!onSurface_ || changed.whole) {
+  if (keptBackBuffer_ && changed.whole) {
+    keptBackBuffer_->presentWhole();
+    return;
+  }
+  if (!keptBackBuffer_ && (!onSurface_ || changed.whole)) {
     SDL_RenderPresent(renderer_.get());
     return;
   }
-  // The window's surface still holds the rest of the frame the screen shows:
-  // only the areas painted are sent.
-  SDL_RenderFlush(renderer_.get());
+  // The screen still shows the rest of the frame: only the areas painted are sent.
   presented_.clear();
   for (const PixelBox& a : changed.areas) {
     presented_.push_back({static_cast<int>(a.x0), static_cast<int>(a.y0),
                           static_cast<int>(a.x1 - a.x0), static_cast<int>(a.y1 - a.y0)});
   }
+  if (keptBackBuffer_) {
+    keptBackBuffer_->present(presented_);
+    return;
+  }
+  SDL_RenderFlush(renderer_.get());
   if (!presented_.empty()) {
     SDL_UpdateWindowSurfaceRects(window_.get(), presented_.data(),
                                  static_cast<int>(presented_.size()));

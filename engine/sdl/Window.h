@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/draw/Letterbox.h"
+#include "engine/sdl/KeptBackBuffer.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/SdlSession.h"
 
@@ -17,6 +18,8 @@ class Resources;
 }  // namespace engine
 
 namespace engine::sdl {
+
+class GlRendererProbe;
 
 struct WindowOptions {
   int width = 540;
@@ -35,6 +38,9 @@ struct WindowOptions {
   // waits for a level's pictures (the game's window); otherwise each frame
   // waits for its pictures (tests that read a frame's pixels).
   bool decodeAhead = false;
+  // What OpenGL the display has, asked on a thread while the game started;
+  // without it the window makes an OpenGL renderer to find out.
+  GlRendererProbe* glProbe = nullptr;
 };
 
 // The event a window's painter sends when pictures decoded ahead are there
@@ -76,6 +82,7 @@ class Window {
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<Painter> painter_;
+  std::unique_ptr<KeptBackBuffer> keptBackBuffer_;  // presents what changed, if it can
   bool vsync_ = false;
   bool onSurface_ = false;  // SDL's software renderer, on the window's surface
   std::vector<SDL_Rect> presented_;
