@@ -50,7 +50,9 @@ struct Page {
   bool stopped = false;  // for good: the page runs no frame and stores nothing more
   int arrivals = 0;      // fetched folders the painter knows of
   int quiet = 0;
-  double framesRun = 0;  // frames of the world, for the tests' hook
+  double framesRun = 0;    // frames of the world, for the tests' hook
+  double worldMillis = 0;  // the last frame's parts, for the benchmarks' hook
+  double paintMillis = 0;
   std::string reply;     // the last hook's answer, alive until the next call
   std::string language;  // the code the page was last told
   std::string scene;     // the scene's name the page was last told
@@ -131,6 +133,8 @@ int tick() {
   Page& p = page();
   if (p.stopped) return kLoopEnds;
   if (p.world == nullptr && !begin(p)) return kNextFrame;
+  p.worldMillis = 0;
+  p.paintMillis = 0;
   World& world = *p.world;
   Services& services = world.services();
   int w = 0;
@@ -159,7 +163,9 @@ int tick() {
   const bool resting = p.plan.rest && !everyFrame;
   if (resting && !p.input && (!p.restUntil || now < *p.restUntil)) {
     // The world sleeps; the canvas needs it again, or labels left out of it.
+    const double t0 = emscripten_get_now();
     if (p.repaint || p.painter->unfinished()) paint(p);
+    p.paintMillis = emscripten_get_now() - t0;
     return p.painter->unfinished() ? kNextFrame : restWait(p.restUntil, now);
   }
   const FrameTime time = frameTime(now - p.last, resting);
@@ -167,9 +173,13 @@ int tick() {
   p.input = false;
   if (time.idle > 0) world.passIdleTime(time.idle);
   if (p.beforeFrame) p.beforeFrame();
+  const double t0 = emscripten_get_now();
   world.frame(time.frame);
   ++p.framesRun;
+  const double t1 = emscripten_get_now();
   if (p.repaint || world.drawListChanged() || !p.shown || p.painter->unfinished()) paint(p);
+  p.worldMillis = t1 - t0;
+  p.paintMillis = emscripten_get_now() - t1;
   p.quiet = world.frameChanged() ? 0 : p.quiet + 1;
   storeIfChanged(p);
   tellPage(p);
@@ -298,6 +308,8 @@ EMSCRIPTEN_KEEPALIVE void wsResized() {
 }
 
 EMSCRIPTEN_KEEPALIVE double wsFramesRun() { return engine::web::page().framesRun; }
+EMSCRIPTEN_KEEPALIVE double wsFrameWorldMillis() { return engine::web::page().worldMillis; }
+EMSCRIPTEN_KEEPALIVE double wsFramePaintMillis() { return engine::web::page().paintMillis; }
 
 // The loop's rest: -2 none (frames run), -1 until something wakes it, else
 // the milliseconds left until the game's next deadline.
