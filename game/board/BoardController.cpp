@@ -30,7 +30,7 @@ namespace {
 using T = GameTables;
 
 // Reading the level, its letter tiles, its photos, and the rest: a board's
-// build in four frames.
+// build in four frames (and its end in a fifth where it is built in steps).
 constexpr int kBuildParts = 4;
 
 }  // namespace
@@ -136,6 +136,9 @@ engine::Routine BoardController::buildInParts() {
     co_await engine::nextFrame();
     buildPart(part);
   }
+  // The rules window's opening clip fades a shade over the whole canvas, a
+  // frame's whole painting: it starts in a frame of its own.
+  co_await engine::nextFrame();
   buildingInParts_ = false;
   boardBuilt();
   revealBoard();

@@ -140,7 +140,7 @@ TEST_F(BoardTest, ABoardBuiltInStepsEndsAsTheBoardBuiltAtOnce) {
   EXPECT_EQ(board().progressLine->text, "solved 1 of 20") << "the top bar from the first frame";
   EXPECT_FALSE(active(paths::kRulesWindow));
   EXPECT_LT(board().model.tiles.size(), atOnce.tiles) << "not all built yet";
-  game->app().runFrames(2);
+  game->app().runFrames(3);
   EXPECT_EQ(built(), atOnce);
   EXPECT_TRUE(active(paths::kRulesWindow));
   openLevel(0);  // the list opens it again: nothing is built twice
