@@ -43,7 +43,8 @@ Game startGame(const CommandLine& options, GameBackends backends) {
         std::make_unique<engine::ads::LocalAdNetwork>(houseAdConfig(backends.pictureExtension));
   game.services = std::make_unique<engine::Services>(
       engine::ServicesConfig{backends.dataDirectory, game.settings.applicationIdentifier,
-                             options.seed.value_or(std::random_device{}()), backends.hasBackKey},
+                             options.seed.value_or(std::random_device{}()), backends.hasBackKey,
+                             backends.buildsInSteps},
       engine::Backends{std::make_unique<engine::LayeredAssetSource>(std::move(layers)),
                        std::move(backends.audio), std::move(backends.links),
                        std::move(backends.ads)});

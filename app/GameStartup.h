@@ -25,6 +25,7 @@ struct GameBackends {
   std::vector<engine::Log::Sink> logSinks{};          // they see every line, the first one too
   bool hasBackKey = false;                // a phone's; elsewhere the scenes show a control for it
   std::string pictureExtension = ".png";  // of the pack's pictures: the web build's are WebP
+  bool buildsInSteps = false;             // a web page's: a board is built over several frames
 };
 
 // A started game, ready for its first frame.

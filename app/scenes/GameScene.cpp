@@ -11,6 +11,7 @@
 #include "app/scenes/Style.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/AdSdk.h"
+#include "engine/platform/Services.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/GridLayout.h"
@@ -277,6 +278,7 @@ Node& buildGameScene(engine::World& world, const SceneSetup& setup) {
   Node& board = kit::node(root, paths::kBoard.name(), {}, root.size());
   kit::anchored(board, kit::Edge::kFill);
   auto& main = board.addComponent<BoardController>();
+  main.buildInSteps = root.world().services().buildsInSteps();
   auto& letters = board.addComponent<LetterTiles>();
   auto& photos = board.addComponent<PhotoTiles>();
   auto& hints = board.addComponent<HintPanel>();

@@ -56,7 +56,8 @@ engine::World* start() {
                               .links = std::make_unique<engine::web::WebLinks>(),
                               .logSinks = {engine::web::consoleSink()},
                               // scripts/web-levels transcodes the pack's pictures
-                              .pictureExtension = ".webp"});
+                              .pictureExtension = ".webp",
+                              .buildsInSteps = true});
   // Labels are fitted with the typeface they are drawn in.
   game().services->setTextMeasure(std::make_unique<engine::web::CanvasTextMeasure>());
   // Each level's folder is a file of the site, fetched when it is first

@@ -25,6 +25,10 @@ struct ServicesConfig {
   // A phone has a back key; where there is none (a desktop, a browser), the
   // scenes that the key leaves show a control that does what it does.
   bool hasBackKey = false;
+  // A web page paints on its main thread, so a frame's work and its drawing
+  // share one frame's time: there the game builds a screen full of new nodes
+  // (a board) over several frames, behind what covers it meanwhile.
+  bool buildsInSteps = false;
 };
 
 struct Backends {
@@ -49,6 +53,7 @@ class Services {
   const std::string& dataDirectory() const { return config_.dataDirectory; }
   const std::string& applicationIdentifier() const { return config_.applicationIdentifier; }
   bool hasBackKey() const { return config_.hasBackKey; }
+  bool buildsInSteps() const { return config_.buildsInSteps; }
   bool fileExists(const std::string& path) const;
 
   Log& log() { return log_; }

@@ -65,12 +65,15 @@ CanvasPainter::~CanvasPainter() {
   }
 }
 
-bool CanvasPainter::takeRepaint() { return wsTakeRepaint(); }
+bool CanvasPainter::takeArrivals() { return wsTakeArrivals(); }
 
 void CanvasPainter::paint(const DrawList& list, const Letterbox& box, bool whole) {
   const bool kept = !whole && paintedBox_ == box;
   box_ = box;
   decodeAhead(list);
+  if (kept) markArrived();
+  awaited_.clear();
+  retried_.clear();
   leftOut_.clear();
   textDeadline_ = emscripten_get_now() + kTextMillisPerFrame;
   textMade_ = false;
@@ -86,6 +89,29 @@ void CanvasPainter::paint(const DrawList& list, const Letterbox& box, bool whole
     }
   }
   forgetUnused();
+}
+
+void CanvasPainter::markArrived() {
+  std::set<std::string> came = std::move(retried_);
+  for (const std::string& path : awaited_) {
+    const Picture* pic = pictures_.find(path);
+    int w = 0;
+    int h = 0;
+    const bool done = pic == nullptr
+                          ? missing_.count(path) != 0  // refused: its tint shows
+                          : (pic->state == 0 && wsPictureState(pic->id, &w, &h) != 0) ||
+                                (pic->next != 0 && wsPictureState(pic->next, &w, &h) != 0);
+    if (done) {
+      came.insert(path);
+    }
+  }
+  if (came.empty()) return;
+  // What the canvas shows there is the picture's placeholder, or nothing.
+  for (DrawCommand& command : painted_) {
+    auto* quad = std::get_if<SpriteQuad>(&command);
+    if (quad != nullptr && quad->sprite && came.count(quad->sprite->path) != 0)
+      quad->sprite = nullptr;
+  }
 }
 
 void CanvasPainter::beginWhole() {
@@ -185,6 +211,7 @@ std::optional<AssetBytes> CanvasPainter::readPicture(const std::string& path) {
 
 void CanvasPainter::retryAbsent() {
   for (const std::string& path : absent_) missing_.erase(path);
+  retried_.merge(absent_);
   absent_.clear();
 }
 
@@ -293,8 +320,12 @@ CanvasPainter::Picture* CanvasPainter::picture(const std::string& path) {
 void CanvasPainter::sprite(const SpriteQuad& cmd) {
   Box b = snapped(cmd.rect);
   const bool known = cmd.sprite && missing_.count(cmd.sprite->path) == 0;
-  if (known && waiting_.count(cmd.sprite->path) != 0) return;  // drawn once it is decoded
+  if (known && waiting_.count(cmd.sprite->path) != 0) {  // drawn once it is decoded
+    awaited_.insert(cmd.sprite->path);
+    return;
+  }
   Picture* pic = known ? picture(cmd.sprite->path) : nullptr;
+  if (pic != nullptr && (pic->state == 0 || pic->next != 0)) awaited_.insert(cmd.sprite->path);
   if (pic != nullptr && pic->state == 0) return;  // decoding: drawn once it is there
   if (pic == nullptr) {  // a missing picture shows as its tint, so the layout stays readable
     const float r = radiusFor(b, cmd.cornerRadius);

@@ -36,7 +36,8 @@ namespace engine::web {
 // lines are not rendered yet is left out of it and painted in the frames that
 // follow (see unfinished), so a screen full of new labels does not drop
 // frames; new pictures are handed to the browser within half a millisecond a
-// frame.
+// frame, and one that arrives is painted where it is drawn, not the whole
+// canvas.
 // The paint pass (engine/draw/PaintPass) decides what is drawn where.
 class CanvasPainter final : public CommandPainter {
  public:
@@ -52,14 +53,14 @@ class CanvasPainter final : public CommandPainter {
   CanvasPainter& operator=(const CanvasPainter&) = delete;
 
   // Paints the list. The canvas keeps its pixels between frames, so unless
-  // `whole` is asked for (a resize, a picture that has just been decoded) or
-  // the letterbox changed, only where the list differs from the one painted
-  // last is cleared and painted again.
+  // `whole` is asked for (a resize) or the letterbox changed, only where the
+  // list differs from the one painted last is cleared and painted again, and
+  // where a picture that came since the last paint is drawn.
   void paint(const DrawList& list, const Letterbox& box, bool whole);
 
   // A picture the last frames asked for has been decoded (or refused) since:
-  // the frame must be drawn again.
-  bool takeRepaint();
+  // the frame must be painted, where that picture is drawn.
+  bool takeArrivals();
   // Labels were left out of the last frame for want of time to render their
   // lines, or pictures not yet handed to the browser for decoding: the next
   // frames paint them where they are, whether or not the list changes.
@@ -134,6 +135,10 @@ class CanvasPainter final : public CommandPainter {
   // Starts decoding, all at once, what the list draws and is not kept at the
   // size it is drawn at: the first time, or larger for the zoom.
   void decodeAhead(const DrawList& list);
+  // Of the pictures awaited, those the browser is done with or that were
+  // refused, with those read again: their places in `painted_` count as
+  // changed.
+  void markArrived();
   void request(const std::string& path, const std::vector<std::pair<Vec2, bool>>& boxes);
   // The bytes of a picture, if they may be decoded (else refused, and told).
   std::optional<AssetBytes> readPicture(const std::string& path);
@@ -152,6 +157,11 @@ class CanvasPainter final : public CommandPainter {
   std::set<std::string> missing_;  // refused, told once
   std::set<std::string> absent_;   // refused for want of the file, which may come
   std::set<std::string> waiting_;  // drawn in the last frame, not handed to the browser yet
+  // Drawn in the last frame before their bitmap (or the larger one) was
+  // there, and those read again once their files came: where they are drawn
+  // is painted again once they are there.
+  std::set<std::string> awaited_;
+  std::set<std::string> retried_;
   std::map<TextKey, TextEntry> texts_;
   std::map<std::pair<int, bool>, Metrics> metrics_;
   std::vector<DrawCommand> painted_;  // what the canvas shows

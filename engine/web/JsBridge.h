@@ -13,7 +13,8 @@ double wsCanvasPixelsPerCss();
 // pixels; true for a phone held sideways.
 bool wsScreenShape(float* safeTop, float* safeBottom);
 void wsCanvasFlush();
-bool wsTakeRepaint();
+// Whether pictures were decoded (or refused) since it was last asked.
+bool wsTakeArrivals();
 void wsBeginFrame(std::uint32_t bars);
 // Clips what follows to an area and clears it; wsPopClip ends it.
 void wsBeginArea(float x0, float y0, float x1, float y1, std::uint32_t bars);

@@ -45,12 +45,16 @@ struct Page {
   FrameRest plan;
   std::optional<Clock::Micros> restUntil;  // on the wall clock
   bool input = false;                      // since the last frame
-  bool repaint = true;
+  bool repaint = true;                     // the whole canvas: a resize, the page shown again
+  bool paintDue = false;                   // pictures came: where they are drawn
   bool shown = false;
   bool stopped = false;  // for good: the page runs no frame and stores nothing more
   int arrivals = 0;      // fetched folders the painter knows of
   int quiet = 0;
-  double framesRun = 0;  // frames of the world, for the tests' hook
+  double framesRun = 0;    // frames of the world, for the tests' hook
+  double worldMillis = 0;  // the last frame's parts, for the benchmarks' hook
+  double paintMillis = 0;
+  double repaints = 0;   // of the whole canvas, whatever changed: for the tests' hook
   std::string reply;     // the last hook's answer, alive until the next call
   std::string language;  // the code the page was last told
   std::string scene;     // the scene's name the page was last told
@@ -63,8 +67,10 @@ Page& page() {
 }
 
 void paint(Page& p) {
+  if (p.repaint) ++p.repaints;
   p.painter->paint(p.world->drawList(), p.box, p.repaint);
   p.repaint = false;
+  p.paintDue = false;
   if (!p.shown) {
     p.shown = true;
     wsFirstFrameDrawn();
@@ -131,6 +137,8 @@ int tick() {
   Page& p = page();
   if (p.stopped) return kLoopEnds;
   if (p.world == nullptr && !begin(p)) return kNextFrame;
+  p.worldMillis = 0;
+  p.paintMillis = 0;
   World& world = *p.world;
   Services& services = world.services();
   int w = 0;
@@ -146,11 +154,11 @@ int tick() {
     p.input = true;
   }
   p.box = Letterbox::fit(w, h, screen.canvasHeight);
-  if (p.painter->takeRepaint()) p.repaint = true;
+  if (p.painter->takeArrivals()) p.paintDue = true;
   if (const int arrived = foldersArrived(); arrived != p.arrivals) {
     p.arrivals = arrived;
     p.painter->retryAbsent();
-    p.repaint = true;
+    p.paintDue = true;
     p.input = true;  // what waited for the files runs a frame
   }
 
@@ -159,7 +167,9 @@ int tick() {
   const bool resting = p.plan.rest && !everyFrame;
   if (resting && !p.input && (!p.restUntil || now < *p.restUntil)) {
     // The world sleeps; the canvas needs it again, or labels left out of it.
-    if (p.repaint || p.painter->unfinished()) paint(p);
+    const double t0 = emscripten_get_now();
+    if (p.repaint || p.paintDue || p.painter->unfinished()) paint(p);
+    p.paintMillis = emscripten_get_now() - t0;
     return p.painter->unfinished() ? kNextFrame : restWait(p.restUntil, now);
   }
   const FrameTime time = frameTime(now - p.last, resting);
@@ -167,9 +177,14 @@ int tick() {
   p.input = false;
   if (time.idle > 0) world.passIdleTime(time.idle);
   if (p.beforeFrame) p.beforeFrame();
+  const double t0 = emscripten_get_now();
   world.frame(time.frame);
   ++p.framesRun;
-  if (p.repaint || world.drawListChanged() || !p.shown || p.painter->unfinished()) paint(p);
+  const double t1 = emscripten_get_now();
+  if (p.repaint || p.paintDue || world.drawListChanged() || !p.shown || p.painter->unfinished())
+    paint(p);
+  p.worldMillis = t1 - t0;
+  p.paintMillis = emscripten_get_now() - t1;
   p.quiet = world.frameChanged() ? 0 : p.quiet + 1;
   storeIfChanged(p);
   tellPage(p);
@@ -298,6 +313,9 @@ EMSCRIPTEN_KEEPALIVE void wsResized() {
 }
 
 EMSCRIPTEN_KEEPALIVE double wsFramesRun() { return engine::web::page().framesRun; }
+EMSCRIPTEN_KEEPALIVE double wsRepaints() { return engine::web::page().repaints; }
+EMSCRIPTEN_KEEPALIVE double wsFrameWorldMillis() { return engine::web::page().worldMillis; }
+EMSCRIPTEN_KEEPALIVE double wsFramePaintMillis() { return engine::web::page().paintMillis; }
 
 // The loop's rest: -2 none (frames run), -1 until something wakes it, else
 // the milliseconds left until the game's next deadline.

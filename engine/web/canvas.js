@@ -12,7 +12,7 @@ mergeInto(LibraryManager.library, {
     measureFont: '',     // the font last set on it
     fontState: 0,        // 0 loading, 1 ready, 2 failed
     family: 'WordsliceSans',
-    repaint: false,      // a picture arrived since the last frame
+    arrived: false,      // a picture arrived since the last frame
     context: function() {
       if (!WordsliceCanvas.ctx) WordsliceCanvas.ctx = Module.canvas.getContext('2d', {alpha: false});
       return WordsliceCanvas.ctx;
@@ -148,10 +148,10 @@ mergeInto(LibraryManager.library, {
   // a 2D canvas's commands lazily): reading a pixel back forces it.
   wsCanvasFlush__deps: ['$WordsliceCanvas'],
   wsCanvasFlush: function() { WordsliceCanvas.context().getImageData(0, 0, 1, 1); },
-  wsTakeRepaint__deps: ['$WordsliceCanvas'],
-  wsTakeRepaint: function() {
-    var r = WordsliceCanvas.repaint;
-    WordsliceCanvas.repaint = false;
+  wsTakeArrivals__deps: ['$WordsliceCanvas'],
+  wsTakeArrivals: function() {
+    var r = WordsliceCanvas.arrived;
+    WordsliceCanvas.arrived = false;
     return r;
   },
 
@@ -226,12 +226,12 @@ mergeInto(LibraryManager.library, {
       pic.width = bitmap.width;
       pic.height = bitmap.height;
       pic.state = 1;
-      WordsliceCanvas.repaint = true;
+      WordsliceCanvas.arrived = true;
       WordsliceLoop.wake();
     }, function(e) {
       pic.state = 2;
       pic.error = String(e && e.message || e);
-      WordsliceCanvas.repaint = true;
+      WordsliceCanvas.arrived = true;
       WordsliceLoop.wake();
     });
   },

@@ -311,6 +311,9 @@ mergeInto(LibraryManager.library, {
     Module.wordsliceSaveSynced = Module.wordsliceSaveSynced || 0;
     // How many frames of the world the page has run.
     Module.wordsliceFramesRun = function() { return Module._wsFramesRun(); };
+    // How many times the page has painted its whole canvas again, whatever
+    // changed (a resize, the page shown again).
+    Module.wordsliceRepaints = function() { return Module._wsRepaints(); };
     // Whether the loop rests, and the milliseconds left until the game's next
     // deadline (null: none, it rests until input).
     Module.wordsliceRest = function() {

@@ -29,6 +29,10 @@ namespace {
 
 using T = GameTables;
 
+// Reading the level, its letter tiles, its photos, and the rest: a board's
+// build in four frames (and its end in a fifth where it is built in steps).
+constexpr int kBuildParts = 4;
+
 }  // namespace
 
 void BoardController::start() {
@@ -74,16 +78,37 @@ void BoardController::openLevel() {
     }
     awaitedLevel_ = -1;
     builtLevel = T::levelIndex;
-    buildBoard();
-    if (allWordsFound()) {
-      // The record holds every word but not the finished level (the game
-      // ended between the two saves): finish it now, or it could never be.
-      completeLevel();
-    } else if (BoardWindows* windows = dialogs.get();
-               BoardModel::levelIndex == 0 && windows != nullptr) {
-      windows->showWindow(windows->rulesWindow.get(), "reglamentwindow_anim");
+    if (buildInSteps) {
+      // The first part now, the others in the next frames; the panel is up
+      // meanwhile, and the build's end brings the board out.
+      setActive(pleaseWaitPanel, true);
+      buildingInParts_ = true;
+      startRoutine(buildInParts());
+      if (AdsManager* ads = adsManager.get()) ads->showBanner();
+      return;
     }
+    buildBoard();
+    boardBuilt();
   }
+  if (buildingInParts_) {
+    setActive(pleaseWaitPanel, true);  // opened again before its build ended
+    return;
+  }
+  revealBoard();
+}
+
+void BoardController::boardBuilt() {
+  if (allWordsFound()) {
+    // The record holds every word but not the finished level (the game
+    // ended between the two saves): finish it now, or it could never be.
+    completeLevel();
+  } else if (BoardWindows* windows = dialogs.get();
+             BoardModel::levelIndex == 0 && windows != nullptr) {
+    windows->showWindow(windows->rulesWindow.get(), "reglamentwindow_anim");
+  }
+}
+
+void BoardController::revealBoard() {
   if (model.tiles.empty()) {
     // Nothing to play: the panel stays, tinted red.
     engine::Node* panel = pleaseWaitPanel.get();
@@ -102,6 +127,41 @@ engine::Routine BoardController::hidePleaseWait() {
 }
 
 void BoardController::buildBoard() {
+  for (int part = 0; part < kBuildParts; ++part) buildPart(part);
+}
+
+engine::Routine BoardController::buildInParts() {
+  buildPart(0);
+  for (int part = 1; part < kBuildParts; ++part) {
+    co_await engine::nextFrame();
+    buildPart(part);
+  }
+  // The rules window's opening clip fades a shade over the whole canvas, a
+  // frame's whole painting: it starts in a frame of its own.
+  co_await engine::nextFrame();
+  buildingInParts_ = false;
+  boardBuilt();
+  revealBoard();
+}
+
+void BoardController::buildPart(int part) {
+  switch (part) {
+    case 0:
+      readLevel();
+      break;
+    case 1:
+      if (LetterTiles* text = letterTiles.get()) text->makeTiles();
+      break;
+    case 2:
+      if (PhotoTiles* photos = photoTiles.get()) photos->build();
+      break;
+    default:
+      setOutTiles();
+      break;
+  }
+}
+
+void BoardController::readLevel() {
   engine::Node* grid = tileGrid.get();
   if (auto* layout = grid != nullptr ? grid->componentInChildren<engine::GridLayout>() : nullptr) {
     switch (MainMenu::tileSize) {
@@ -128,12 +188,15 @@ void BoardController::buildBoard() {
   model.tiles.clear();
   BoardModel::paletteIndex =
       services().random().range(0, static_cast<int>(T::kSelectedColors.size()));
-  if (text != nullptr) text->makeTiles();
-  if (PhotoTiles* photos = photoTiles.get()) photos->build();
+  // The top bar shows the level from the build's first frame on.
+  foundCount = static_cast<int>(foundWords().size());
+  showProgress();
+  showTitleAndCoins();
+}
 
+void BoardController::setOutTiles() {
   // Words found in an earlier visit: their tiles hidden, their entries replaced.
   const std::vector<int> solved = foundWords();
-  foundCount = static_cast<int>(solved.size());
   if (const std::size_t stored = progress.foundWords[LanguageChoice::language()].size();
       stored > solved.size()) {
     services().log().warning(levelFolder(T::levelIndex) + ": " +
@@ -141,6 +204,7 @@ void BoardController::buildBoard() {
                              " of the record's found words name no word of the level, or one "
                              "found before; they do not count");
   }
+  LetterTiles* text = letterTiles.get();
   for (int s : solved) {
     for (const auto& tile : model.tiles) {
       if (auto* c = TileComponent::of(tile.get()); c != nullptr && c->wordNumber == s)
@@ -150,8 +214,6 @@ void BoardController::buildBoard() {
   }
   shuffleTiles();
   playAppearance();
-  showProgress();
-  showTitleAndCoins();
 }
 
 void BoardController::showTitleAndCoins() {

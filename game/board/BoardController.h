@@ -43,6 +43,11 @@ class BoardController : public engine::Component {
   engine::Handle<engine::Text> levelTitle;
   engine::Handle<engine::Text> coinsLabel;
   engine::Handle<engine::Node> tileGrid;
+  // The board is built a part a frame, behind the please-wait panel, where
+  // the platform builds in steps (engine::Services::buildsInSteps: a web page,
+  // whose frames also pay for their drawing); else all in the frame of the
+  // opening. Either way it ends the same.
+  bool buildInSteps = false;
 
   // Opens the level of GameTables::levelIndex; builds it unless it
   // is the board already built.
@@ -59,6 +64,19 @@ class BoardController : public engine::Component {
 
  private:
   void buildBoard();
+  // The parts of a board's build, in their order (kBuildParts of them):
+  // the level read, its letter tiles, its photos, the tiles set out.
+  void buildPart(int part);
+  void readLevel();
+  // Hides the tiles of the words found before, shuffles and plays the
+  // tiles' appearance.
+  void setOutTiles();
+  engine::Routine buildInParts();
+  // What follows a board's build: a record that holds every word finishes
+  // the level, the first level shows its rules.
+  void boardBuilt();
+  // The built board comes out from behind the please-wait panel.
+  void revealBoard();
   void playAppearance();
   void showProgress();
   // Shows the balance in the save file, read afresh into `record`.
@@ -81,6 +99,7 @@ class BoardController : public engine::Component {
 
   int builds_ = 0;         // boards built so far: a finished board's routine knows its own
   int awaitedLevel_ = -1;  // opened while its files were on their way
+  bool buildingInParts_ = false;
 };
 
 }  // namespace wordslice

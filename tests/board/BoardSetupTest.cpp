@@ -100,6 +100,57 @@ TEST_F(BoardTest, ALevelWhoseFilesAreOnTheirWayWaitsBehindThePanelThenPlays) {
   EXPECT_FALSE(active(paths::kPleaseWait)) << "hidden 0.3 s after the board is built";
 }
 
+// A web page builds the board a part a frame behind the panel; once built it
+// is the board built at once: the same tiles in the same places, the words
+// found before hidden, the same count and the rules, and the panel goes 0.3 s
+// after the build, as after the opening.
+TEST_F(BoardTest, ABoardBuiltInStepsEndsAsTheBoardBuiltAtOnce) {
+  struct Board {
+    std::vector<std::string> grid;  // each cell's label, and whether it shows
+    std::size_t tiles = 0;
+    std::string progress;
+    bool operator==(const Board&) const = default;
+  };
+  const auto built = [this] {
+    Board b;
+    for (std::size_t i = 0; i < grid().childCount(); ++i) {
+      engine::Node& cell = grid().child(i);
+      b.grid.push_back(labelOf(&cell) + (cell.activeSelf() ? "" : " (hidden)"));
+    }
+    b.tiles = board().model.tiles.size();
+    b.progress = board().progressLine->text;
+    return b;
+  };
+  const auto open = [&](bool inSteps) {
+    startGame({});
+    ProgressRecord record = stored();
+    record.foundWords[0] = {3};
+    record.save();
+    enterGame();
+    board().buildInSteps = inSteps;
+    openLevel(0);
+  };
+  open(false);
+  const Board atOnce = built();
+  ASSERT_EQ(atOnce.progress, "solved 1 of 20");
+
+  open(true);  // the opening's frame and the next
+  EXPECT_TRUE(active(paths::kPleaseWait));
+  EXPECT_EQ(board().levelTitle->text, "level 1");
+  EXPECT_EQ(board().progressLine->text, "solved 1 of 20") << "the top bar from the first frame";
+  EXPECT_FALSE(active(paths::kRulesWindow));
+  EXPECT_LT(board().model.tiles.size(), atOnce.tiles) << "not all built yet";
+  game->app().runFrames(3);
+  EXPECT_EQ(built(), atOnce);
+  EXPECT_TRUE(active(paths::kRulesWindow));
+  openLevel(0);  // the list opens it again: nothing is built twice
+  EXPECT_EQ(built(), atOnce);
+  game->runFor(0.25);
+  EXPECT_TRUE(active(paths::kPleaseWait));
+  game->runFor(0.05);
+  EXPECT_FALSE(active(paths::kPleaseWait)) << "hidden 0.3 s after the build";
+}
+
 TEST_F(BoardTest, APlayerWhoGoesBackWhileWaitingFindsTheLevelOnTheNextOpening) {
   HeldFolders& folders = holdFolders(*game);
   enterGame();

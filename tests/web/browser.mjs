@@ -182,9 +182,13 @@ export async function openGame(page, url, {timeout = 60000} = {}) {
   await gameReady(page, timeout);
 }
 
+// Until the page's promise `Module.wordsliceReady` has resolved (the first
+// frame drawn), within `timeout`: each look awaits it for a moment at most, so
+// a page that never draws fails here rather than hanging the test.
 export async function gameReady(page, timeout = 60000) {
-  await page.waitForFunction(() => !!(window.Module && Module.wordsliceReady), {timeout});
-  await page.evaluate(() => Module.wordsliceReady.then(() => true));
+  await page.waitForFunction(() => !!window.Module?.wordsliceReady && Promise.race([
+    Module.wordsliceReady.then(() => true),
+    new Promise((resolve) => setTimeout(() => resolve(false), 200))]), {timeout, polling: 100});
 }
 
 export const nodes = (page) => page.evaluate(() => Module.wordsliceNodes());

@@ -1,7 +1,8 @@
 // The page spreads the work of a screen full of new labels and pictures over
-// several frames, leaving out of a frame what it had no time for: once the
-// page rests after a level opens, nothing may be missing, so its canvas is
-// the one a whole repaint gives.
+// several frames, leaving out of a frame what it had no time for, and paints
+// a picture that arrives where it is drawn: once the page rests after a level
+// opens, nothing may be missing, so its canvas is the one a whole repaint
+// gives.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {browser, byText, engine, newGamePage, openGame, scene, server,
@@ -18,16 +19,21 @@ async function rest(page) {
   }
 }
 
-test('a level opened shows every label and picture once the page rests', async () => {
+test('a level opened shows every label and picture once the page rests, painted where they came', async () => {
   const page = await newGamePage(browser, {touch: false});
   try {
     await openGame(page, `${server.url}?seed=1&no-ads=1`);
     const english = (l) => byText(l, 'English', 'Canvas/WindowLang/');
     await tapUntil(page, english, async () => (await scene(page)).index > 1, 'English chosen');
+    const repaints = await page.evaluate(() => Module.wordsliceRepaints());
     if (engine === 'chromium') await page.emulateCPUThrottling(20);
     await toBoard(page);
     if (engine === 'chromium') await page.emulateCPUThrottling(null);
     await rest(page);
+    // The previews and the board's pictures arrive one by one: each is painted
+    // where it is drawn, never with the whole canvas.
+    assert.equal(await page.evaluate(() => Module.wordsliceRepaints()), repaints,
+                 'the whole canvas was painted again on the way to the board');
     await page.evaluate(() => {
       const canvas = document.querySelector('#canvas');
       window.restingPixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
