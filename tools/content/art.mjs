@@ -13,6 +13,7 @@ export const ART_PACKAGES = { '@twemoji/svg': '15.0.0', '@iconify-json/icon-park
 // (1F415, 1F43B-200D-2744-FE0F); its words start from CLDR's names.
 const twemoji = {
   name: 'twemoji',
+  title: 'Twemoji',
   namedByCldr: true,
   pictureId: (entry) => entry.toUpperCase(),
   has: (modules, id) => findTwemoji(modules, id) !== null,
@@ -22,6 +23,14 @@ const twemoji = {
     return file;
   },
   licenceLine: (item) => `U+${item.id.replace(/-/g, ' U+')} ${item.label}`,
+  credit: 'Twemoji, by Twitter, Inc, jdecked and other contributors: CC BY 4.0 (creativecommons.org/licenses/by/4.0)',
+  apache: false,
+  licence: `- Copyright 2019 Twitter, Inc and other contributors; copyright 2022 onwards jdecked and other contributors.
+- Licensed under **Creative Commons Attribution 4.0 International (CC BY 4.0)**,
+  https://creativecommons.org/licenses/by/4.0/
+- Source: https://github.com/jdecked/twemoji, taken as SVG from the npm package
+  \`@twemoji/svg\` ${ART_PACKAGES['@twemoji/svg']} (the package itself is MIT-licensed; the graphics in it
+  stay under CC BY 4.0).`,
 };
 
 function findTwemoji(modules, hex) {
@@ -42,7 +51,7 @@ function findTwemoji(modules, hex) {
 // so a words file beside this script gives every word of their icons, in
 // the shape of overrides.json ("words", "exclude"), keyed by the icon's name;
 // the level's accent colours the icon.
-function iconifySet({ name, packageName, recolour }) {
+function iconifySet({ name, title, packageName, recolour, credit, copyright, source, changes }) {
   const cache = new Map();
   const icons = (modules) => {
     if (!cache.has(modules)) {
@@ -59,6 +68,7 @@ function iconifySet({ name, packageName, recolour }) {
   };
   return {
     name,
+    title,
     namedByCldr: false,
     wordsFile: `${name}.json`,
     pictureId: (entry) => `${name}:${entry.toLowerCase()}`,
@@ -77,6 +87,15 @@ function iconifySet({ name, packageName, recolour }) {
       return file;
     },
     licenceLine: (item) => `${bare(item.id)} (${item.label})`,
+    credit,
+    // Both Iconify sets the pack draws on are under the Apache License.
+    apache: true,
+    licence: `- ${copyright}
+- Licensed under the **Apache License, Version 2.0** (its text is at the end of this file),
+  https://www.apache.org/licenses/LICENSE-2.0
+- Source: ${source}, taken as SVG from the npm
+  package \`${packageName}\` ${ART_PACKAGES[packageName]}.
+- Changes: ${changes}`,
   };
 }
 
@@ -86,9 +105,14 @@ const ICON_PARK_FILL = '#2F88FF';
 const ICON_PARK_LIGHT_FILL = '#43CCF8';
 const iconPark = iconifySet({
   name: 'icon-park',
+  title: 'IconPark',
   packageName: '@iconify-json/icon-park',
   recolour: (body, accent) =>
     accent ? body.replaceAll(ICON_PARK_FILL, accent.main).replaceAll(ICON_PARK_LIGHT_FILL, accent.light) : body,
+  credit: 'IconPark, by ByteDance Inc. and contributors: Apache License 2.0 (apache.org/licenses/LICENSE-2.0)',
+  copyright: 'Copyright ByteDance Inc. and IconPark contributors.',
+  source: 'https://github.com/bytedance/IconPark, its multicolour icons',
+  changes: "the icons' blue fills are recoloured per level, in the level's accent colours.",
 });
 
 // Material Design Icons (Pictogrammers, Apache-2.0): one-colour silhouettes,
@@ -96,8 +120,14 @@ const iconPark = iconifySet({
 const MDI_DEFAULT = '#2A6FB0';
 const mdi = iconifySet({
   name: 'mdi',
+  title: 'Material Design Icons',
   packageName: '@iconify-json/mdi',
   recolour: (body, accent) => body.replaceAll('currentColor', accent?.main ?? MDI_DEFAULT),
+  credit: 'Material Design Icons, by Pictogrammers and contributors: Apache License 2.0',
+  copyright:
+    "Copyright Pictogrammers (Austin Andrews and contributors), and Google LLC for the icons\n  that come from Google's Material Icons.",
+  source: 'https://github.com/Templarian/MaterialDesign',
+  changes: "the one-colour icons are drawn in the level's accent colour.",
 });
 
 export const ART_SETS = { twemoji, 'icon-park': iconPark, mdi };
@@ -123,54 +153,9 @@ export function artOf(level) {
   return set;
 }
 
-// The licence texts of the sets the pack uses, for LICENSE-art.md.
-export function artLicences(used, levelsOf) {
-  const sections = [];
-  if (used.has('twemoji')) {
-    sections.push(`### Twemoji (${levelsOf('twemoji')})
-
-- Copyright 2019 Twitter, Inc and other contributors; copyright 2022 onwards jdecked and other contributors.
-- Licensed under **Creative Commons Attribution 4.0 International (CC BY 4.0)**,
-  https://creativecommons.org/licenses/by/4.0/
-- Source: https://github.com/jdecked/twemoji, taken as SVG from the npm package
-  \`@twemoji/svg\` ${ART_PACKAGES['@twemoji/svg']} (the package itself is MIT-licensed; the graphics in it
-  stay under CC BY 4.0).`);
-  }
-  if (used.has('icon-park')) {
-    sections.push(`### IconPark (${levelsOf('icon-park')})
-
-- Copyright ByteDance Inc. and IconPark contributors.
-- Licensed under the **Apache License, Version 2.0** (its text is at the end of this file),
-  https://www.apache.org/licenses/LICENSE-2.0
-- Source: https://github.com/bytedance/IconPark, its multicolour icons taken as SVG from the
-  npm package \`@iconify-json/icon-park\` ${ART_PACKAGES['@iconify-json/icon-park']}.
-- Changes: the icons' blue fill is recoloured per level, as the level's accent colour.`);
-  }
-  if (used.has('mdi')) {
-    sections.push(`### Material Design Icons (${levelsOf('mdi')})
-
-- Copyright Pictogrammers (Austin Andrews and contributors), and Google LLC for the icons
-  that come from Google's Material Icons.
-- Licensed under the **Apache License, Version 2.0** (its text is at the end of this file),
-  https://www.apache.org/licenses/LICENSE-2.0
-- Source: https://github.com/Templarian/MaterialDesign, taken as SVG from the npm package
-  \`@iconify-json/mdi\` ${ART_PACKAGES['@iconify-json/mdi']}.
-- Changes: the one-colour icons are drawn in the level's accent colour.`);
-  }
-  return sections.join('\n\n');
-}
-
-// The Apache License's own text, which must travel with IconPark's art.
+// The Apache License's own text, which must travel with the Apache-licensed sets' art.
 export function apacheLicenceText() {
-  for (const file of ['/usr/share/common-licenses/Apache-2.0']) {
-    if (fs.existsSync(file)) return fs.readFileSync(file, 'utf8').trim();
-  }
-  throw new Error('the Apache License 2.0 text was not found at /usr/share/common-licenses/Apache-2.0 (Debian base-files)');
+  const file = '/usr/share/common-licenses/Apache-2.0';
+  if (!fs.existsSync(file)) throw new Error(`the Apache License 2.0 text was not found at ${file} (Debian base-files)`);
+  return fs.readFileSync(file, 'utf8').trim();
 }
-
-// Each set's line on the game's credits screen (which wraps long lines).
-export const ART_CREDITS = {
-  twemoji: 'Twemoji, by Twitter, Inc, jdecked and other contributors: CC BY 4.0 (creativecommons.org/licenses/by/4.0)',
-  'icon-park': 'IconPark, by ByteDance Inc. and contributors: Apache License 2.0 (apache.org/licenses/LICENSE-2.0)',
-  mdi: 'Material Design Icons, by Pictogrammers and contributors: Apache License 2.0',
-};
