@@ -20,7 +20,7 @@ TEST_P(AutoplayTest, PlaysEveryBundledLevelToTheEnd) {
   const std::string levels = testing_support::gameAssets() + "/levels";
   const int bundled = wordslice::countLevels(
       engine::Resources(std::make_unique<engine::FolderAssetSource>(levels)));
-  ASSERT_GE(bundled, 42);
+  ASSERT_GE(bundled, 43);
   GameHarness game({}, levels);
   Autoplayer player({.language = GetParam(), .framesPerTap = 1, .detours = 0.05, .seed = 7});
   game.load(wordslice::app::kBootScene);

@@ -91,7 +91,7 @@ TEST_F(ScrollCueTest, TheLevelListsLastRowScrollsFullyIntoViewAboveTheBanner) {
   Node* banner = game->find("AdBanner");
   ASSERT_NE(banner, nullptr);
   engine::ScrollView& list = view(paths::kLevels);
-  ASSERT_EQ(list.content->childCount(), 42u);
+  ASSERT_EQ(list.content->childCount(), 43u);
   EXPECT_TRUE(shown(list.moreBelow));
   EXPECT_GT(lastRowBottom(list), banner->canvasRect().y) << "at first the last row lies below";
 

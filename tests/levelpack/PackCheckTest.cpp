@@ -98,7 +98,7 @@ void writeWholeLevel(const fs::path& level, int number = 0) {
 TEST(PackCheckTest, TheBundledPackIsWhole) {
   int levels = 0;
   const auto problems = problemsOf(testing_support::gameAssets() + "/levels", levels);
-  EXPECT_GE(levels, 42);
+  EXPECT_GE(levels, 43);
   EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
