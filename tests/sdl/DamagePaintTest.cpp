@@ -1,4 +1,3 @@
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -16,24 +15,13 @@
 #include "engine/sdl/TtfTextMeasure.h"
 #include "engine/sdl/Window.h"
 #include "tests/sdl/SdlFixture.h"
+#include "tests/sdl/SurfaceRows.h"
 #include "tests/support/GameHarness.h"
 
 namespace sdl_test {
 namespace {
 
 using testing_support::GameHarness;
-
-// The first pixel row at which two canvases differ, or -1.
-int firstDifferentRow(SDL_Surface* a, SDL_Surface* b) {
-  for (int y = 0; y < a->h; ++y) {
-    const auto* ra =
-        static_cast<const Uint8*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch;
-    const auto* rb =
-        static_cast<const Uint8*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch;
-    if (std::memcmp(ra, rb, static_cast<std::size_t>(a->w) * 4) != 0) return y;
-  }
-  return -1;
-}
 
 // The walk: through the language choice, the menu, the level list's build,
 // a level played with taps, pictures, hints and shuffles, and its windows.

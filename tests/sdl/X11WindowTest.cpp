@@ -20,11 +20,13 @@
 #include "engine/sdl/TtfTextMeasure.h"
 #include "engine/sdl/Window.h"
 #include "tests/sdl/ScreenPixels.h"
+#include "tests/sdl/SurfaceRows.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
+using sdl_test::firstDifferentRow;
 using testing_support::GameHarness;
 namespace sdl = engine::sdl;
 
@@ -104,19 +106,6 @@ TEST(GlRendererProbeTest, NamesTheOpenGlOfSdlsRendererAndTheWindowChoosesByIt) {
   EXPECT_TRUE(app.logged(engine::LogLevel::Info,
                          "drawing with SDL's software renderer, since OpenGL would run on " +
                              asked + ", which draws on the processor more slowly"));
-}
-
-// The first pixel row at which two pictures differ, or -1.
-int firstDifferentRow(SDL_Surface* a, SDL_Surface* b) {
-  if (a == nullptr || b == nullptr || a->w != b->w || a->h != b->h) return 0;
-  for (int y = 0; y < a->h; ++y) {
-    const auto* ra =
-        static_cast<const Uint8*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch;
-    const auto* rb =
-        static_cast<const Uint8*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch;
-    if (std::memcmp(ra, rb, static_cast<std::size_t>(a->w) * 4) != 0) return y;
-  }
-  return -1;
 }
 
 // Played from the language choice into a level: every seventh frame that
