@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/text/Utf8.h"
+#include "game/persistence/NrbfFormat.h"
 
 namespace wordslice::savetool {
 namespace {
@@ -15,17 +16,8 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 constexpr std::size_t kLanguages = ProgressRecord::kLanguages;
 
-constexpr std::array<std::string_view, 11> kFields = {"progress_ended_levels",
-                                                      "indexTakeHintSmall",
-                                                      "indexSolvedWords",
-                                                      "indexTakeHint",
-                                                      "iTHS",
-                                                      "falseName",
-                                                      "languageCount",
-                                                      "sizeTiles",
-                                                      "coins",
-                                                      "sound",
-                                                      "rate"};
+// The record's fields are the root class's members, named as the save file names them.
+constexpr const auto& kFields = nrbf::kRootMembers;
 
 constexpr const char* kBytesKey = "bytes";
 constexpr const char* kHexDigits = "0123456789abcdef";

@@ -1,6 +1,7 @@
 #include "game/board/BoardController.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/anim/Animation.h"
 #include "engine/platform/Services.h"
@@ -28,10 +29,6 @@ namespace wordslice {
 namespace {
 
 using T = GameTables;
-
-// Reading the level, its letter tiles, its photos, and the rest: a board's
-// build in four frames (and its end in a fifth where it is built in steps).
-constexpr int kBuildParts = 4;
 
 }  // namespace
 
@@ -126,15 +123,22 @@ engine::Routine BoardController::hidePleaseWait() {
   setActive(pleaseWaitPanel, false);
 }
 
+// A frame each where the board is built in steps (and its end in a frame of
+// its own).
+constexpr auto BoardController::buildParts() {
+  return std::array{&BoardController::readLevel, &BoardController::makeLetterTiles,
+                    &BoardController::buildPhotos, &BoardController::setOutTiles};
+}
+
 void BoardController::buildBoard() {
-  for (int part = 0; part < kBuildParts; ++part) buildPart(part);
+  for (const auto part : buildParts()) (this->*part)();
 }
 
 engine::Routine BoardController::buildInParts() {
-  buildPart(0);
-  for (int part = 1; part < kBuildParts; ++part) {
-    co_await engine::nextFrame();
-    buildPart(part);
+  for (bool first = true; const auto part : buildParts()) {
+    if (!first) co_await engine::nextFrame();
+    first = false;
+    (this->*part)();
   }
   // The rules window's opening clip fades a shade over the whole canvas, a
   // frame's whole painting: it starts in a frame of its own.
@@ -144,21 +148,12 @@ engine::Routine BoardController::buildInParts() {
   revealBoard();
 }
 
-void BoardController::buildPart(int part) {
-  switch (part) {
-    case 0:
-      readLevel();
-      break;
-    case 1:
-      if (LetterTiles* text = letterTiles.get()) text->makeTiles();
-      break;
-    case 2:
-      if (PhotoTiles* photos = photoTiles.get()) photos->build();
-      break;
-    default:
-      setOutTiles();
-      break;
-  }
+void BoardController::makeLetterTiles() {
+  if (LetterTiles* text = letterTiles.get()) text->makeTiles();
+}
+
+void BoardController::buildPhotos() {
+  if (PhotoTiles* photos = photoTiles.get()) photos->build();
 }
 
 void BoardController::readLevel() {

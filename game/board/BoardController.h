@@ -64,10 +64,12 @@ class BoardController : public engine::Component {
 
  private:
   void buildBoard();
-  // The parts of a board's build, in their order (kBuildParts of them):
-  // the level read, its letter tiles, its photos, the tiles set out.
-  void buildPart(int part);
+  // The parts of a board's build, in their order: the level read, its
+  // letter tiles, its photos, the tiles set out.
+  static constexpr auto buildParts();
   void readLevel();
+  void makeLetterTiles();
+  void buildPhotos();
   // Hides the tiles of the words found before, shuffles and plays the
   // tiles' appearance.
   void setOutTiles();
